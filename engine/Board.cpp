@@ -1,0 +1,245 @@
+#include "Board.h"
+
+#include "Zobrist.h"
+
+namespace {
+
+constexpr std::uint8_t E1 = 60, H1 = 63, A1 = 56, E8 = 4, H8 = 7, A8 = 0;
+
+std::optional<ChessPieceType> PieceTypeFromLetter(char upper) {
+  switch (upper) {
+    case 'K': return ChessPieceType::King;
+    case 'Q': return ChessPieceType::Queen;
+    case 'R': return ChessPieceType::Rook;
+    case 'B': return ChessPieceType::Bishop;
+    case 'N': return ChessPieceType::Knight;
+    case 'P': return ChessPieceType::Pawn;
+    default: return std::nullopt;
+  }
+}
+
+// Splits on single spaces; runs of spaces give empty fields, as the reader has always seen them.
+std::array<std::string, 6> FenFields(const std::string& fen) {
+  std::array<std::string, 6> fields;
+  std::size_t field = 0;
+  for (char c : fen) {
+    if (c == ' ') {
+      if (++field == fields.size()) break;
+    } else {
+      fields[field] += c;
+    }
+  }
+  return fields;
+}
+
+bool HasPieceOfType(const Board& board, std::uint8_t square, ChessPieceType type) {
+  return board.Squares[square].Piece && board.Squares[square].Piece->PieceType == type;
+}
+
+bool HasUnmovedPiece(const Board& board, std::uint8_t square) {
+  return board.Squares[square].Piece && !board.Squares[square].Piece->Moved;
+}
+
+// The castling letters mark king and rook unmoved; only the kind is tested.
+void GrantCastling(Board& board, std::uint8_t kingSquare, std::uint8_t rookSquare) {
+  if (HasPieceOfType(board, kingSquare, ChessPieceType::King)) board.Squares[kingSquare].Piece->Moved = false;
+  if (HasPieceOfType(board, rookSquare, ChessPieceType::Rook)) board.Squares[rookSquare].Piece->Moved = false;
+}
+
+// Digits accumulate in eight bits, as the counters they fill.
+std::uint8_t ReadCounter(const std::string& field) {
+  std::uint8_t value = 0;
+  for (char c : field)
+    if (c >= '0' && c <= '9') value = static_cast<std::uint8_t>(value * 10 + (c - '0'));
+  return value;
+}
+
+}  // namespace
+
+Board::Board() : BlackCanCastle(true), WhiteCanCastle(true), LastMove(std::in_place) {}
+
+Board::Board(std::int32_t score) : Board() { Score = score; }
+
+Board::Board(const std::array<Square, 64>& squares) {
+  for (int s = 0; s < 64; ++s)
+    if (squares[s].Piece) Squares[s].Piece.emplace(*squares[s].Piece);
+}
+
+Board::Board(const std::string& fen) : Board() {
+  BlackCastled = true;
+  WhiteCastled = true;
+  WhoseMove = ChessPieceColor::White;
+
+  const std::array<std::string, 6> fields = FenFields(fen);
+
+  const std::string& passant = fields[3];
+  if (passant.size() >= 2 && passant[0] >= 'a' && passant[0] <= 'h') {
+    const int file = passant[0] - 'a';
+    if (passant[1] == '3') {
+      EnPassantPosition = static_cast<std::uint8_t>(40 + file);
+      EnPassantColor = ChessPieceColor::White;
+    } else if (passant[1] == '6') {
+      EnPassantPosition = static_cast<std::uint8_t>(16 + file);
+      EnPassantColor = ChessPieceColor::Black;
+    }
+  }
+
+  if (fen.find(" b ") != std::string::npos) WhoseMove = ChessPieceColor::Black;
+
+  int square = 0;
+  for (char c : fields[0]) {
+    if (c >= '1' && c <= '8') {
+      // A run that ends on h1 would step past the board; those squares are empty anyway.
+      if (square + (c - '0') <= 63) square += c - '0';
+      continue;
+    }
+    const bool black = c >= 'a' && c <= 'z';
+    const auto type = PieceTypeFromLetter(black ? static_cast<char>(c - 'a' + 'A') : c);
+    if (!type) continue;
+    if (square < 64) {
+      auto& piece = Squares[square].Piece.emplace(*type, black ? ChessPieceColor::Black : ChessPieceColor::White);
+      piece.Moved = true;
+    }
+    ++square;
+  }
+
+  for (char c : fields[2]) {
+    switch (c) {
+      case 'K': GrantCastling(*this, E1, H1); WhiteCastled = false; break;
+      case 'Q': GrantCastling(*this, E1, A1); WhiteCastled = false; break;
+      case 'k': GrantCastling(*this, E8, H8); BlackCastled = false; break;
+      case 'q': GrantCastling(*this, E8, A8); BlackCastled = false; break;
+      default: break;
+    }
+  }
+
+  FiftyMove = ReadCounter(fields[4]);
+  if (!fields[5].empty()) MoveCount = ReadCounter(fields[5]) - 1;
+
+  Zobrist::InitiateZobristTable();
+  ZobristHash = Zobrist::CalculateZobristHash(*this);
+}
+
+void Board::CopyGameStateFrom(const Board& board) {
+  for (int s = 0; s < 64; ++s) {
+    if (board.Squares[s].Piece) Squares[s].Piece.emplace(*board.Squares[s].Piece);
+    else Squares[s].Piece.reset();
+  }
+  BlackAttackBoard = board.BlackAttackBoard;
+  WhiteAttackBoard = board.WhiteAttackBoard;
+  EndGamePhase = board.EndGamePhase;
+  FiftyMove = board.FiftyMove;
+  RepeatedMove = board.RepeatedMove;
+  WhiteCastled = board.WhiteCastled;
+  BlackCastled = board.BlackCastled;
+  WhiteCanCastle = board.WhiteCanCastle;
+  BlackCanCastle = board.BlackCanCastle;
+  WhiteKingPosition = board.WhiteKingPosition;
+  BlackKingPosition = board.BlackKingPosition;
+  BlackCheck = board.BlackCheck;
+  WhiteCheck = board.WhiteCheck;
+  StaleMate = board.StaleMate;
+  WhiteMate = board.WhiteMate;
+  BlackMate = board.BlackMate;
+  WhoseMove = board.WhoseMove;
+  EnPassantPosition = board.EnPassantPosition;
+  EnPassantColor = board.EnPassantColor;
+  ZobristHash = board.ZobristHash;
+  Score = board.Score;
+  LastMove = board.LastMove;  // the record's copy drops its text
+  MoveCount = board.MoveCount;
+  InsufficientMaterial = false;  // until the next evaluation
+}
+
+Board::Board(const Board& board) { CopyGameStateFrom(board); }
+
+Board& Board::operator=(const Board& board) {
+  if (this != &board) CopyGameStateFrom(board);
+  return *this;
+}
+
+Board Board::FastCopy() {
+  Board copy(Squares);
+  copy.EndGamePhase = EndGamePhase;
+  copy.WhoseMove = WhoseMove;
+  copy.MoveCount = MoveCount;
+  copy.FiftyMove = FiftyMove;
+  copy.ZobristHash = ZobristHash;
+  copy.BlackCastled = BlackCastled;
+  copy.WhiteCastled = WhiteCastled;
+  copy.WhiteCanCastle = WhiteCanCastle;
+  copy.BlackCanCastle = BlackCanCastle;
+  // Without the en-passant square an en-passant capture made on the copy would
+  // leave the captured pawn on the board.
+  copy.EnPassantPosition = EnPassantPosition;
+  copy.EnPassantColor = EnPassantColor;
+  BlackAttackBoard.fill(false);
+  WhiteAttackBoard.fill(false);
+  return copy;
+}
+
+std::string Board::GetColumnFromByte(std::uint8_t column) {
+  static const char* const names[] = {"a", "b", "c", "d", "e", "f", "g", "h"};
+  return column < 8 ? names[column] : "a";
+}
+
+std::string Board::Fen(bool boardOnly, const Board& board) {
+  std::string text;
+  text.reserve(90);
+  std::uint8_t empty = 0;
+  for (int s = 0; s < 64; ++s) {
+    const auto& piece = board.Squares[s].Piece;
+    if (piece) {
+      if (empty != 0) {
+        text += std::to_string(empty);
+        empty = 0;
+      }
+      char letter = Piece::GetPieceTypeShort(piece->PieceType)[0];
+      if (piece->PieceColor == ChessPieceColor::Black) letter = static_cast<char>(letter - 'A' + 'a');
+      text += letter;
+    } else {
+      ++empty;
+    }
+    if (s % 8 == 7) {
+      if (empty != 0) {
+        text += std::to_string(empty);
+        empty = 0;
+      }
+      if (s != 63) text += '/';
+    }
+  }
+
+  text += board.WhoseMove == ChessPieceColor::White ? " w " : " b ";
+
+  const std::size_t castlingStart = text.size();
+  if (!board.WhiteCastled && HasUnmovedPiece(board, E1)) {
+    if (HasUnmovedPiece(board, H1)) text += 'K';
+    if (HasUnmovedPiece(board, A1)) text += 'Q';
+  }
+  if (!board.BlackCastled && HasUnmovedPiece(board, E8)) {
+    if (HasUnmovedPiece(board, H8)) text += 'k';
+    if (HasUnmovedPiece(board, A8)) text += 'q';
+  }
+  if (text.size() == castlingStart) text += '-';
+  text += ' ';
+
+  if (board.EnPassantPosition != 0) {
+    text += GetColumnFromByte(board.EnPassantPosition % 8);
+    text += std::to_string(8 - board.EnPassantPosition / 8);
+  } else {
+    text += '-';
+  }
+  text += ' ';
+
+  if (!boardOnly) {
+    text += std::to_string(board.FiftyMove);
+    text += ' ';
+    text += std::to_string(board.MoveCount + 1);
+  }
+
+  const auto last = text.find_last_not_of(" \t\r\n");
+  text.erase(last == std::string::npos ? 0 : last + 1);
+  const auto first = text.find_first_not_of(" \t\r\n");
+  text.erase(0, first == std::string::npos ? text.size() : first);
+  return text;
+}

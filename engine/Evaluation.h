@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+class Board;
+struct Square;
+
+// The static score of a position in centipawns, White's point of view. Needs the
+// board's valid moves generated since its last move. The pawn tallies are
+// process-wide, so only one evaluation may run at a time.
+class Evaluation {
+ public:
+  static std::array<std::int16_t, 8> blackPawnCount;  // per file, during one evaluation
+  static std::array<std::int16_t, 8> whitePawnCount;
+  static const std::array<std::int16_t, 64> PawnTable;
+  static const std::array<std::int16_t, 64> KnightTable;
+  static const std::array<std::int16_t, 64> BishopTable;
+  static const std::array<std::int16_t, 64> KingTable;
+  static const std::array<std::int16_t, 64> KingTableEndGame;
+
+  // Sets board.Score; on insufficient material also StaleMate and InsufficientMaterial.
+  static void EvaluateBoardScore(Board& board);
+  // The piece's score from its own side's view; adds to the caller's counters
+  // and may clear its flag.
+  static std::int32_t EvaluatePieceScore(const Square& square, std::uint8_t position, bool endGamePhase,
+                                         std::uint8_t& knightCount, std::uint8_t& bishopCount,
+                                         bool& insufficientMaterial);
+  // 10 when pawnPos holds a pawn of the colour of the piece on kingPos.
+  static std::int32_t CheckPawnWall(const Board& board, int pawnPos, int kingPos);
+};

@@ -1,0 +1,53 @@
+#include "PGN.h"
+
+#include <chrono>
+#include <ctime>
+
+namespace {
+
+std::string LocalDate() {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm local{};
+  localtime_r(&now, &local);
+  return std::to_string(local.tm_year + 1900) + "." + std::to_string(local.tm_mon + 1) + "." +
+         std::to_string(local.tm_mday);
+}
+
+std::string Tag(const std::string& name, const std::string& value) {
+  return "[" + name + " \"" + value + "\"]\r\n";
+}
+
+}  // namespace
+
+std::string PGN::GeneratePGN(std::vector<MoveContent>& moveHistory, int /*round*/, const std::string& whitePlayer,
+                             const std::string& blackPlayer, Result result) {
+  std::string text = Tag("Date", LocalDate()) + Tag("White", whitePlayer) + Tag("Black", blackPlayer);
+  switch (result) {
+    case Result::White: text += Tag("Result", "1-0"); break;
+    case Result::Black: text += Tag("Result", "0-1"); break;
+    case Result::Tie: text += Tag("Result", "1/2-1/2"); break;
+    case Result::Ongoing: text += Tag("Result", "*"); break;
+  }
+
+  const int total = static_cast<int>(moveHistory.size());
+  int blackMovesAfter = 0;
+  for (const MoveContent& move : moveHistory)
+    if (move.MovingPiecePrimary.PieceColor == ChessPieceColor::Black) ++blackMovesAfter;
+
+  for (MoveContent& move : moveHistory) {
+    if (move.MovingPiecePrimary.PieceColor == ChessPieceColor::White) {
+      text += std::to_string(total / 2 - blackMovesAfter + 1) + ". ";
+    } else {
+      --blackMovesAfter;
+    }
+    text += move.ToString() + " ";
+  }
+
+  switch (result) {
+    case Result::White: text += " 1-0"; break;
+    case Result::Black: text += " 0-1"; break;
+    case Result::Tie: text += " 1/2-1/2"; break;
+    case Result::Ongoing: break;
+  }
+  return text;
+}

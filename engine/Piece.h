@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <cassert>
+#include <cstdint>
+#include <iterator>
+#include <string>
+
+#include "ChessPieceType.h"
+
+// The squares a piece may move to: a last-in-first-out stack of board indices of
+// fixed capacity, so generating moves allocates nothing. A stack can also be
+// null (never generated since the piece was copied), which is not the same as
+// empty: the evaluation gives mobility only to pieces that have a stack.
+class ValidMoveStack {
+ public:
+  static constexpr int Capacity = 27;  // a queen in the centre of an empty board
+
+  bool IsNull() const { return null_; }
+  void SetNull() { null_ = true; count_ = 0; }
+  void Create() { null_ = false; count_ = 0; }  // a new empty stack
+
+  void Push(std::uint8_t square) {
+    assert(!null_ && count_ < Capacity);
+    if (count_ < Capacity) squares_[count_++] = square;
+  }
+  int Count() const { return count_; }
+  bool Contains(std::uint8_t square) const {
+    for (int i = 0; i < count_; ++i)
+      if (squares_[i] == square) return true;
+    return false;
+  }
+  // Enumeration yields the most recently pushed square first.
+  auto begin() const { return std::make_reverse_iterator(squares_.begin() + count_); }
+  auto end() const { return std::make_reverse_iterator(squares_.begin()); }
+
+ private:
+  bool null_ = true;
+  std::uint8_t count_ = 0;
+  std::array<std::uint8_t, Capacity> squares_;  // entries past count_ are never read
+};
+
+// One piece on a board. A board owns its pieces; copies of a board copy them.
+class Piece {
+ public:
+  ChessPieceColor PieceColor = ChessPieceColor::White;
+  ChessPieceType PieceType = ChessPieceType::None;
+  std::int16_t PieceValue = 0;        // material value
+  std::int16_t PieceActionValue = 0;  // weight as an attacker or defender
+  std::int16_t AttackedValue = 0;     // sum of enemy action values bearing on it
+  std::int16_t DefendedValue = 0;     // sum of own action values bearing on it
+  std::int32_t LastValidMoveCount = 0;
+  bool Moved = false;
+  bool Selected = false;
+  ValidMoveStack ValidMoves;
+
+  Piece(ChessPieceType type, ChessPieceColor color);
+
+  // The copy keeps kind, colour, values and Moved, but not the valid moves (its
+  // stack is null until moves are generated again), nor the attacked and
+  // defended sums or the selection mark.
+  Piece(const Piece& other);
+  Piece& operator=(const Piece&) = delete;
+
+  // Moving a piece on its board keeps everything: it is the same piece.
+  Piece(Piece&&) = default;
+  Piece& operator=(Piece&&) = default;
+
+  static std::int16_t CalculatePieceValue(ChessPieceType type);
+  static std::int16_t CalculatePieceActionValue(ChessPieceType type);
+  // The upper-case FEN letter; "P" for a pawn and for anything unknown.
+  static std::string GetPieceTypeShort(ChessPieceType type);
+
+  std::string ToString() const;  // diagnostic: "Pawn White 100 6 2 0 0"
+};

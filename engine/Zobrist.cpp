@@ -1,0 +1,142 @@
+#include "Zobrist.h"
+
+#include <cstdlib>
+#include <type_traits>
+
+#include "Board.h"
+#include "MoveContent.h"
+
+Zobrist::TableEntry* Zobrist::TranpositionTable = nullptr;
+Zobrist::TableEntryEval* Zobrist::TranpositionTableEval = nullptr;
+std::uint64_t Zobrist::MaxSize = 2000000;
+bool Zobrist::Intitated = false;
+std::int32_t Zobrist::ZorbistNodesFound = 0;
+
+namespace {
+
+bool IsPieceKind(ChessPieceType type) {
+  return static_cast<int>(type) >= static_cast<int>(ChessPieceType::King) &&
+         static_cast<int>(type) <= static_cast<int>(ChessPieceType::Pawn);
+}
+
+// An all-zero slot is a valid empty entry, so the tables come from calloc: the
+// system hands out zero pages lazily and memory grows only as slots are used.
+template <typename Entry>
+Entry* AllocateZeroedTable(std::uint64_t slots) {
+  static_assert(std::is_trivially_copyable_v<Entry>);
+  auto* table = static_cast<Entry*>(std::calloc(slots, sizeof(Entry)));
+  if (table == nullptr) std::abort();  // the tables are the engine's working memory
+  return table;
+}
+
+}  // namespace
+
+void Zobrist::CountHit() {
+  ZorbistNodesFound = static_cast<std::int32_t>(static_cast<std::uint32_t>(ZorbistNodesFound) + 1u);
+}
+
+void Zobrist::InitiateZobristTable() {
+  if (Intitated) return;
+  MaxSize = 2000000;
+  ZorbistNodesFound = 0;
+  TranpositionTable = AllocateZeroedTable<TableEntry>(MaxSize);
+  TranpositionTableEval = AllocateZeroedTable<TableEntryEval>(MaxSize);
+  Intitated = true;
+}
+
+std::uint64_t Zobrist::GetHashResult(int position, ChessPieceType pieceType, ChessPieceColor pieceColor,
+                                     std::uint64_t hash) {
+  if (!IsPieceKind(pieceType)) return hash;
+  return hash ^ PieceKey(pieceColor, pieceType, position);
+}
+
+std::uint64_t Zobrist::CalculateZobristHash(const Board& board) {
+  std::uint64_t hash = 0;
+  for (int s = 0; s < 64; ++s) {
+    const auto& piece = board.Squares[s].Piece;
+    if (piece) hash = GetHashResult(s, piece->PieceType, piece->PieceColor, hash);
+  }
+  hash ^= ZobristTable[board.WhoseMove == ChessPieceColor::White ? WhiteToMoveKey : BlackToMoveKey];
+  if (board.WhiteCastled) hash ^= ZobristTable[WhiteCastledKey];
+  if (board.BlackCastled) hash ^= ZobristTable[BlackCastledKey];
+  return hash;
+}
+
+std::uint64_t Zobrist::UpdateZobristHash(std::uint64_t hash, const MoveContent& move, ChessPieceColor /*whosMove*/,
+                                         bool pawnPromote) {
+  const PieceMoving& primary = move.MovingPiecePrimary;
+  hash = GetHashResult(primary.SrcPosition, primary.PieceType, primary.PieceColor, hash);
+
+  const PieceMoving& rook = move.MovingPieceSecondary;
+  if (rook.PieceType != ChessPieceType::None) {
+    hash = GetHashResult(rook.SrcPosition, rook.PieceType, rook.PieceColor, hash);
+    hash = GetHashResult(rook.DstPosition, rook.PieceType, rook.PieceColor, hash);
+    hash ^= ZobristTable[rook.PieceColor == ChessPieceColor::White ? WhiteCastledKey : BlackCastledKey];
+  }
+
+  const PieceTaken& taken = move.TakenPiece;
+  if (taken.PieceType != ChessPieceType::None)
+    hash = GetHashResult(taken.Position, taken.PieceType, taken.PieceColor, hash);
+
+  // Every promotion is keyed as a queen, whatever the pawn became.
+  const ChessPieceType arrived = pawnPromote ? ChessPieceType::Queen : primary.PieceType;
+  hash = GetHashResult(primary.DstPosition, arrived, primary.PieceColor, hash);
+
+  // Both side keys: swaps the side that was to move for the other.
+  return hash ^ ZobristTable[WhiteToMoveKey] ^ ZobristTable[BlackToMoveKey];
+}
+
+std::optional<std::int32_t> Zobrist::Search(std::uint64_t hash, std::uint8_t depth, std::int32_t alpha,
+                                            std::int32_t beta) {
+  const TableEntry& entry = TranpositionTable[Slot(hash)];
+  if (entry.Hash != hash || entry.Depth < depth) return std::nullopt;
+  if (entry.NodeType == NodeType::Beta && entry.Score < beta) return std::nullopt;
+  if (entry.NodeType == NodeType::Alpha && entry.Score > alpha) return std::nullopt;
+  CountHit();
+  return entry.Score;
+}
+
+void Zobrist::AddEntry(std::uint64_t hash, std::uint8_t depth, std::int32_t score, NodeType nodeType) {
+  TableEntry& entry = TranpositionTable[Slot(hash)];
+  if (!entry.Ancient) return;
+  if (entry.Hash == hash && entry.Depth >= depth) return;
+  entry.Hash = hash;
+  entry.Score = score;
+  entry.Depth = depth;
+  entry.NodeType = nodeType;
+}
+
+std::optional<std::int32_t> Zobrist::SearchEval(std::uint64_t hash) {
+  const TableEntryEval& entry = TranpositionTableEval[Slot(hash)];
+  if (entry.Hash != hash) return std::nullopt;
+  CountHit();
+  return entry.Score;
+}
+
+void Zobrist::AddEntryEval(std::uint64_t hash, std::int32_t score) {
+  TableEntryEval& entry = TranpositionTableEval[Slot(hash)];
+  if (!entry.Ancient) return;
+  entry.Hash = hash;
+  entry.Score = score;
+}
+
+void Zobrist::MarkAncient() {
+  for (std::uint64_t i = 0; i < MaxSize; ++i) TranpositionTable[i].Ancient = true;
+  for (std::uint64_t i = 0; i < MaxSize; ++i) TranpositionTableEval[i].Ancient = true;
+}
+
+std::string Zobrist::ToString() {
+  std::uint64_t total = 0, exact = 0, alpha = 0, beta = 0, eval = 0;
+  for (std::uint64_t i = 0; i < MaxSize; ++i) {
+    const TableEntry& entry = TranpositionTable[i];
+    if (entry.Hash == 0) continue;
+    ++total;
+    if (entry.NodeType == NodeType::Exact) ++exact;
+    else if (entry.NodeType == NodeType::Alpha) ++alpha;
+    else if (entry.NodeType == NodeType::Beta) ++beta;
+  }
+  for (std::uint64_t i = 0; i < MaxSize; ++i)
+    if (TranpositionTableEval[i].Hash != 0) ++eval;
+  return "Total: " + std::to_string(total) + " Exact: " + std::to_string(exact) + " Alpha: " + std::to_string(alpha) +
+         " Beta: " + std::to_string(beta) + " Eval: " + std::to_string(eval);
+}
