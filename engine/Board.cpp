@@ -1,5 +1,7 @@
 #include "Board.h"
 
+#include <bit>
+
 #include "Zobrist.h"
 
 namespace {
@@ -60,9 +62,13 @@ Board::Board() : BlackCanCastle(true), WhiteCanCastle(true), LastMove(std::in_pl
 
 Board::Board(std::int32_t score) : Board() { Score = score; }
 
-Board::Board(const std::array<Square, 64>& squares) {
-  for (int s = 0; s < 64; ++s)
-    if (squares[s].Piece) Squares[s].Piece.emplace(*squares[s].Piece);
+// Copying the squares whole and then fixing up the pieces is far cheaper than
+// copying piece by piece; this runs at every node of the searches.
+Board::Board(const std::array<Square, 64>& squares) : Squares(squares) { ForgetPiecesBoardState(); }
+
+void Board::ForgetPiecesBoardState() {
+  for (std::uint64_t occupied = OccupiedSquares(); occupied != 0; occupied &= occupied - 1)
+    Squares[std::countr_zero(occupied)].Piece->ForgetBoardState();
 }
 
 Board::Board(const std::string& fen) : Board() {
@@ -121,10 +127,8 @@ Board::Board(const std::string& fen) : Board() {
 }
 
 void Board::CopyGameStateFrom(const Board& board) {
-  for (int s = 0; s < 64; ++s) {
-    if (board.Squares[s].Piece) Squares[s].Piece.emplace(*board.Squares[s].Piece);
-    else Squares[s].Piece.reset();
-  }
+  Squares = board.Squares;
+  ForgetPiecesBoardState();
   BlackAttackBoard = board.BlackAttackBoard;
   WhiteAttackBoard = board.WhiteAttackBoard;
   EndGamePhase = board.EndGamePhase;

@@ -4,9 +4,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "MoveContent.h"
 #include "Square.h"
+
+static_assert(std::is_trivially_copyable_v<Square>, "boards copy their squares whole");
 
 // Board index: column + row * 8, column 0..7 for the files a..h and row 0..7 for
 // the ranks 8..1 (a8 = 0, e8 = 4, a1 = 56, e1 = 60, h1 = 63).
@@ -82,6 +85,15 @@ class Board {
   std::string ToString() const { return Fen(false, *this); }
   static std::string GetColumnFromByte(std::uint8_t column);  // "a".."h"; "a" for anything else
 
+  // Bit s set when square s holds a piece; computed without branches, so that
+  // loops over the pieces do not stumble on the board's irregular occupancy.
+  std::uint64_t OccupiedSquares() const {
+    std::uint64_t occupied = 0;
+    for (int s = 0; s < 64; ++s) occupied |= static_cast<std::uint64_t>(Squares[s].Piece.has_value()) << s;
+    return occupied;
+  }
+
  private:
   void CopyGameStateFrom(const Board& board);
+  void ForgetPiecesBoardState();
 };

@@ -26,14 +26,6 @@ Piece::Piece(ChessPieceType type, ChessPieceColor color)
   ValidMoves.Create();
 }
 
-Piece::Piece(const Piece& other)
-    : PieceColor(other.PieceColor),
-      PieceType(other.PieceType),
-      PieceValue(other.PieceValue),
-      PieceActionValue(other.PieceActionValue),
-      LastValidMoveCount(other.ValidMoves.IsNull() ? 0 : other.ValidMoves.Count()),
-      Moved(other.Moved) {}
-
 std::int16_t Piece::CalculatePieceValue(ChessPieceType type) {
   switch (type) {
     case ChessPieceType::King: return 32767;

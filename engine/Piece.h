@@ -56,15 +56,26 @@ class Piece {
 
   Piece(ChessPieceType type, ChessPieceColor color);
 
-  // The copy keeps kind, colour, values and Moved, but not the valid moves (its
-  // stack is null until moves are generated again), nor the attacked and
-  // defended sums or the selection mark.
-  Piece(const Piece& other);
-  Piece& operator=(const Piece&) = delete;
+  // A C++ copy is exact (a piece moving on its board stays the same piece);
+  // boards copy their pieces with NewBoardCopy.
 
-  // Moving a piece on its board keeps everything: it is the same piece.
-  Piece(Piece&&) = default;
-  Piece& operator=(Piece&&) = default;
+  // The copy a new board makes: kind, colour, values and Moved, but not the
+  // valid moves (the stack is null until moves are generated again), nor the
+  // attacked and defended sums or the selection mark. LastValidMoveCount
+  // remembers how many moves the original had.
+  static Piece NewBoardCopy(const Piece& other) {
+    Piece copy = other;
+    copy.ForgetBoardState();
+    return copy;
+  }
+  // NewBoardCopy in place: what a board copy does to every piece it copied.
+  void ForgetBoardState() {
+    LastValidMoveCount = ValidMoves.IsNull() ? 0 : ValidMoves.Count();
+    AttackedValue = 0;
+    DefendedValue = 0;
+    Selected = false;
+    ValidMoves.SetNull();
+  }
 
   static std::int16_t CalculatePieceValue(ChessPieceType type);
   static std::int16_t CalculatePieceActionValue(ChessPieceType type);

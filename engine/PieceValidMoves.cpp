@@ -3,6 +3,8 @@
 #include "Board.h"
 #include "MoveArrays.h"
 
+#include <bit>
+
 namespace {
 
 AttackBoard& OwnAttackBoard(Board& board, const Piece& piece) {
@@ -13,16 +15,69 @@ AttackBoard& EnemyAttackBoard(Board& board, const Piece& piece) {
   return piece.PieceColor == ChessPieceColor::White ? board.BlackAttackBoard : board.WhiteAttackBoard;
 }
 
-void WalkRay(Board& board, Piece& piece, const MoveSetTable& lists, const MoveTotalTable& totals, int square) {
-  const std::uint8_t* targets = lists[square].Moves.data();
-  const int total = totals[square];
-  for (int i = 0; i < total; ++i)
-    if (!PieceValidMoves::AnalyzeMove(board, targets[i], piece)) break;
-}
-
 void SetCheck(Board& board, ChessPieceColor kingColor) {
   if (kingColor == ChessPieceColor::Black) board.BlackCheck = true;
   else board.WhiteCheck = true;
+}
+
+// The body of AnalyzeMove with the mover's attack board already chosen: the
+// generator calls it for every target, so it must inline.
+inline bool AnalyzeTarget(Board& board, AttackBoard& own, std::uint8_t dstPos, Piece& pcMoving) {
+  own[dstPos] = true;
+  auto& occupant = board.Squares[dstPos].Piece;
+  if (!occupant) {
+    pcMoving.ValidMoves.Push(dstPos);
+    return true;
+  }
+  if (occupant->PieceColor == pcMoving.PieceColor) {
+    occupant->DefendedValue = static_cast<std::int16_t>(occupant->DefendedValue + pcMoving.PieceActionValue);
+    return false;
+  }
+  occupant->AttackedValue = static_cast<std::int16_t>(occupant->AttackedValue + pcMoving.PieceActionValue);
+  // A king is never captured: bearing on it is a check, not a move.
+  if (occupant->PieceType != ChessPieceType::King) pcMoving.ValidMoves.Push(dstPos);
+  else SetCheck(board, occupant->PieceColor);
+  return false;
+}
+
+inline void AnalyzePawnDiagonal(Board& board, AttackBoard& own, std::uint8_t dstPos, Piece& pcMoving) {
+  if (board.EnPassantPosition != 0 && board.EnPassantPosition == dstPos && pcMoving.PieceColor != board.EnPassantColor) {
+    pcMoving.ValidMoves.Push(dstPos);
+    own[dstPos] = true;
+  }
+  auto& occupant = board.Squares[dstPos].Piece;
+  if (!occupant) return;
+  own[dstPos] = true;
+  if (occupant->PieceColor == pcMoving.PieceColor) {
+    occupant->DefendedValue = static_cast<std::int16_t>(occupant->DefendedValue + 6);
+    return;
+  }
+  occupant->AttackedValue = static_cast<std::int16_t>(occupant->AttackedValue + 6);
+  if (occupant->PieceType != ChessPieceType::King) pcMoving.ValidMoves.Push(dstPos);
+  else SetCheck(board, occupant->PieceColor);
+}
+
+inline void PawnMoves(Board& board, AttackBoard& own, const std::uint8_t* moves, Piece& pcMoving,
+                      std::uint8_t srcPosition, int count) {
+  for (int i = 0; i < count; ++i) {
+    const std::uint8_t target = moves[i];
+    if (target % 8 != srcPosition % 8) {
+      AnalyzePawnDiagonal(board, own, target, pcMoving);
+      own[target] = true;
+    } else {
+      // A blocked single step blocks the double step too; advances never capture.
+      if (board.Squares[target].Piece) return;
+      pcMoving.ValidMoves.Push(target);
+    }
+  }
+}
+
+inline void WalkRay(Board& board, AttackBoard& own, Piece& piece, const MoveSetTable& lists,
+                    const MoveTotalTable& totals, int square) {
+  const std::uint8_t* targets = lists[square].Moves.data();
+  const int total = totals[square];
+  for (int i = 0; i < total; ++i)
+    if (!AnalyzeTarget(board, own, targets[i], piece)) break;
 }
 
 struct CastlingSide {
@@ -40,64 +95,28 @@ constexpr CastlingSide kBlackCastling[2] = {{7, {5, 6, 0}, 2, {5, 6}, 6}, {0, {1
 }  // namespace
 
 bool PieceValidMoves::AnalyzeMove(Board& board, std::uint8_t dstPos, Piece& pcMoving) {
-  OwnAttackBoard(board, pcMoving)[dstPos] = true;
-  auto& occupant = board.Squares[dstPos].Piece;
-  if (!occupant) {
-    pcMoving.ValidMoves.Push(dstPos);
-    return true;
-  }
-  if (occupant->PieceColor == pcMoving.PieceColor) {
-    occupant->DefendedValue = static_cast<std::int16_t>(occupant->DefendedValue + pcMoving.PieceActionValue);
-    return false;
-  }
-  occupant->AttackedValue = static_cast<std::int16_t>(occupant->AttackedValue + pcMoving.PieceActionValue);
-  // A king is never captured: bearing on it is a check, not a move.
-  if (occupant->PieceType != ChessPieceType::King) pcMoving.ValidMoves.Push(dstPos);
-  else SetCheck(board, occupant->PieceColor);
-  return false;
+  return AnalyzeTarget(board, OwnAttackBoard(board, pcMoving), dstPos, pcMoving);
 }
 
 void PieceValidMoves::AnalyzeMovePawn(Board& board, std::uint8_t dstPos, Piece& pcMoving) {
-  if (board.EnPassantPosition != 0 && board.EnPassantPosition == dstPos && pcMoving.PieceColor != board.EnPassantColor) {
-    pcMoving.ValidMoves.Push(dstPos);
-    OwnAttackBoard(board, pcMoving)[dstPos] = true;
-  }
-  auto& occupant = board.Squares[dstPos].Piece;
-  if (!occupant) return;
-  OwnAttackBoard(board, pcMoving)[dstPos] = true;
-  if (occupant->PieceColor == pcMoving.PieceColor) {
-    occupant->DefendedValue = static_cast<std::int16_t>(occupant->DefendedValue + 6);
-    return;
-  }
-  occupant->AttackedValue = static_cast<std::int16_t>(occupant->AttackedValue + 6);
-  if (occupant->PieceType != ChessPieceType::King) pcMoving.ValidMoves.Push(dstPos);
-  else SetCheck(board, occupant->PieceColor);
+  AnalyzePawnDiagonal(board, OwnAttackBoard(board, pcMoving), dstPos, pcMoving);
 }
 
 void PieceValidMoves::CheckValidMovesPawn(const std::vector<std::uint8_t>& moves, Piece& pcMoving,
                                           std::uint8_t srcPosition, Board& board, std::uint8_t count) {
-  for (int i = 0; i < count; ++i) {
-    const std::uint8_t target = moves[i];
-    if (target % 8 != srcPosition % 8) {
-      AnalyzeMovePawn(board, target, pcMoving);
-      OwnAttackBoard(board, pcMoving)[target] = true;
-    } else {
-      // A blocked single step blocks the double step too; advances never capture.
-      if (board.Squares[target].Piece) return;
-      pcMoving.ValidMoves.Push(target);
-    }
-  }
+  PawnMoves(board, OwnAttackBoard(board, pcMoving), moves.data(), pcMoving, srcPosition, count);
 }
 
 void PieceValidMoves::GenerateValidMovesKing(Piece* piece, Board& board, std::uint8_t srcPosition) {
   if (piece == nullptr) return;
-  const PieceMoveSet& neighbours = MoveArrays::KingMoves[srcPosition];
+  const std::uint8_t* neighbours = MoveArrays::KingMoves[srcPosition].Moves.data();
   const int total = MoveArrays::KingTotalMoves[srcPosition];
+  AttackBoard& own = OwnAttackBoard(board, *piece);
   const AttackBoard& enemy = EnemyAttackBoard(board, *piece);
   for (int i = 0; i < total; ++i) {
-    const std::uint8_t target = neighbours.Moves[i];
-    if (enemy[target]) OwnAttackBoard(board, *piece)[target] = true;
-    else AnalyzeMove(board, target, *piece);
+    const std::uint8_t target = neighbours[i];
+    if (enemy[target]) own[target] = true;
+    else AnalyzeTarget(board, own, target, *piece);
   }
 }
 
@@ -126,54 +145,55 @@ void PieceValidMoves::GenerateValidMoves(Board& board) {
   board.WhiteCheck = false;
   int pieceCount = 0, movedWhiteRooks = 0, movedBlackRooks = 0;
 
-  for (int s = 0; s < 64; ++s) {
-    auto& slot = board.Squares[s].Piece;
-    if (!slot) continue;
-    Piece& piece = *slot;
+  // Visiting the occupied squares in ascending order keeps the moves' order.
+  for (std::uint64_t occupied = board.OccupiedSquares(); occupied != 0; occupied &= occupied - 1) {
+    const int s = std::countr_zero(occupied);
+    Piece& piece = *board.Squares[s].Piece;
     piece.ValidMoves.Create();
     ++pieceCount;
     const bool white = piece.PieceColor == ChessPieceColor::White;
+    AttackBoard& own = white ? board.WhiteAttackBoard : board.BlackAttackBoard;
     switch (piece.PieceType) {
       case ChessPieceType::King:
         if (piece.Moved) (white ? board.WhiteCanCastle : board.BlackCanCastle) = false;
         (white ? board.WhiteKingPosition : board.BlackKingPosition) = static_cast<std::uint8_t>(s);
         break;
       case ChessPieceType::Queen:
-        WalkRay(board, piece, MoveArrays::QueenMoves1, MoveArrays::QueenTotalMoves1, s);
-        WalkRay(board, piece, MoveArrays::QueenMoves2, MoveArrays::QueenTotalMoves2, s);
-        WalkRay(board, piece, MoveArrays::QueenMoves3, MoveArrays::QueenTotalMoves3, s);
-        WalkRay(board, piece, MoveArrays::QueenMoves4, MoveArrays::QueenTotalMoves4, s);
-        WalkRay(board, piece, MoveArrays::QueenMoves5, MoveArrays::QueenTotalMoves5, s);
-        WalkRay(board, piece, MoveArrays::QueenMoves6, MoveArrays::QueenTotalMoves6, s);
-        WalkRay(board, piece, MoveArrays::QueenMoves7, MoveArrays::QueenTotalMoves7, s);
-        WalkRay(board, piece, MoveArrays::QueenMoves8, MoveArrays::QueenTotalMoves8, s);
+        WalkRay(board, own, piece, MoveArrays::QueenMoves1, MoveArrays::QueenTotalMoves1, s);
+        WalkRay(board, own, piece, MoveArrays::QueenMoves2, MoveArrays::QueenTotalMoves2, s);
+        WalkRay(board, own, piece, MoveArrays::QueenMoves3, MoveArrays::QueenTotalMoves3, s);
+        WalkRay(board, own, piece, MoveArrays::QueenMoves4, MoveArrays::QueenTotalMoves4, s);
+        WalkRay(board, own, piece, MoveArrays::QueenMoves5, MoveArrays::QueenTotalMoves5, s);
+        WalkRay(board, own, piece, MoveArrays::QueenMoves6, MoveArrays::QueenTotalMoves6, s);
+        WalkRay(board, own, piece, MoveArrays::QueenMoves7, MoveArrays::QueenTotalMoves7, s);
+        WalkRay(board, own, piece, MoveArrays::QueenMoves8, MoveArrays::QueenTotalMoves8, s);
         break;
       case ChessPieceType::Rook:
         if (piece.Moved) ++(white ? movedWhiteRooks : movedBlackRooks);
-        WalkRay(board, piece, MoveArrays::RookMoves1, MoveArrays::RookTotalMoves1, s);
-        WalkRay(board, piece, MoveArrays::RookMoves2, MoveArrays::RookTotalMoves2, s);
-        WalkRay(board, piece, MoveArrays::RookMoves3, MoveArrays::RookTotalMoves3, s);
-        WalkRay(board, piece, MoveArrays::RookMoves4, MoveArrays::RookTotalMoves4, s);
+        WalkRay(board, own, piece, MoveArrays::RookMoves1, MoveArrays::RookTotalMoves1, s);
+        WalkRay(board, own, piece, MoveArrays::RookMoves2, MoveArrays::RookTotalMoves2, s);
+        WalkRay(board, own, piece, MoveArrays::RookMoves3, MoveArrays::RookTotalMoves3, s);
+        WalkRay(board, own, piece, MoveArrays::RookMoves4, MoveArrays::RookTotalMoves4, s);
         break;
       case ChessPieceType::Bishop:
-        WalkRay(board, piece, MoveArrays::BishopMoves1, MoveArrays::BishopTotalMoves1, s);
-        WalkRay(board, piece, MoveArrays::BishopMoves2, MoveArrays::BishopTotalMoves2, s);
-        WalkRay(board, piece, MoveArrays::BishopMoves3, MoveArrays::BishopTotalMoves3, s);
-        WalkRay(board, piece, MoveArrays::BishopMoves4, MoveArrays::BishopTotalMoves4, s);
+        WalkRay(board, own, piece, MoveArrays::BishopMoves1, MoveArrays::BishopTotalMoves1, s);
+        WalkRay(board, own, piece, MoveArrays::BishopMoves2, MoveArrays::BishopTotalMoves2, s);
+        WalkRay(board, own, piece, MoveArrays::BishopMoves3, MoveArrays::BishopTotalMoves3, s);
+        WalkRay(board, own, piece, MoveArrays::BishopMoves4, MoveArrays::BishopTotalMoves4, s);
         break;
       case ChessPieceType::Knight: {
         const std::uint8_t* targets = MoveArrays::KnightMoves[s].Moves.data();
         const int total = MoveArrays::KnightTotalMoves[s];
-        for (int i = 0; i < total; ++i) AnalyzeMove(board, targets[i], piece);
+        for (int i = 0; i < total; ++i) AnalyzeTarget(board, own, targets[i], piece);
         break;
       }
       case ChessPieceType::Pawn:
         if (white)
-          CheckValidMovesPawn(MoveArrays::WhitePawnMoves[s].Moves, piece, static_cast<std::uint8_t>(s), board,
-                              MoveArrays::WhitePawnTotalMoves[s]);
+          PawnMoves(board, own, MoveArrays::WhitePawnMoves[s].Moves.data(), piece, static_cast<std::uint8_t>(s),
+                    MoveArrays::WhitePawnTotalMoves[s]);
         else
-          CheckValidMovesPawn(MoveArrays::BlackPawnMoves[s].Moves, piece, static_cast<std::uint8_t>(s), board,
-                              MoveArrays::BlackPawnTotalMoves[s]);
+          PawnMoves(board, own, MoveArrays::BlackPawnMoves[s].Moves.data(), piece, static_cast<std::uint8_t>(s),
+                    MoveArrays::BlackPawnTotalMoves[s]);
         break;
       default:
         break;

@@ -10,5 +10,5 @@ struct Square {
 
   Square() = default;
   // Stores a new copy of the piece, never the piece itself.
-  explicit Square(const ::Piece& piece) : Piece(std::in_place, piece) {}
+  explicit Square(const ::Piece& piece) : Piece(::Piece::NewBoardCopy(piece)) {}
 };
