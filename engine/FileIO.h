@@ -19,4 +19,16 @@ class FileIO {
   static bool LoadGame(const std::string& filePath, Board& chessBoard, ChessPieceColor& whoseMove,
                        std::vector<MoveContent>& moveHistory, std::vector<OpeningMove>& currentGameBook,
                        std::vector<OpeningMove>& undoGameBook);
+
+  // Records a move in the game record: the position before it (previousBoard,
+  // a full copy taken before the move), the position after it (currentBoard)
+  // and the move. Then raises RepeatedMove on both boards to the largest number
+  // of record entries that end in one position, a running maximum over the
+  // game, and sets currentBoard.StaleMate when it exceeds 2 (threefold
+  // repetition). Fails silently, without the draw test.
+  static void SaveCurrentGameMove(Board& currentBoard, Board& previousBoard, std::vector<OpeningMove>& gameBook,
+                                  const MoveContent& bestMove);
+  // The opening book comes from Book::LoadOpeningBook; returns true and
+  // changes nothing.
+  static bool LoadOpeningBook(std::vector<OpeningMove>& openingBook);
 };

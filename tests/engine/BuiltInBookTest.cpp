@@ -38,14 +38,14 @@ TEST(BuiltInBook, BeginsWithTheFixedRowsInOrder) {
       {"rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6", "g1f3{1166} f1c4{21} f2f4{10} b1c3{5}"},
   };
   for (std::size_t i = 0; i < std::size(fixed); ++i) {
-    EXPECT_STREQ(OpeningBookRows[i].Fen, fixed[i].Fen) << "row " << i;
-    EXPECT_STREQ(OpeningBookRows[i].Moves, fixed[i].Moves) << "row " << i;
+    EXPECT_EQ(OpeningBookRows[i].Fen, fixed[i].Fen) << "row " << i;
+    EXPECT_EQ(OpeningBookRows[i].Moves, fixed[i].Moves) << "row " << i;
   }
 }
 
 TEST(BuiltInBook, KeysAreTheShortFenTheBoardWrites) {
   for (const OpeningBookRow& row : OpeningBookRows) {
-    const Board board(row.Fen);
+    const Board board{std::string(row.Fen)};
     EXPECT_EQ(Board::Fen(true, board), row.Fen);
   }
 }
