@@ -3,7 +3,7 @@
 # Usage: tools/install-deps.sh [build|test]
 set -euo pipefail
 
-packages=(build-essential cmake ninja-build)
+packages=(build-essential cmake ninja-build pkg-config libstb-dev fonts-dejavu-core)
 if [ "${1:-build}" = "test" ]; then
   packages+=(googletest libgtest-dev libbenchmark-dev)
   # A Node.js from elsewhere brings its own npm; Debian's npm would clash with it.

@@ -1,0 +1,172 @@
+#include "host/Host.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "host/Camera.h"
+#include "host/LinkPolicy.h"
+#include "host/Renderers.h"
+
+namespace host {
+
+namespace {
+Host* runningHost = nullptr;
+
+// The log must be open before the settings store loads, so that its complaints are kept.
+const std::filesystem::path& prepareLog(Log& log, const HostOptions& options) {
+  log.setEchoToStderr(options.logToStderr);
+  if (!options.logFile.empty()) log.openFile(options.logFile);
+  return options.settingsFile;
+}
+}  // namespace
+
+Host& Host::current() {
+  assert(runningHost != nullptr && "no host is running");
+  return *runningHost;
+}
+
+Host* Host::currentOrNull() { return runningHost; }
+
+Host::Host(Platform& platform, HostOptions options)
+    : platform_(platform),
+      settings_(prepareLog(log_, options), log_),
+      scenes_(log_),
+      gui_(fonts_),
+      random_(options.randomSeed),
+      scene_(std::make_unique<Scene>(*this)),
+      quality_(std::clamp(options.qualityLevel, 0, static_cast<int>(kQualityLevels.size()) - 1)) {
+  assert(runningHost == nullptr && "one host at a time");
+  runningHost = this;
+  startTime_ = platform_.now();
+}
+
+Host::~Host() {
+  scene_->clear();
+  settings_.save();
+  if (runningHost == this) runningHost = nullptr;
+}
+
+void Host::setSleepTimeout(int timeout) {
+  sleepTimeout_ = timeout;
+  platform_.setScreenSleepAllowed(timeout != sleep_timeout::kNeverSleep);
+}
+
+void Host::setQualityLevel(int level) {
+  quality_ = std::clamp(level, 0, static_cast<int>(kQualityLevels.size()) - 1);
+}
+
+bool Host::openLink(std::string_view url) {
+  if (!isOpenableLink(url)) {
+    std::string shown;
+    for (char c : url.substr(0, 200)) shown += (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) ? '?' : c;
+    log_.write("Refused to open a link that is not http or https: " + shown);
+    return false;
+  }
+  bool opened = platform_.openLink(std::string(url));
+  if (!opened) log_.write("The system could not open the link " + std::string(url));
+  return opened;
+}
+
+Camera* Host::activeCamera() const {
+  Camera* best = nullptr;
+  for (const auto& object : scene_->objects()) {
+    if (object->destroyed() || !object->activeInHierarchy()) continue;
+    auto* camera = object->getComponent<Camera>();
+    if (camera != nullptr && camera->enabled() && (best == nullptr || camera->depth > best->depth)) best = camera;
+  }
+  return best;
+}
+
+std::optional<RaycastHit> Host::raycastFromScreen(Vec2 screenPoint, float maxDistance,
+                                                  std::uint32_t layerMask) const {
+  Camera* camera = activeCamera();
+  if (camera == nullptr) return std::nullopt;
+  Vec2 size{static_cast<float>(screenWidth()), static_cast<float>(screenHeight())};
+  return raycast(*scene_, camera->screenPointToRay(screenPoint, size), maxDistance, layerMask);
+}
+
+void Host::loadSceneNow(int buildIndex) {
+  if (buildIndex < 0 || buildIndex >= scenes_.sceneCount()) {
+    log_.write("Scene index " + std::to_string(buildIndex) + " is not registered; staying in the current scene");
+    return;
+  }
+  switchScene(buildIndex);
+}
+
+void Host::switchScene(int index) {
+  // Only the settings store survives a scene change; it is written first.
+  settings_.save();
+  scene_->clear();
+  time_.timeScale = 1;
+  scenes_.markLoaded(index);
+  scenes_.builder(index)(*scene_);
+}
+
+void Host::saveSettingsIfChanged() {
+  // A failed write is retried only after a new change, so a full disk is logged once, not every frame.
+  if (!settings_.dirty() || settings_.revision() == failedRevision_) return;
+  if (!settings_.save()) failedRevision_ = settings_.revision();
+}
+
+void Host::buildRenderFrame() {
+  frame_.clear();
+  Camera* camera = activeCamera();
+  if (camera != nullptr) {
+    float aspect = screenHeight() > 0 ? static_cast<float>(screenWidth()) / static_cast<float>(screenHeight()) : 1;
+    frame_.camera = &camera->gameObject();
+    frame_.view = camera->viewMatrix();
+    frame_.projection = camera->projectionMatrix(aspect);
+    frame_.clearColor = camera->background;
+  }
+  for (const auto& object : scene_->objects()) {
+    if (object->destroyed() || !object->activeInHierarchy()) continue;
+    for (const auto& component : object->components()) {
+      if (!component->enabled()) continue;
+      if (auto* meshRenderer = dynamic_cast<const MeshRenderer*>(component.get())) {
+        auto* filter = object->getComponent<MeshFilter>();
+        if (filter == nullptr || !filter->mesh) continue;
+        frame_.meshes.push_back({object.get(), filter->mesh.get(), meshRenderer->material.get(), object->worldMatrix()});
+      } else if (auto* spriteRenderer = dynamic_cast<const SpriteRenderer*>(component.get())) {
+        const Sprite* sprite = spriteRenderer->sprite.get();
+        if (sprite == nullptr || !sprite->isValid()) continue;
+        Mat4 size = Mat4::scaling({sprite->worldWidth(), sprite->worldHeight(), 1});
+        frame_.sprites.push_back(
+            {object.get(), sprite, spriteRenderer->material.get(), spriteRenderer->color, object->worldMatrix() * size});
+      }
+    }
+  }
+}
+
+bool Host::runFrame() {
+  double frameStart = platform_.now();
+  input_.beginFrame();
+  if (!platform_.pollEvents(input_)) quit_ = true;
+  time_.advance(platform_.now() - startTime_);
+
+  scene_->runStart();
+  scene_->runUpdate();
+  scene_->runRoutines();
+  scene_->runLateUpdate();
+  scene_->removeDestroyed();
+
+  gui_.beginFrame(input_, {static_cast<float>(screenWidth()), static_cast<float>(screenHeight())});
+  scene_->runGui();
+  // Gathered after the GUI pass, so a button's change shows in this frame and no
+  // mesh the frame points at can be released before it is drawn.
+  buildRenderFrame();
+  platform_.renderer().render(frame_, gui_.drawList(), kQualityLevels[static_cast<std::size_t>(quality_)].settings);
+  lastWork_ = platform_.now() - frameStart;
+  platform_.renderer().present();
+
+  scene_->removeDestroyed();
+  if (auto pending = scenes_.takePendingLoad()) switchScene(*pending);
+  saveSettingsIfChanged();
+  return !quit_;
+}
+
+void Host::run() {
+  while (runFrame()) {
+  }
+}
+
+}  // namespace host

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "host/Device.h"
+#include "host/Input.h"
+#include "host/Log.h"
+#include "host/Physics.h"
+#include "host/Platform.h"
+#include "host/Random.h"
+#include "host/RenderFrame.h"
+#include "host/Scene.h"
+#include "host/SceneManager.h"
+#include "host/SettingsStore.h"
+#include "host/Time.h"
+#include "host/gui/Font.h"
+#include "host/gui/Gui.h"
+
+namespace host {
+
+class Camera;
+
+struct HostOptions {
+  std::filesystem::path settingsFile = SettingsStore::defaultFile();  // empty: memory only
+  std::filesystem::path logFile;  // empty: no log file
+  bool logToStderr = true;
+  std::uint32_t randomSeed = 0;  // 0: from the system
+  int qualityLevel = kDefaultQualityLevel;
+};
+
+// The game host: owns the main loop and the services game code uses (scenes,
+// input, time, GUI, sound, settings, device), on top of one Platform back end.
+// One host exists at a time; everything runs on its main thread.
+class Host {
+ public:
+  Host(Platform& platform, HostOptions options);
+  ~Host();  // saves the settings store, destroys the scene
+  Host(const Host&) = delete;
+  Host& operator=(const Host&) = delete;
+
+  static Host& current();          // the running host (there must be one)
+  static Host* currentOrNull();
+
+  // Runs one frame: events, start, update, step routines, late update,
+  // rendering, the GUI pass, destroys, scene change, settings save. Returns
+  // false once the user asked to quit. Blocking for one frame.
+  bool runFrame();
+  void run();  // frames until quit (native back ends)
+
+  // Scenes.
+  SceneManager& scenes() { return scenes_; }
+  Scene& scene() { return *scene_; }
+  bool loadScene(std::string_view name) { return scenes_.loadScene(name); }
+  bool loadScene(int buildIndex) { return scenes_.loadScene(buildIndex); }
+  int currentSceneIndex() const { return scenes_.currentIndex(); }
+  void loadSceneNow(int buildIndex);  // start-up only: builds the first scene at once
+
+  // Services.
+  SettingsStore& settings() { return settings_; }
+  const Input& input() const { return input_; }
+  Gui& gui() { return gui_; }
+  Log& log() { return log_; }
+  FontLibrary& fonts() { return fonts_; }
+  AudioBackend& audio() { return platform_.audio(); }
+  Platform& platform() { return platform_; }
+
+  // Time.
+  const Time& time() const { return time_; }
+  float timeScale() const { return time_.timeScale; }
+  void setTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
+  double realtimeSinceStartup() const { return time_.realtimeSinceStartup; }
+  float deltaTime() const { return time_.deltaTime; }
+
+  // Device.
+  int screenWidth() const { return platform_.screenWidth(); }
+  int screenHeight() const { return platform_.screenHeight(); }
+  int sleepTimeout() const { return sleepTimeout_; }
+  void setSleepTimeout(int timeout);
+  int systemMemorySize() const { return platform_.systemMemoryMB(); }  // MB
+  RuntimePlatform runtimePlatform() const { return platform_.runtimePlatform(); }
+  int qualityLevel() const { return quality_; }
+  void setQualityLevel(int level);  // clamped to the known levels
+  void increaseQualityLevel() { setQualityLevel(quality_ + 1); }
+  void decreaseQualityLevel() { setQualityLevel(quality_ - 1); }
+  int randomRange(int low, int high) { return random_.range(low, high); }  // both ends included
+  Random& random() { return random_; }
+  // Opens an http or https link in the system browser; anything else is refused
+  // and logged. Returns whether the link was handed to the system.
+  bool openLink(std::string_view url);
+
+  // Rendering and picking.
+  Camera* activeCamera() const;
+  std::optional<RaycastHit> raycastFromScreen(Vec2 screenPoint, float maxDistance, std::uint32_t layerMask) const;
+  const RenderFrame& lastRenderFrame() const { return frame_; }
+
+  // Seconds from the frame's start to the hand-over of its drawing to the GPU
+  // driver, for the last frame.
+  double lastFrameWorkSeconds() const { return lastWork_; }
+
+ private:
+  void buildRenderFrame();
+  void switchScene(int index);
+  void saveSettingsIfChanged();
+
+  Platform& platform_;
+  Log log_;
+  SettingsStore settings_;
+  SceneManager scenes_;
+  FontLibrary fonts_;
+  Input input_;
+  Time time_;
+  Gui gui_;
+  Random random_;
+  std::unique_ptr<Scene> scene_;
+  RenderFrame frame_;
+  int quality_;
+  int sleepTimeout_ = sleep_timeout::kSystemSetting;
+  double startTime_ = 0;
+  double lastWork_ = 0;
+  std::uint64_t failedRevision_ = 0;
+  bool quit_ = false;
+};
+
+}  // namespace host

@@ -1,0 +1,48 @@
+#include "host/Input.h"
+
+namespace host {
+
+void Input::beginFrame() {
+  pressedThisFrame_ = false;
+  releasedThisFrame_ = false;
+  pressed_.fill(false);
+}
+
+void Input::pointerMoved(Vec2 position) { pointer_ = position; }
+
+void Input::pointerPressed(Vec2 position, bool isTouch) {
+  pointer_ = position;
+  pressPosition_ = position;
+  held_ = true;
+  pressedThisFrame_ = true;
+  touch_ = isTouch;
+}
+
+void Input::pointerReleased(Vec2 position, bool isTouch) {
+  pointer_ = position;
+  releasePosition_ = position;
+  // A release without a press (the press happened before the window had focus)
+  // still counts, as a tap where it happened.
+  if (!held_ && !pressedThisFrame_) pressPosition_ = position;
+  held_ = false;
+  releasedThisFrame_ = true;
+  touch_ = isTouch;
+}
+
+void Input::keyPressed(Key key) {
+  if (key == Key::Count) return;
+  if (!keysHeld_[index(key)]) pressed_[index(key)] = true;  // key repeat is not a new press
+  keysHeld_[index(key)] = true;
+}
+
+void Input::keyReleased(Key key) {
+  if (key == Key::Count) return;
+  keysHeld_[index(key)] = false;
+}
+
+void Input::releaseAll() {
+  held_ = false;
+  keysHeld_.fill(false);
+}
+
+}  // namespace host

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "host/Vector.h"
+
+namespace host {
+
+enum class Key : std::size_t {
+  Up,
+  Down,
+  Left,
+  Right,
+  Space,
+  Escape,  // also the phone's back key
+  Return,
+  Backspace,
+  Tab,
+  Count
+};
+
+// The state of pointer and keys for the current frame. Mouse and touch are one
+// pointer: the first finger down drives it. The back ends feed events between
+// beginFrame() calls; game code reads. Main thread only.
+class Input {
+ public:
+  // Clears the "this frame" flags; called by the host before the back end polls.
+  void beginFrame();
+
+  // Events from the back ends (screen pixels, origin top left).
+  void pointerMoved(Vec2 position);
+  void pointerPressed(Vec2 position, bool isTouch);
+  void pointerReleased(Vec2 position, bool isTouch);
+  void keyPressed(Key key);
+  void keyReleased(Key key);
+  void releaseAll();  // focus lost: nothing stays held
+
+  Vec2 pointerPosition() const { return pointer_; }   // last pointer or touch point
+  bool pointerHeld() const { return held_; }
+  bool pointerPressedThisFrame() const { return pressedThisFrame_; }
+  bool pointerReleasedThisFrame() const { return releasedThisFrame_; }
+  Vec2 pressPosition() const { return pressPosition_; }      // where the last press began
+  Vec2 releasePosition() const { return releasePosition_; }  // where the last release happened
+  bool lastPointerWasTouch() const { return touch_; }
+
+  bool keyHeld(Key key) const { return held(key); }
+  bool keyPressedThisFrame(Key key) const { return pressed_[index(key)]; }
+
+ private:
+  static std::size_t index(Key key) { return static_cast<std::size_t>(key); }
+  bool held(Key key) const { return keysHeld_[index(key)]; }
+
+  Vec2 pointer_;
+  Vec2 pressPosition_;
+  Vec2 releasePosition_;
+  bool held_ = false;
+  bool pressedThisFrame_ = false;
+  bool releasedThisFrame_ = false;
+  bool touch_ = false;
+  std::array<bool, static_cast<std::size_t>(Key::Count)> keysHeld_{};
+  std::array<bool, static_cast<std::size_t>(Key::Count)> pressed_{};
+};
+
+}  // namespace host

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+
+#include "host/Device.h"
+#include "host/RenderFrame.h"
+#include "host/gui/GuiDrawList.h"
+
+namespace host {
+
+class AudioClip;
+class Input;
+
+// The seam between the host and a back end (native window, browser, headless).
+// Nothing above it knows which back end runs. All calls come from the main thread.
+
+// Draws frames. The back end owns the GPU copies of meshes and textures.
+class RenderBackend {
+ public:
+  virtual ~RenderBackend() = default;
+  // Issues the frame's drawing: the scene through its camera, then the GUI on
+  // top, at full resolution. Must not block on the display.
+  virtual void render(const RenderFrame& frame, const GuiDrawList& gui, const QualitySettings& quality) = 0;
+  // Shows the frame (may wait for the display).
+  virtual void present() = 0;
+};
+
+// Plays sounds. Must not block: the clip is queued and play() returns at once.
+class AudioBackend {
+ public:
+  virtual ~AudioBackend() = default;
+  virtual void play(const AudioClip& clip, float volume) = 0;
+};
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // Moves the window's and devices' events into `input`. Non-blocking. Returns
+  // false when the user asked to quit.
+  virtual bool pollEvents(Input& input) = 0;
+  virtual double now() const = 0;                  // monotonic seconds
+  virtual int screenWidth() const = 0;             // drawable pixels
+  virtual int screenHeight() const = 0;
+  virtual int systemMemoryMB() const = 0;
+  virtual RuntimePlatform runtimePlatform() const = 0;
+  // Opens an already checked http(s) link in the system browser; false when that failed.
+  virtual bool openLink(const std::string& url) = 0;
+  virtual void setScreenSleepAllowed(bool allowed) = 0;
+  virtual RenderBackend& renderer() = 0;
+  virtual AudioBackend& audio() = 0;
+};
+
+}  // namespace host

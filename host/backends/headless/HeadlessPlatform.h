@@ -1,0 +1,85 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "host/Input.h"
+#include "host/Platform.h"
+#include "host/backends/headless/DrawRecord.h"
+
+namespace host {
+
+// A back end without a window for tests: a fixed screen, settable memory and
+// platform, a fake clock that advances a fixed step per frame, pointer, touch
+// and key events scripted per frame, and a record of what each frame drew,
+// which sounds played and which links were opened.
+class HeadlessPlatform : public Platform, private RenderBackend, private AudioBackend {
+ public:
+  explicit HeadlessPlatform(int width = 1280, int height = 720);
+
+  // Set-up.
+  void setScreenSize(int width, int height) {
+    width_ = width;
+    height_ = height;
+  }
+  void setSystemMemoryMB(int megabytes) { memory_ = megabytes; }
+  void setRuntimePlatform(RuntimePlatform platform) { platform_ = platform; }
+  void setFrameStep(double seconds) { step_ = seconds; }  // fake seconds per frame (default 1/60)
+  void advanceClock(double seconds) { clock_ += seconds; }  // an extra jump before the next frame
+  void requestQuit() { quit_ = true; }
+
+  // Scripted input, delivered at the start of the next frame in the order given.
+  void movePointer(Vec2 position);
+  void pressPointer(Vec2 position, bool touch = false);
+  void releasePointer(Vec2 position, bool touch = false);
+  void tap(Vec2 position, bool touch = false);  // press and release in one frame
+  void pressKey(Key key);
+  void releaseKey(Key key);
+
+  // What happened.
+  const DrawRecord& lastFrame() const { return record_; }
+  int framesRendered() const { return frames_; }
+  struct PlayedSound {
+    std::string clip;
+    float volume;
+  };
+  const std::vector<PlayedSound>& playedSounds() const { return sounds_; }
+  const std::vector<std::string>& openedLinks() const { return links_; }
+  bool screenSleepAllowed() const { return sleepAllowed_; }
+
+  // Platform.
+  bool pollEvents(Input& input) override;
+  double now() const override { return clock_; }
+  int screenWidth() const override { return width_; }
+  int screenHeight() const override { return height_; }
+  int systemMemoryMB() const override { return memory_; }
+  RuntimePlatform runtimePlatform() const override { return platform_; }
+  bool openLink(const std::string& url) override;
+  void setScreenSleepAllowed(bool allowed) override { sleepAllowed_ = allowed; }
+  RenderBackend& renderer() override { return *this; }
+  AudioBackend& audio() override { return *this; }
+
+ private:
+  void render(const RenderFrame& frame, const GuiDrawList& gui, const QualitySettings& quality) override;
+  void present() override {}
+  void play(const AudioClip& clip, float volume) override;
+
+  int width_;
+  int height_;
+  int memory_ = 4096;
+  RuntimePlatform platform_ = RuntimePlatform::Linux;
+  double clock_ = 0;
+  double step_ = 1.0 / 60;
+  bool quit_ = false;
+  bool sleepAllowed_ = true;
+  bool firstPoll_ = true;
+  std::deque<std::function<void(Input&)>> events_;
+  DrawRecord record_;
+  int frames_ = 0;
+  std::vector<PlayedSound> sounds_;
+  std::vector<std::string> links_;
+};
+
+}  // namespace host

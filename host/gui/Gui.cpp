@@ -1,0 +1,111 @@
+#include "host/gui/Gui.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace host {
+
+Gui::Gui(FontLibrary& fonts)
+    : fonts_(fonts), standard_(GuiSkin::standard(fonts, 720)), standardHeight_(720), skin_(&standard_) {}
+
+void Gui::beginFrame(const Input& input, Vec2 screenSize) {
+  input_ = &input;
+  screen_ = screenSize;
+  if (standardHeight_ != screenSize.y) {
+    standard_ = GuiSkin::standard(fonts_, screenSize.y);
+    standardHeight_ = screenSize.y;
+  }
+  skin_ = &standard_;
+  enabled = true;
+  controlIndex_ = 0;
+  // A new press starts a new drag; without a press or a release no slider is dragged.
+  if (input.pointerPressedThisFrame() || (!input.pointerHeld() && !input.pointerReleasedThisFrame())) dragged_ = -1;
+  drawList_.clear();
+}
+
+Gui::Interaction Gui::interact(const Rect& rect) {
+  Interaction result;
+  if (input_ == nullptr || !enabled) return result;
+  result.hovered = rect.contains(input_->pointerPosition());
+  bool pressedInside = rect.contains(input_->pressPosition());
+  result.held = input_->pointerHeld() && pressedInside;
+  result.clicked = input_->pointerReleasedThisFrame() && pressedInside && rect.contains(input_->releasePosition());
+  return result;
+}
+
+void Gui::drawStyled(const Rect& rect, std::string_view text, const GuiStyle& style, const GuiStyleState& state) {
+  drawList_.addRect(rect, faded(state.background), style.name);
+  if (state.texture && state.texture->isValid()) {
+    drawList_.addTexture(rect, *state.texture, faded(Color::white()), {0, 0, 1, 1}, style.name);
+  }
+  if (!text.empty()) {
+    Rect inner{rect.x + style.padding, rect.y + style.padding, std::max(0.0f, rect.width - 2 * style.padding),
+               std::max(0.0f, rect.height - 2 * style.padding)};
+    drawList_.addText(inner, text, skin_->fontOf(style), faded(state.textColor), style.alignment, style.wordWrap,
+                      style.name);
+  }
+}
+
+void Gui::box(const Rect& rect, std::string_view text) { box(rect, text, skin_->box); }
+void Gui::box(const Rect& rect, std::string_view text, const GuiStyle& style) {
+  ++controlIndex_;
+  drawStyled(rect, text, style, style.normal);
+}
+
+void Gui::label(const Rect& rect, std::string_view text) { label(rect, text, skin_->label); }
+void Gui::label(const Rect& rect, std::string_view text, const GuiStyle& style) {
+  ++controlIndex_;
+  drawStyled(rect, text, style, style.normal);
+}
+
+bool Gui::button(const Rect& rect, std::string_view text) { return button(rect, text, skin_->button); }
+bool Gui::button(const Rect& rect, std::string_view text, const GuiStyle& style) {
+  ++controlIndex_;
+  Interaction i = interact(rect);
+  const GuiStyleState& state = i.held ? style.active : i.hovered ? style.hover : style.normal;
+  drawStyled(rect, text, style, state);
+  return i.clicked;
+}
+
+std::string Gui::textArea(const Rect& rect, const std::string& text) {
+  ++controlIndex_;
+  drawStyled(rect, text, skin_->textArea, skin_->textArea.normal);
+  return text;
+}
+
+float Gui::horizontalSlider(const Rect& rect, float value, float low, float high) {
+  int index = controlIndex_++;
+  const GuiStyle& bar = skin_->horizontalSlider;
+  const GuiStyle& thumbStyle = skin_->horizontalSliderThumb;
+  float thumbWidth = std::min(rect.width, std::max(rect.height * 0.6f, 8.0f));
+  float track = rect.width - thumbWidth;
+  auto valueAt = [&](float x) {
+    float t = track > 0 ? std::clamp((x - rect.x - thumbWidth / 2) / track, 0.0f, 1.0f) : 0.0f;
+    return low + (high - low) * t;
+  };
+  Interaction i = interact(rect);
+  if (enabled && input_ != nullptr) {
+    if (input_->pointerPressedThisFrame() && rect.contains(input_->pressPosition())) dragged_ = index;
+    if (dragged_ == index && (input_->pointerHeld() || input_->pointerReleasedThisFrame())) {
+      value = valueAt(input_->pointerPosition().x);
+    }
+  }
+  float lo = std::min(low, high), hi = std::max(low, high);
+  if (!std::isnan(value)) value = std::clamp(value, lo, hi);
+  float t = high != low ? (value - low) / (high - low) : 0;
+  if (std::isnan(t)) t = 0;
+  Rect bed{rect.x, rect.y + rect.height * 0.35f, rect.width, rect.height * 0.3f};
+  drawList_.addRect(bed, faded(bar.normal.background), bar.name);
+  Rect thumb{rect.x + track * t, rect.y, thumbWidth, rect.height};
+  const GuiStyleState& state = dragged_ == index ? thumbStyle.active : i.hovered ? thumbStyle.hover : thumbStyle.normal;
+  drawList_.addRect(thumb, faded(state.background), thumbStyle.name);
+  return value;
+}
+
+void Gui::drawTexture(const Rect& rect, const Texture* texture, Color tint) {
+  ++controlIndex_;
+  if (texture == nullptr || !texture->isValid()) return;
+  drawList_.addTexture(rect, *texture, faded(tint), {0, 0, 1, 1}, "texture");
+}
+
+}  // namespace host

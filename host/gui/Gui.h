@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "host/Input.h"
+#include "host/Rect.h"
+#include "host/Texture.h"
+#include "host/gui/GuiDrawList.h"
+#include "host/gui/GuiSkin.h"
+
+namespace host {
+
+// The immediate-mode GUI: controls are drawn by calling them on every GUI pass,
+// in screen pixels (origin top left), with the current skin. A button reports
+// a press when the pointer is released inside it after being pressed inside it.
+// Main thread only, during the GUI pass.
+class Gui {
+ public:
+  explicit Gui(FontLibrary& fonts);
+
+  // Called by the host before the GUI pass: resets the skin to the standard one,
+  // enables the GUI and clears the draw list.
+  void beginFrame(const Input& input, Vec2 screenSize);
+
+  // The skin used by the calls that follow; nullptr returns to the standard skin.
+  // The skin must outlive the frame (a component's field is fine).
+  void setSkin(const GuiSkin* skin) { skin_ = skin != nullptr ? skin : &standard_; }
+  const GuiSkin& skin() const { return *skin_; }
+  const GuiSkin& standardSkin() const { return standard_; }
+
+  // When false, controls are drawn faded and do not react.
+  bool enabled = true;
+
+  void box(const Rect& rect, std::string_view text);
+  void box(const Rect& rect, std::string_view text, const GuiStyle& style);
+  void label(const Rect& rect, std::string_view text);
+  void label(const Rect& rect, std::string_view text, const GuiStyle& style);
+  bool button(const Rect& rect, std::string_view text);
+  bool button(const Rect& rect, std::string_view text, const GuiStyle& style);
+  // Shows `text` wrapped in a panel and returns it; typed text is not taken in.
+  std::string textArea(const Rect& rect, const std::string& text);
+  // Dragging or tapping the bar moves the value within [low, high].
+  float horizontalSlider(const Rect& rect, float value, float low, float high);
+  void drawTexture(const Rect& rect, const Texture* texture, Color tint = Color::white());
+
+  // The pointer behaviour of a control at `rect`, for custom widgets.
+  struct Interaction {
+    bool hovered = false;
+    bool held = false;     // pressed inside and still down
+    bool clicked = false;  // released inside this frame after a press inside
+  };
+  Interaction interact(const Rect& rect);
+
+  const GuiDrawList& drawList() const { return drawList_; }
+  GuiDrawList& drawList() { return drawList_; }
+  Vec2 screenSize() const { return screen_; }
+
+ private:
+  void drawStyled(const Rect& rect, std::string_view text, const GuiStyle& style, const GuiStyleState& state);
+  Color faded(Color c) const { return enabled ? c : Color{c.r, c.g, c.b, c.a * 0.5f}; }
+
+  FontLibrary& fonts_;
+  GuiSkin standard_;
+  float standardHeight_ = -1;
+  const GuiSkin* skin_;
+  const Input* input_ = nullptr;
+  Vec2 screen_;
+  GuiDrawList drawList_;
+  int controlIndex_ = 0;  // counts controls in call order: the slider being dragged keeps its index
+  int dragged_ = -1;
+};
+
+}  // namespace host

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/Color.h"
+#include "host/Rect.h"
+#include "host/Texture.h"
+#include "host/gui/Font.h"
+#include "host/gui/TextLayout.h"
+
+namespace host {
+
+// What the GUI drew this frame, in drawing order: filled rectangles, textures
+// and texts, in screen pixels. The renderer turns it into batched quads; the
+// headless back end keeps it as the record of the frame. Reset each frame with
+// its memory kept.
+struct GuiDrawCommand {
+  enum class Kind { Rect, Texture, Text };
+  Kind kind = Kind::Rect;
+  Rect rect;
+  Color color;
+  const Texture* texture = nullptr;  // Texture: the picture (valid while the frame renders)
+  Rect uv{0, 0, 1, 1};
+  std::size_t textBegin = 0;  // Text: bytes in the list's text buffer
+  std::size_t textLength = 0;
+  Font font;
+  TextAnchor anchor = TextAnchor::UpperLeft;
+  bool wordWrap = false;
+  Rect clip;                 // Text: nothing is drawn outside it
+  std::string styleName;  // the style that drew it
+};
+
+class GuiDrawList {
+ public:
+  void clear() {
+    commands_.clear();
+    text_.clear();
+  }
+  void addRect(const Rect& rect, Color color, std::string_view styleName);
+  void addTexture(const Rect& rect, const Texture& texture, Color color, const Rect& uv, std::string_view styleName);
+  void addText(const Rect& rect, std::string_view text, const Font& font, Color color, TextAnchor anchor,
+               bool wordWrap, std::string_view styleName);
+
+  const std::vector<GuiDrawCommand>& commands() const { return commands_; }
+  std::string_view text(const GuiDrawCommand& command) const {
+    return std::string_view(text_).substr(command.textBegin, command.textLength);
+  }
+
+ private:
+  std::vector<GuiDrawCommand> commands_;
+  std::string text_;
+};
+
+}  // namespace host

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "host/Color.h"
+#include "host/Sprite.h"
+#include "host/widgets/Widget.h"
+
+namespace host {
+
+// A button whose image can be set, bound to an operation by name: a click sends
+// the message `operation` to the object named `target` (so the binding survives
+// copies and scene rebuilds). Its label is usually a TextWidget on a child object.
+class ButtonWidget : public ComponentOf<ButtonWidget, Widget> {
+ public:
+  static constexpr std::string_view kKind = "Button";
+
+  std::shared_ptr<Sprite> image;  // none: a plain panel of `color`
+  Color color = Color::rgb(0x3a4a60);
+  Color pressedColor = Color::rgb(0x2a3646);
+  std::string target;     // object name
+  std::string operation;  // message name, e.g. "NewGame"
+  bool interactable = true;
+
+  void bind(std::string targetObject, std::string operationName) {
+    target = std::move(targetObject);
+    operation = std::move(operationName);
+  }
+  // Runs the bound operation now (what a click does); false when nothing took it.
+  bool click();
+
+  void onGUI() override;
+};
+
+}  // namespace host

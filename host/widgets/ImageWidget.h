@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+
+#include "host/Color.h"
+#include "host/Sprite.h"
+#include "host/widgets/Widget.h"
+
+namespace host {
+
+// A picture or a plain coloured panel (the game's menu and promotion panels).
+class ImageWidget : public ComponentOf<ImageWidget, Widget> {
+ public:
+  static constexpr std::string_view kKind = "Image";
+
+  std::shared_ptr<Sprite> sprite;  // none: a panel of `color`
+  Color color = Color::white();
+
+  void onGUI() override;
+};
+
+}  // namespace host

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "host/Color.h"
+#include "host/gui/TextLayout.h"
+#include "host/widgets/Widget.h"
+
+namespace host {
+
+// A text shown until it is changed (the game's status line, button labels).
+class TextWidget : public ComponentOf<TextWidget, Widget> {
+ public:
+  static constexpr std::string_view kKind = "Text";
+
+  std::string text;
+  Color color = Color::white();
+  float fontSize = 28;  // pixels on a 720-pixel-high screen
+  std::string fontName = "DejaVuSans";
+  TextAnchor alignment = TextAnchor::MiddleCenter;
+  bool wordWrap = true;
+
+  void onGUI() override;
+};
+
+}  // namespace host

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "host/Component.h"
+#include "host/Rect.h"
+
+namespace host {
+
+// Base of the retained widgets: a rectangle in fractions of the screen (so the
+// layout scales with it) and drawing in the GUI pass before the immediate-mode
+// GUI. A widget shows while its object is active in the hierarchy, so hiding a
+// panel object hides the widgets under it.
+class Widget : public Component {
+ public:
+  Rect screenFraction{0, 0, 0.1f, 0.1f};  // left, top, width, height as parts of the screen
+  Rect pixelRect() const;                  // in the current screen's pixels
+  bool isRetainedWidget() const override { return true; }
+
+  // Sizes given for a 720-pixel-high screen scale with the real one.
+  static float scaledToScreen(float pixelsAt720);
+};
+
+}  // namespace host

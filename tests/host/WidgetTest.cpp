@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "HostTestSupport.h"
+#include "host/widgets/ButtonWidget.h"
+#include "host/widgets/ImageWidget.h"
+#include "host/widgets/TextWidget.h"
+
+namespace host {
+namespace {
+
+using testing::HeadlessHost;
+
+// A controller with public operations reached by name, as the game's buttons call them.
+class Controller : public ComponentOf<Controller> {
+ public:
+  static constexpr std::string_view kKind = "GamePlay";
+  std::vector<std::string> calls;
+  bool receiveMessage(std::string_view name, const MessageArgument&) override {
+    if (name != "NewGame" && name != "ToggleMenu") return false;
+    calls.emplace_back(name);
+    return true;
+  }
+};
+
+struct WidgetTest : ::testing::Test {
+  HeadlessHost h;
+  Controller* controller = nullptr;
+  GameObject* menu = nullptr;
+  ButtonWidget* button = nullptr;
+  TextWidget* status = nullptr;
+  void SetUp() override {
+    h.loadScene("MainScene", [this](Scene& scene) {
+      controller = &scene.createObject("GamePlay").addComponent<Controller>();
+      menu = &scene.createObject("Menu");
+      menu->addComponent<ImageWidget>().screenFraction = {0.25f, 0.1f, 0.5f, 0.8f};
+      GameObject& newGame = scene.createObject("NewGameButton", menu);
+      button = &newGame.addComponent<ButtonWidget>();
+      button->screenFraction = {0.3f, 0.2f, 0.4f, 0.1f};  // 384..896 x 144..216 on 1280 x 720
+      button->bind("GamePlay", "NewGame");
+      auto& label = scene.createObject("NewGameLabel", &newGame).addComponent<TextWidget>();
+      label.text = "New Game";
+      label.screenFraction = button->screenFraction;
+      status = &scene.createObject("TurnText").addComponent<TextWidget>();
+      status->text = "White's Turn";
+      status->screenFraction = {0, 0.9f, 1, 0.1f};
+    });
+  }
+};
+
+TEST_F(WidgetTest, AClickRunsTheBoundOperationByName) {
+  h.platform.tap({640, 180});
+  h.frames(1);
+  EXPECT_EQ(controller->calls, (std::vector<std::string>{"NewGame"}));
+  h.platform.tap({640, 300});  // outside the button
+  h.frames(1);
+  EXPECT_EQ(controller->calls.size(), 1u);
+}
+
+TEST_F(WidgetTest, TextsShowUntilChangedAndPanelsHideTheirChildren) {
+  const DrawRecord& shown = h.frame();
+  EXPECT_NE(shown.findText("New Game"), nullptr);
+  ASSERT_NE(shown.findText("White's Turn"), nullptr);
+  EXPECT_EQ(shown.findText("White's Turn")->rect, (Rect{0, 648, 1280, 72}));
+
+  status->text = "Thinking 45%";
+  menu->setActive(false);
+  const DrawRecord& hidden = h.frame();
+  EXPECT_EQ(hidden.findText("New Game"), nullptr);
+  EXPECT_NE(hidden.findText("Thinking 45%"), nullptr);
+  EXPECT_EQ(hidden.countRects("Image"), 0u);
+  h.platform.tap({640, 180});
+  h.frames(1);
+  EXPECT_TRUE(controller->calls.empty());  // a hidden button cannot be pressed
+}
+
+TEST_F(WidgetTest, AButtonsImageCanBeSet) {
+  auto pawn = std::make_shared<Sprite>(Sprite{"WhitePawn", Texture::solid("white-pawn", Color::white())});
+  button->image = pawn;
+  const DrawRecord& record = h.frame();
+  auto it = std::find_if(record.rects.begin(), record.rects.end(),
+                         [](const DrawRecord::GuiRect& r) { return r.style == "Button"; });
+  ASSERT_NE(it, record.rects.end());
+  EXPECT_EQ(it->texture, "white-pawn");
+}
+
+TEST_F(WidgetTest, ABindingToNothingIsLoggedNotFatal) {
+  button->bind("NoSuchObject", "NewGame");
+  EXPECT_FALSE(button->click());
+  button->bind("GamePlay", "NoSuchOperation");
+  EXPECT_FALSE(button->click());
+  EXPECT_TRUE(h.host->log().contains("NoSuchOperation"));
+}
+
+class Overlay : public ComponentOf<Overlay> {
+ public:
+  static constexpr std::string_view kKind = "Overlay";
+  void onGUI() override { host().gui().label({0, 0, 100, 20}, "overlay"); }
+};
+
+TEST_F(WidgetTest, WidgetsDrawBeneathTheImmediateModeGui) {
+  // Created first, yet drawn after every widget.
+  h.host->scene().createObject("overlay").addComponent<Overlay>();
+  const DrawRecord& record = h.frame();
+  ASSERT_FALSE(record.texts.empty());
+  EXPECT_EQ(record.texts.back().text, "overlay");
+}
+
+}  // namespace
+}  // namespace host
