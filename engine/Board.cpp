@@ -62,13 +62,47 @@ Board::Board() : BlackCanCastle(true), WhiteCanCastle(true), LastMove(std::in_pl
 
 Board::Board(std::int32_t score) : Board() { Score = score; }
 
-// Copying the squares whole and then fixing up the pieces is far cheaper than
-// copying piece by piece; this runs at every node of the searches.
-Board::Board(const std::array<Square, 64>& squares) : Squares(squares) { ForgetPiecesBoardState(); }
+Board::Board(const std::array<Square, 64>& squares) {
+  std::uint64_t occupied = 0;
+  for (int s = 0; s < 64; ++s)
+    if (squares[s].Piece) occupied |= std::uint64_t{1} << s;
+  CopySquaresFrom(squares, occupied);
+}
 
-void Board::ForgetPiecesBoardState() {
-  for (std::uint64_t occupied = OccupiedSquares(); occupied != 0; occupied &= occupied - 1)
-    Squares[std::countr_zero(occupied)].Piece->ForgetBoardState();
+// Copying the squares whole and then fixing up the pieces is far cheaper than
+// copying piece by piece; this runs at every node of the searches. The stacks
+// are read from the source, so that no load waits on the bulk copy's stores.
+void Board::CopySquaresFrom(const std::array<Square, 64>& squares, std::uint64_t occupied) {
+  Squares = squares;
+  occupied_ = occupied;
+  ForgetPiecesBoardState(squares);
+}
+
+void Board::ForgetPiecesBoardState(const std::array<Square, 64>& source) {
+  for (std::uint64_t occupied = occupied_; occupied != 0; occupied &= occupied - 1) {
+    const int s = std::countr_zero(occupied);
+    Squares[s].Piece->ForgetBoardState(*source[s].Piece);
+  }
+}
+
+Board::Board(const Board& board, SquaresOnly) : Squares(board.Squares), occupied_(board.occupied_) {
+  ForgetPiecesBoardState(board.Squares);
+}
+
+Piece& Board::PlacePiece(std::uint8_t square, const Piece& piece) {
+  occupied_ |= std::uint64_t{1} << square;
+  return Squares[square].Piece.emplace(piece);
+}
+
+void Board::RemovePiece(std::uint8_t square) {
+  occupied_ &= ~(std::uint64_t{1} << square);
+  Squares[square].Piece.reset();
+}
+
+void Board::RelocatePiece(std::uint8_t from, std::uint8_t to) {
+  Squares[to].Piece = Squares[from].Piece;
+  Squares[from].Piece.reset();
+  occupied_ = (occupied_ & ~(std::uint64_t{1} << from)) | std::uint64_t{1} << to;
 }
 
 Board::Board(const std::string& fen) : Board() {
@@ -103,8 +137,8 @@ Board::Board(const std::string& fen) : Board() {
     const auto type = PieceTypeFromLetter(black ? static_cast<char>(c - 'a' + 'A') : c);
     if (!type) continue;
     if (square < 64) {
-      auto& piece = Squares[square].Piece.emplace(*type, black ? ChessPieceColor::Black : ChessPieceColor::White);
-      piece.Moved = true;
+      PlacePiece(static_cast<std::uint8_t>(square), Piece(*type, black ? ChessPieceColor::Black : ChessPieceColor::White))
+          .Moved = true;
     }
     ++square;
   }
@@ -127,8 +161,7 @@ Board::Board(const std::string& fen) : Board() {
 }
 
 void Board::CopyGameStateFrom(const Board& board) {
-  Squares = board.Squares;
-  ForgetPiecesBoardState();
+  CopySquaresFrom(board.Squares, board.occupied_);
   BlackAttackBoard = board.BlackAttackBoard;
   WhiteAttackBoard = board.WhiteAttackBoard;
   EndGamePhase = board.EndGamePhase;
@@ -163,7 +196,7 @@ Board& Board::operator=(const Board& board) {
 }
 
 Board Board::FastCopy() {
-  Board copy(Squares);
+  Board copy(*this, SquaresOnly{});
   copy.EndGamePhase = EndGamePhase;
   copy.WhoseMove = WhoseMove;
   copy.MoveCount = MoveCount;

@@ -9,8 +9,6 @@
 #include "MoveContent.h"
 #include "Square.h"
 
-static_assert(std::is_trivially_copyable_v<Square>, "boards copy their squares whole");
-
 // Board index: column + row * 8, column 0..7 for the files a..h and row 0..7 for
 // the ranks 8..1 (a8 = 0, e8 = 4, a1 = 56, e1 = 60, h1 = 63).
 using AttackBoard = std::array<bool, 64>;
@@ -85,15 +83,26 @@ class Board {
   std::string ToString() const { return Fen(false, *this); }
   static std::string GetColumnFromByte(std::uint8_t column);  // "a".."h"; "a" for anything else
 
-  // Bit s set when square s holds a piece; computed without branches, so that
-  // loops over the pieces do not stumble on the board's irregular occupancy.
-  std::uint64_t OccupiedSquares() const {
-    std::uint64_t occupied = 0;
-    for (int s = 0; s < 64; ++s) occupied |= static_cast<std::uint64_t>(Squares[s].Piece.has_value()) << s;
-    return occupied;
-  }
+  // What stands on the squares changes only through these (and moves), so that
+  // the board can keep its mask of occupied squares.
+  Piece& PlacePiece(std::uint8_t square, const Piece& piece);  // the piece itself, replacing any
+  void RemovePiece(std::uint8_t square);
+  // The same piece object to another square, dropping what stood there.
+  void RelocatePiece(std::uint8_t from, std::uint8_t to);
+
+  // Bit s set when square s holds a piece: loops over the pieces visit the set
+  // bits in ascending order instead of testing 64 squares.
+  std::uint64_t OccupiedSquares() const { return occupied_; }
 
  private:
+  struct SquaresOnly {};
+  // New copies of the pieces (as the squares constructor makes them) and nothing else.
+  Board(const Board& board, SquaresOnly);
   void CopyGameStateFrom(const Board& board);
-  void ForgetPiecesBoardState();
+  void CopySquaresFrom(const std::array<Square, 64>& squares, std::uint64_t occupied);
+  void ForgetPiecesBoardState(const std::array<Square, 64>& source);
+
+  std::uint64_t occupied_ = 0;
 };
+
+static_assert(std::is_nothrow_move_constructible_v<Board>, "vectors of boards must move them, not copy");

@@ -50,8 +50,7 @@ MoveContent& Board::MovePiece(Board& board, std::uint8_t srcPosition, std::uint8
 
   moving.Moved = true;
   moving.Selected = false;
-  board.Squares[dstPosition].Piece = std::move(board.Squares[srcPosition].Piece);
-  board.Squares[srcPosition].Piece.reset();
+  board.RelocatePiece(srcPosition, dstPosition);
   Piece& piece = *board.Squares[dstPosition].Piece;
 
   board.EnPassantPosition = 0;
@@ -87,7 +86,7 @@ bool Board::SetEnpassantMove(Board& board, std::uint8_t srcPosition, std::uint8_
 
   board.LastMove->TakenPiece = PieceTaken(taken->PieceColor, taken->PieceType, taken->Moved,
                                           static_cast<std::uint8_t>(takenSquare));
-  taken.reset();
+  board.RemovePiece(static_cast<std::uint8_t>(takenSquare));
   board.FiftyMove = 0;
   return true;
 }
@@ -116,8 +115,7 @@ void Board::KingCastle(Board& board, Piece& piece, std::uint8_t srcPosition, std
     board.LastMove->MovingPieceSecondary =
         PieceMoving(rook.PieceColor, rook.PieceType, rook.Moved, castling.rookFrom, castling.rookTo);
     rook.Moved = true;
-    board.Squares[castling.rookTo].Piece = std::move(rookSquare);
-    rookSquare.reset();
+    board.RelocatePiece(castling.rookFrom, castling.rookTo);
     return;
   }
 }

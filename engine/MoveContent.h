@@ -54,6 +54,10 @@ class MoveContent {
   // Copies pieces, squares and flags but not the text, which is made again on demand.
   MoveContent(const MoveContent& other);
   MoveContent& operator=(const MoveContent& other);
+  // Moving keeps the text; noexcept so that containers of boards move them
+  // rather than falling back to the copy, which drops valid moves.
+  MoveContent(MoveContent&&) noexcept = default;
+  MoveContent& operator=(MoveContent&&) noexcept = default;
   // Parses coordinate notation ("e2e4{3820}", "e7e8=Q"); throws
   // std::invalid_argument when a file letter is not followed by a digit.
   explicit MoveContent(const std::string& move);

@@ -25,6 +25,13 @@ class ValidMoveStack {
     if (count_ < Capacity) squares_[count_++] = square;
   }
   int Count() const { return count_; }
+  // For the move generator, which fills the buffer from a register-held count
+  // and then sets it: at most Capacity squares.
+  std::uint8_t* Buffer() { return squares_.data(); }
+  void SetCount(int count) {
+    assert(!null_ && count >= 0 && count <= Capacity);
+    count_ = static_cast<std::uint8_t>(count);
+  }
   bool Contains(std::uint8_t square) const {
     for (int i = 0; i < count_; ++i)
       if (squares_[i] == square) return true;
@@ -55,6 +62,7 @@ class Piece {
   ValidMoveStack ValidMoves;
 
   Piece(ChessPieceType type, ChessPieceColor color);
+  Piece() = default;  // a blank: no kind, White
 
   // A C++ copy is exact (a piece moving on its board stays the same piece);
   // boards copy their pieces with NewBoardCopy.
@@ -65,12 +73,13 @@ class Piece {
   // remembers how many moves the original had.
   static Piece NewBoardCopy(const Piece& other) {
     Piece copy = other;
-    copy.ForgetBoardState();
+    copy.ForgetBoardState(other);
     return copy;
   }
-  // NewBoardCopy in place: what a board copy does to every piece it copied.
-  void ForgetBoardState() {
-    LastValidMoveCount = ValidMoves.IsNull() ? 0 : ValidMoves.Count();
+  // NewBoardCopy in place: what a board copy does to each piece it copied
+  // exactly from original.
+  void ForgetBoardState(const Piece& original) {
+    LastValidMoveCount = original.ValidMoves.IsNull() ? 0 : original.ValidMoves.Count();
     AttackedValue = 0;
     DefendedValue = 0;
     Selected = false;

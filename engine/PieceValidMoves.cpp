@@ -1,9 +1,9 @@
 #include "PieceValidMoves.h"
 
+#include <bit>
+
 #include "Board.h"
 #include "MoveArrays.h"
-
-#include <bit>
 
 namespace {
 
@@ -20,65 +20,103 @@ void SetCheck(Board& board, ChessPieceColor kingColor) {
   else board.WhiteCheck = true;
 }
 
-// The body of AnalyzeMove with the mover's attack board already chosen: the
-// generator calls it for every target, so it must inline.
-inline bool AnalyzeTarget(Board& board, AttackBoard& own, std::uint8_t dstPos, Piece& pcMoving) {
-  own[dstPos] = true;
-  auto& occupant = board.Squares[dstPos].Piece;
-  if (!occupant) {
-    pcMoving.ValidMoves.Push(dstPos);
-    return true;
+// What the generator keeps at hand while it fills one piece's stack. Held in
+// locals, not read through the board: every attack-board mark and stack entry
+// is a byte store, which the compiler must assume may change any field.
+struct Mover {
+  Board& board;
+  Square* squares;
+  bool* own;  // the mover's attack board
+  ChessPieceColor color;
+  std::int16_t action;
+  std::uint8_t* out;  // the mover's stack
+  int count;
+  int passant;  // the square this mover may take en passant on, or -1
+
+  // passantSquare: the board's en-passant square when the mover may take on it.
+  Mover(Board& b, Piece& piece, int alreadyPushed, int passantSquare)
+      : board(b),
+        squares(b.Squares.data()),
+        own(OwnAttackBoard(b, piece).data()),
+        color(piece.PieceColor),
+        action(piece.PieceActionValue),
+        out(piece.ValidMoves.Buffer()),
+        count(alreadyPushed),
+        passant(passantSquare) {}
+
+  static int PassantFor(const Board& b, ChessPieceColor color) {
+    return b.EnPassantPosition != 0 && b.EnPassantColor != color ? b.EnPassantPosition : -1;
   }
-  if (occupant->PieceColor == pcMoving.PieceColor) {
-    occupant->DefendedValue = static_cast<std::int16_t>(occupant->DefendedValue + pcMoving.PieceActionValue);
+  Mover(Board& b, Piece& piece, int alreadyPushed)
+      : Mover(b, piece, alreadyPushed, PassantFor(b, piece.PieceColor)) {}
+
+  void Push(std::uint8_t square) { out[count++] = square; }
+
+  // One target of a king, queen, rook, bishop or knight; true when the square
+  // was empty, so a sliding piece may go on.
+  bool Analyze(std::uint8_t dst) {
+    own[dst] = true;
+    PieceSlot& occupant = squares[dst].Piece;
+    if (!occupant) {
+      Push(dst);
+      return true;
+    }
+    if (occupant->PieceColor == color) {
+      occupant->DefendedValue = static_cast<std::int16_t>(occupant->DefendedValue + action);
+      return false;
+    }
+    occupant->AttackedValue = static_cast<std::int16_t>(occupant->AttackedValue + action);
+    // A king is never captured: bearing on it is a check, not a move.
+    if (occupant->PieceType != ChessPieceType::King) Push(dst);
+    else SetCheck(board, occupant->PieceColor);
     return false;
   }
-  occupant->AttackedValue = static_cast<std::int16_t>(occupant->AttackedValue + pcMoving.PieceActionValue);
-  // A king is never captured: bearing on it is a check, not a move.
-  if (occupant->PieceType != ChessPieceType::King) pcMoving.ValidMoves.Push(dstPos);
-  else SetCheck(board, occupant->PieceColor);
-  return false;
-}
 
-inline void AnalyzePawnDiagonal(Board& board, AttackBoard& own, std::uint8_t dstPos, Piece& pcMoving) {
-  if (board.EnPassantPosition != 0 && board.EnPassantPosition == dstPos && pcMoving.PieceColor != board.EnPassantColor) {
-    pcMoving.ValidMoves.Push(dstPos);
-    own[dstPos] = true;
+  // One diagonal of a pawn: an en-passant capture, a capture, or a cover. The
+  // caller marks the square whatever stands there.
+  void AnalyzePawnDiagonal(std::uint8_t dst) {
+    if (dst == passant) Push(dst);
+    PieceSlot& occupant = squares[dst].Piece;
+    if (!occupant) return;
+    if (occupant->PieceColor == color) {
+      occupant->DefendedValue = static_cast<std::int16_t>(occupant->DefendedValue + 6);
+      return;
+    }
+    occupant->AttackedValue = static_cast<std::int16_t>(occupant->AttackedValue + 6);
+    if (occupant->PieceType != ChessPieceType::King) Push(dst);
+    else SetCheck(board, occupant->PieceColor);
   }
-  auto& occupant = board.Squares[dstPos].Piece;
-  if (!occupant) return;
-  own[dstPos] = true;
-  if (occupant->PieceColor == pcMoving.PieceColor) {
-    occupant->DefendedValue = static_cast<std::int16_t>(occupant->DefendedValue + 6);
-    return;
-  }
-  occupant->AttackedValue = static_cast<std::int16_t>(occupant->AttackedValue + 6);
-  if (occupant->PieceType != ChessPieceType::King) pcMoving.ValidMoves.Push(dstPos);
-  else SetCheck(board, occupant->PieceColor);
-}
 
-inline void PawnMoves(Board& board, AttackBoard& own, const std::uint8_t* moves, Piece& pcMoving,
-                      std::uint8_t srcPosition, int count) {
-  for (int i = 0; i < count; ++i) {
-    const std::uint8_t target = moves[i];
-    if (target % 8 != srcPosition % 8) {
-      AnalyzePawnDiagonal(board, own, target, pcMoving);
-      own[target] = true;
-    } else {
-      // A blocked single step blocks the double step too; advances never capture.
-      if (board.Squares[target].Piece) return;
-      pcMoving.ValidMoves.Push(target);
+  // A pawn's list holds its diagonals (entries in another column than the
+  // pawn's) first, then its advances. A blocked single step blocks the double
+  // step too, and advances never capture.
+  void Pawn(const std::uint8_t* targets, int total, std::uint8_t src) {
+    const int column = src % 8;
+    const int diagonals = total == 0 ? 0 : (column != 7) + (column != 0);
+    int i = 0;
+    for (; i < diagonals; ++i) {
+      AnalyzePawnDiagonal(targets[i]);
+      own[targets[i]] = true;  // covered whatever stands there
+    }
+    for (; i < total; ++i) {
+      if (squares[targets[i]].Piece) return;
+      Push(targets[i]);
     }
   }
-}
 
-inline void WalkRay(Board& board, AttackBoard& own, Piece& piece, const MoveSetTable& lists,
-                    const MoveTotalTable& totals, int square) {
-  const std::uint8_t* targets = lists[square].Moves.data();
-  const int total = totals[square];
-  for (int i = 0; i < total; ++i)
-    if (!AnalyzeTarget(board, own, targets[i], piece)) break;
-}
+  void Ray(const MoveSetTable& lists, const MoveTotalTable& totals, int square) {
+    const std::uint8_t* targets = lists[square].Moves.data();
+    const int total = totals[square];
+    for (int i = 0; i < total; ++i)
+      if (!Analyze(targets[i])) break;
+  }
+
+  void Jumps(const MoveSetTable& lists, const MoveTotalTable& totals, int square) {
+    const std::uint8_t* targets = lists[square].Moves.data();
+    const int total = totals[square];
+    for (int i = 0; i < total; ++i) Analyze(targets[i]);
+  }
+};
 
 struct CastlingSide {
   std::uint8_t rook;
@@ -95,29 +133,40 @@ constexpr CastlingSide kBlackCastling[2] = {{7, {5, 6, 0}, 2, {5, 6}, 6}, {0, {1
 }  // namespace
 
 bool PieceValidMoves::AnalyzeMove(Board& board, std::uint8_t dstPos, Piece& pcMoving) {
-  return AnalyzeTarget(board, OwnAttackBoard(board, pcMoving), dstPos, pcMoving);
+  Mover mover(board, pcMoving, pcMoving.ValidMoves.Count());
+  const bool empty = mover.Analyze(dstPos);
+  pcMoving.ValidMoves.SetCount(mover.count);
+  return empty;
 }
 
 void PieceValidMoves::AnalyzeMovePawn(Board& board, std::uint8_t dstPos, Piece& pcMoving) {
-  AnalyzePawnDiagonal(board, OwnAttackBoard(board, pcMoving), dstPos, pcMoving);
+  const int before = pcMoving.ValidMoves.Count();
+  Mover mover(board, pcMoving, before);
+  mover.AnalyzePawnDiagonal(dstPos);
+  pcMoving.ValidMoves.SetCount(mover.count);
+  // Marked for an en-passant capture or an occupied square, not an empty diagonal.
+  if (board.Squares[dstPos].Piece || (mover.count != before && !board.Squares[dstPos].Piece)) mover.own[dstPos] = true;
 }
 
 void PieceValidMoves::CheckValidMovesPawn(const std::vector<std::uint8_t>& moves, Piece& pcMoving,
                                           std::uint8_t srcPosition, Board& board, std::uint8_t count) {
-  PawnMoves(board, OwnAttackBoard(board, pcMoving), moves.data(), pcMoving, srcPosition, count);
+  Mover mover(board, pcMoving, pcMoving.ValidMoves.Count());
+  mover.Pawn(moves.data(), count, srcPosition);
+  pcMoving.ValidMoves.SetCount(mover.count);
 }
 
 void PieceValidMoves::GenerateValidMovesKing(Piece* piece, Board& board, std::uint8_t srcPosition) {
   if (piece == nullptr) return;
   const std::uint8_t* neighbours = MoveArrays::KingMoves[srcPosition].Moves.data();
   const int total = MoveArrays::KingTotalMoves[srcPosition];
-  AttackBoard& own = OwnAttackBoard(board, *piece);
-  const AttackBoard& enemy = EnemyAttackBoard(board, *piece);
+  const bool* enemy = EnemyAttackBoard(board, *piece).data();
+  Mover mover(board, *piece, piece->ValidMoves.Count());
   for (int i = 0; i < total; ++i) {
     const std::uint8_t target = neighbours[i];
-    if (enemy[target]) own[target] = true;
-    else AnalyzeTarget(board, own, target, *piece);
+    if (enemy[target]) mover.own[target] = true;
+    else mover.Analyze(target);
   }
+  piece->ValidMoves.SetCount(mover.count);
 }
 
 void PieceValidMoves::GenerateValidMovesKingCastle(Board& board, Piece* king) {
@@ -141,9 +190,12 @@ void PieceValidMoves::GenerateValidMovesKingCastle(Board& board, Piece* king) {
 }
 
 void PieceValidMoves::GenerateValidMoves(Board& board) {
+  using A = MoveArrays;
   board.BlackCheck = false;
   board.WhiteCheck = false;
   int pieceCount = 0, movedWhiteRooks = 0, movedBlackRooks = 0;
+  const int whitePassant = Mover::PassantFor(board, ChessPieceColor::White);
+  const int blackPassant = Mover::PassantFor(board, ChessPieceColor::Black);
 
   // Visiting the occupied squares in ascending order keeps the moves' order.
   for (std::uint64_t occupied = board.OccupiedSquares(); occupied != 0; occupied &= occupied - 1) {
@@ -152,52 +204,46 @@ void PieceValidMoves::GenerateValidMoves(Board& board) {
     piece.ValidMoves.Create();
     ++pieceCount;
     const bool white = piece.PieceColor == ChessPieceColor::White;
-    AttackBoard& own = white ? board.WhiteAttackBoard : board.BlackAttackBoard;
+    Mover mover(board, piece, 0, white ? whitePassant : blackPassant);
     switch (piece.PieceType) {
       case ChessPieceType::King:
         if (piece.Moved) (white ? board.WhiteCanCastle : board.BlackCanCastle) = false;
         (white ? board.WhiteKingPosition : board.BlackKingPosition) = static_cast<std::uint8_t>(s);
         break;
       case ChessPieceType::Queen:
-        WalkRay(board, own, piece, MoveArrays::QueenMoves1, MoveArrays::QueenTotalMoves1, s);
-        WalkRay(board, own, piece, MoveArrays::QueenMoves2, MoveArrays::QueenTotalMoves2, s);
-        WalkRay(board, own, piece, MoveArrays::QueenMoves3, MoveArrays::QueenTotalMoves3, s);
-        WalkRay(board, own, piece, MoveArrays::QueenMoves4, MoveArrays::QueenTotalMoves4, s);
-        WalkRay(board, own, piece, MoveArrays::QueenMoves5, MoveArrays::QueenTotalMoves5, s);
-        WalkRay(board, own, piece, MoveArrays::QueenMoves6, MoveArrays::QueenTotalMoves6, s);
-        WalkRay(board, own, piece, MoveArrays::QueenMoves7, MoveArrays::QueenTotalMoves7, s);
-        WalkRay(board, own, piece, MoveArrays::QueenMoves8, MoveArrays::QueenTotalMoves8, s);
+        mover.Ray(A::QueenMoves1, A::QueenTotalMoves1, s);
+        mover.Ray(A::QueenMoves2, A::QueenTotalMoves2, s);
+        mover.Ray(A::QueenMoves3, A::QueenTotalMoves3, s);
+        mover.Ray(A::QueenMoves4, A::QueenTotalMoves4, s);
+        mover.Ray(A::QueenMoves5, A::QueenTotalMoves5, s);
+        mover.Ray(A::QueenMoves6, A::QueenTotalMoves6, s);
+        mover.Ray(A::QueenMoves7, A::QueenTotalMoves7, s);
+        mover.Ray(A::QueenMoves8, A::QueenTotalMoves8, s);
         break;
       case ChessPieceType::Rook:
         if (piece.Moved) ++(white ? movedWhiteRooks : movedBlackRooks);
-        WalkRay(board, own, piece, MoveArrays::RookMoves1, MoveArrays::RookTotalMoves1, s);
-        WalkRay(board, own, piece, MoveArrays::RookMoves2, MoveArrays::RookTotalMoves2, s);
-        WalkRay(board, own, piece, MoveArrays::RookMoves3, MoveArrays::RookTotalMoves3, s);
-        WalkRay(board, own, piece, MoveArrays::RookMoves4, MoveArrays::RookTotalMoves4, s);
+        mover.Ray(A::RookMoves1, A::RookTotalMoves1, s);
+        mover.Ray(A::RookMoves2, A::RookTotalMoves2, s);
+        mover.Ray(A::RookMoves3, A::RookTotalMoves3, s);
+        mover.Ray(A::RookMoves4, A::RookTotalMoves4, s);
         break;
       case ChessPieceType::Bishop:
-        WalkRay(board, own, piece, MoveArrays::BishopMoves1, MoveArrays::BishopTotalMoves1, s);
-        WalkRay(board, own, piece, MoveArrays::BishopMoves2, MoveArrays::BishopTotalMoves2, s);
-        WalkRay(board, own, piece, MoveArrays::BishopMoves3, MoveArrays::BishopTotalMoves3, s);
-        WalkRay(board, own, piece, MoveArrays::BishopMoves4, MoveArrays::BishopTotalMoves4, s);
+        mover.Ray(A::BishopMoves1, A::BishopTotalMoves1, s);
+        mover.Ray(A::BishopMoves2, A::BishopTotalMoves2, s);
+        mover.Ray(A::BishopMoves3, A::BishopTotalMoves3, s);
+        mover.Ray(A::BishopMoves4, A::BishopTotalMoves4, s);
         break;
-      case ChessPieceType::Knight: {
-        const std::uint8_t* targets = MoveArrays::KnightMoves[s].Moves.data();
-        const int total = MoveArrays::KnightTotalMoves[s];
-        for (int i = 0; i < total; ++i) AnalyzeTarget(board, own, targets[i], piece);
+      case ChessPieceType::Knight:
+        mover.Jumps(A::KnightMoves, A::KnightTotalMoves, s);
         break;
-      }
       case ChessPieceType::Pawn:
-        if (white)
-          PawnMoves(board, own, MoveArrays::WhitePawnMoves[s].Moves.data(), piece, static_cast<std::uint8_t>(s),
-                    MoveArrays::WhitePawnTotalMoves[s]);
-        else
-          PawnMoves(board, own, MoveArrays::BlackPawnMoves[s].Moves.data(), piece, static_cast<std::uint8_t>(s),
-                    MoveArrays::BlackPawnTotalMoves[s]);
+        if (white) mover.Pawn(A::WhitePawnMoves[s].Moves.data(), A::WhitePawnTotalMoves[s], static_cast<std::uint8_t>(s));
+        else mover.Pawn(A::BlackPawnMoves[s].Moves.data(), A::BlackPawnTotalMoves[s], static_cast<std::uint8_t>(s));
         break;
       default:
         break;
     }
+    piece.ValidMoves.SetCount(mover.count);
   }
 
   if (movedBlackRooks >= 2) board.BlackCanCastle = false;

@@ -144,8 +144,7 @@ TEST(MoveGeneration, StaleAttackBoardsChangeTheKingsMoves) {
   // the rook leaves the second rank, its old marks still keep the king off it.
   Board board = GeneratedBoard("4k3/8/8/8/8/8/r7/4K3 w - - 0 1");
   EXPECT_EQ(TargetsOf(board, 60).size(), 2u);
-  board.Squares[48].Piece.reset();
-  board.Squares[0].Piece.emplace(ChessPieceType::Rook, ChessPieceColor::Black);
+  board.RelocatePiece(48, 0);
   PieceValidMoves::GenerateValidMoves(board);
   EXPECT_EQ(TargetsOf(board, 60).size(), 2u) << "stale marks";
   Board fresh = board.FastCopy();
