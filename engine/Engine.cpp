@@ -1,8 +1,278 @@
 #include "Engine.h"
 
-#include <string>
+#include <bit>
 
-#include "Board.h"
+#include "Book.h"
+#include "Evaluation.h"
+#include "FileIO.h"
+#include "MoveArrays.h"
+#include "PieceValidMoves.h"
+#include "Search.h"
+#include "Zobrist.h"
+
+Engine::Engine() : Engine(StartFen) {}
+
+Engine::Engine(const std::string& fen) {
+  InitiateEngine();
+  InitiateBoard(fen);
+}
+
+void Engine::NewGame() {
+  InitiateEngine();
+  InitiateBoard(StartFen);
+}
+
+void Engine::InitiateEngine() {
+  PlyDepthSearched = 5;
+  GameTimeSettings = TimeSettings::Moves40In20Minutes;
+  MoveHistory.clear();
+  HumanPlayer = ChessPieceColor::White;
+  CurrentGameBook.clear();
+  PieceMoves::InitiateChessPieceMotion();
+  OpeningBook = Book::LoadOpeningBook();
+}
+
+void Engine::InitiateBoard(const std::string& fen) {
+  ChessBoard = Board(fen);
+  if (fen.empty()) return;
+  Regenerate(ChessBoard);
+  Evaluation::EvaluateBoardScore(ChessBoard);
+}
+
+void Engine::Regenerate(Board& board) {
+  board.WhiteAttackBoard.fill(false);
+  board.BlackAttackBoard.fill(false);
+  for (std::uint64_t occupied = board.OccupiedSquares(); occupied != 0; occupied &= occupied - 1) {
+    Piece& piece = *board.Squares[std::countr_zero(occupied)].Piece;
+    piece.AttackedValue = 0;
+    piece.DefendedValue = 0;
+  }
+  PieceValidMoves::GenerateValidMoves(board);
+}
+
+std::string Engine::HashTableComposition() { return Zobrist::ToString(); }
+
+std::int32_t Engine::HashTableNodesFound() { return Zobrist::ZorbistNodesFound; }
+
+Engine::Difficulty Engine::GameDifficulty() const {
+  switch (PlyDepthSearched.load()) {
+    case 3: return Difficulty::Easy;
+    case 6: return Difficulty::Hard;
+    case 7: return Difficulty::VeryHard;
+    default: return Difficulty::Medium;
+  }
+}
+
+void Engine::GameDifficulty(Difficulty difficulty) {
+  switch (difficulty) {
+    case Difficulty::Easy:
+      PlyDepthSearched = 3;
+      GameTimeSettings = TimeSettings::Moves40In10Minutes;
+      break;
+    case Difficulty::Medium:
+      PlyDepthSearched = 5;
+      GameTimeSettings = TimeSettings::Moves40In20Minutes;
+      break;
+    case Difficulty::Hard:
+      PlyDepthSearched = 6;
+      GameTimeSettings = TimeSettings::Moves40In60Minutes;
+      break;
+    case Difficulty::VeryHard:
+      PlyDepthSearched = 7;
+      GameTimeSettings = TimeSettings::Moves40In90Minutes;
+      break;
+  }
+}
+
+ChessPieceType Engine::GetPieceTypeAt(std::uint8_t boardColumn, std::uint8_t boardRow) const {
+  return GetPieceTypeAt(GetBoardIndex(boardColumn, boardRow));
+}
+
+ChessPieceType Engine::GetPieceTypeAt(std::uint8_t index) const {
+  const auto& piece = ChessBoard.Squares[index].Piece;
+  return piece ? piece->PieceType : ChessPieceType::None;
+}
+
+ChessPieceColor Engine::GetPieceColorAt(std::uint8_t boardColumn, std::uint8_t boardRow) const {
+  return GetPieceColorAt(GetBoardIndex(boardColumn, boardRow));
+}
+
+ChessPieceColor Engine::GetPieceColorAt(std::uint8_t index) const {
+  const auto& piece = ChessBoard.Squares[index].Piece;
+  return piece ? piece->PieceColor : ChessPieceColor::White;
+}
+
+bool Engine::GetChessPieceSelected(std::uint8_t boardColumn, std::uint8_t boardRow) const {
+  const auto& piece = ChessBoard.Squares[GetBoardIndex(boardColumn, boardRow)].Piece;
+  return piece && piece->Selected;
+}
+
+std::optional<std::vector<std::array<std::uint8_t, 2>>> Engine::GetValidMoves(std::uint8_t boardColumn,
+                                                                              std::uint8_t boardRow) const {
+  const auto& piece = ChessBoard.Squares[GetBoardIndex(boardColumn, boardRow)].Piece;
+  if (!piece) return std::nullopt;
+  std::vector<std::array<std::uint8_t, 2>> moves;
+  for (std::uint8_t target : piece->ValidMoves)
+    moves.push_back({static_cast<std::uint8_t>(target % 8), static_cast<std::uint8_t>(target / 8)});
+  return moves;
+}
+
+std::array<std::uint8_t, 2> Engine::GetEnPassantMoves() const {
+  return {static_cast<std::uint8_t>(ChessBoard.EnPassantPosition % 8),
+          static_cast<std::uint8_t>(ChessBoard.EnPassantPosition / 8)};
+}
+
+void Engine::SetChessPieceSelection(std::uint8_t boardColumn, std::uint8_t boardRow, bool selection) {
+  auto& piece = ChessBoard.Squares[GetBoardIndex(boardColumn, boardRow)].Piece;
+  if (piece && piece->PieceColor == HumanPlayer && piece->PieceColor == ChessBoard.WhoseMove)
+    piece->Selected = selection;
+}
+
+bool Engine::IsValidMove(std::uint8_t srcPosition, std::uint8_t dstPosition) const {
+  if (srcPosition > 63 || dstPosition > 63) return false;
+  const auto& piece = ChessBoard.Squares[srcPosition].Piece;
+  return piece && !piece->ValidMoves.IsNull() && piece->ValidMoves.Contains(dstPosition);
+}
+
+bool Engine::IsValidMove(std::uint8_t sourceColumn, std::uint8_t sourceRow, std::uint8_t destinationColumn,
+                         std::uint8_t destinationRow) const {
+  if (sourceColumn > 7 || sourceRow > 7 || destinationColumn > 7 || destinationRow > 7) return false;
+  return IsValidMove(GetBoardIndex(sourceColumn, sourceRow), GetBoardIndex(destinationColumn, destinationRow));
+}
+
+bool Engine::MovePiece(std::uint8_t sourceColumn, std::uint8_t sourceRow, std::uint8_t destinationColumn,
+                       std::uint8_t destinationRow) {
+  return MovePiece(GetBoardIndex(sourceColumn, sourceRow), GetBoardIndex(destinationColumn, destinationRow));
+}
+
+bool Engine::MovePiece(std::uint8_t srcPosition, std::uint8_t dstPosition) {
+  const ChessPieceColor mover = ChessBoard.Squares[srcPosition].Piece->PieceColor;
+
+  PreviousChessBoard.emplace(ChessBoard);
+  UndoChessBoard.emplace(ChessBoard);
+  UndoGameBook = CurrentGameBook;
+  undoHistorySize_ = MoveHistory.size();
+
+  Board::MovePiece(ChessBoard, srcPosition, dstPosition, PromoteToPieceType);
+  // Before regenerating: the disambiguation reads the other pieces' moves of the position before.
+  ChessBoard.LastMove->GeneratePGNString(ChessBoard);
+  Regenerate(ChessBoard);
+  Evaluation::EvaluateBoardScore(ChessBoard);
+
+  if (mover == ChessPieceColor::Black ? ChessBoard.BlackCheck : ChessBoard.WhiteCheck) {
+    ChessBoard = *PreviousChessBoard;
+    Regenerate(ChessBoard);
+    return false;
+  }
+
+  RecordMove(*ChessBoard.LastMove);
+  FileIO::SaveCurrentGameMove(ChessBoard, *PreviousChessBoard, CurrentGameBook, *ChessBoard.LastMove);
+  CheckForMate(ChessBoard.WhoseMove, ChessBoard);
+  PieceTakenAdd(*ChessBoard.LastMove);
+  MarkCheckOrMate();
+  return true;
+}
+
+void Engine::RecordMove(const MoveContent& move) {
+  if (MoveHistory.empty()) HistoryStartFEN = Board::Fen(false, *PreviousChessBoard);
+  MoveHistory.push_back(move);
+  MoveHistory.back().PgnMove = move.PgnMove;  // the history keeps the text; a copy would drop it
+}
+
+// The "+" or "#" goes on the main board's last move and on its entry in the history.
+void Engine::MarkCheckOrMate() {
+  const char* mark = ChessBoard.WhiteMate || ChessBoard.BlackMate   ? "#"
+                     : ChessBoard.WhiteCheck || ChessBoard.BlackCheck ? "+"
+                                                                      : nullptr;
+  if (mark == nullptr) return;
+  ChessBoard.LastMove->PgnMove += mark;
+  MoveHistory.back().PgnMove = ChessBoard.LastMove->PgnMove;
+}
+
+void Engine::Undo() {
+  if (!undoHistorySize_ || !UndoChessBoard) return;
+  for (std::size_t i = *undoHistorySize_; i < MoveHistory.size(); ++i) PieceTakenRemove(MoveHistory[i]);
+  MoveHistory.resize(*undoHistorySize_);
+  undoHistorySize_.reset();
+  ChessBoard = *UndoChessBoard;
+  CurrentGameBook = UndoGameBook.value_or(std::vector<OpeningMove>{});
+  Regenerate(ChessBoard);
+  Evaluation::EvaluateBoardScore(ChessBoard);
+}
+
+bool Engine::IsGameOver() const {
+  return ChessBoard.StaleMate || ChessBoard.WhiteMate || ChessBoard.BlackMate || ChessBoard.FiftyMove >= 50 ||
+         ChessBoard.RepeatedMove > 2 || ChessBoard.InsufficientMaterial;
+}
+
+bool Engine::IsTie() const {
+  return ChessBoard.StaleMate || ChessBoard.FiftyMove >= 50 || ChessBoard.RepeatedMove > 2 ||
+         ChessBoard.InsufficientMaterial;
+}
+
+bool Engine::CheckForMate(ChessPieceColor whosTurn, Board& board) {
+  Search::SearchForMate(whosTurn, board, board.BlackMate, board.WhiteMate, board.StaleMate);
+  return board.BlackMate || board.WhiteMate || board.StaleMate;
+}
+
+void Engine::GenerateValidMoves() { Regenerate(ChessBoard); }
+
+std::int32_t Engine::EvaluateBoardScore() {
+  Evaluation::EvaluateBoardScore(ChessBoard);
+  return ChessBoard.Score;
+}
+
+void Engine::SetChessPiece(const Piece& piece, std::uint8_t index) {
+  ChessBoard.PlacePiece(index, Piece::NewBoardCopy(piece));
+}
+
+bool Engine::LoadOpeningBook() {
+  OpeningBook = Book::LoadOpeningBook();
+  return true;
+}
+
+std::int32_t Engine::ValidateOpeningBook() { return Book::ValidateOpeningBook(OpeningBook); }
+
+bool Engine::SaveGame(const std::string& filePath) {
+  ChessPieceColor whoseMove = ChessBoard.WhoseMove;
+  return FileIO::SaveGame(filePath, ChessBoard, whoseMove, MoveHistory);
+}
+
+bool Engine::LoadGame(const std::string& filePath) {
+  ChessPieceColor whoseMove = ChessBoard.WhoseMove;
+  std::vector<OpeningMove> undoBook = UndoGameBook.value_or(std::vector<OpeningMove>{});
+  return FileIO::LoadGame(filePath, ChessBoard, whoseMove, MoveHistory, CurrentGameBook, undoBook);
+}
+
+std::uint8_t Engine::FindSourcePositon(ChessPieceType chessPieceType, ChessPieceColor chessPieceColor,
+                                       std::uint8_t dstPosition, bool capture, int forceCol, int forceRow) const {
+  auto holdsOwnPawn = [&](int square) {
+    const auto& piece = ChessBoard.Squares[square].Piece;
+    return piece && piece->PieceType == ChessPieceType::Pawn && piece->PieceColor == chessPieceColor &&
+           (forceCol == -1 || square % 8 == forceCol);
+  };
+  if (chessPieceType == ChessPieceType::Pawn && dstPosition == ChessBoard.EnPassantPosition) {
+    if (chessPieceColor == ChessPieceColor::White) {
+      for (int from : {dstPosition + 7, dstPosition + 9})
+        if (from <= 63 && holdsOwnPawn(from)) return static_cast<std::uint8_t>(from);
+    } else {
+      if (dstPosition >= 7 && holdsOwnPawn(dstPosition - 7)) return static_cast<std::uint8_t>(dstPosition - 7);
+      if (dstPosition >= 9 && holdsOwnPawn(dstPosition - 9)) return static_cast<std::uint8_t>(dstPosition - 9);
+    }
+  }
+  for (int s = 0; s < 64; ++s) {
+    const auto& piece = ChessBoard.Squares[s].Piece;
+    if (!piece || piece->PieceType != chessPieceType || piece->PieceColor != chessPieceColor) continue;
+    if (piece->ValidMoves.IsNull() || !piece->ValidMoves.Contains(dstPosition)) continue;
+    if ((forceCol != -1 && s % 8 != forceCol) || (forceRow != -1 && s / 8 != forceRow)) continue;
+    if (capture) {
+      const auto& target = ChessBoard.Squares[dstPosition].Piece;
+      if (!target || target->PieceColor == chessPieceColor) continue;
+    }
+    return static_cast<std::uint8_t>(s);
+  }
+  return 0;
+}
 
 bool Engine::FindPlayBookMove(MoveContent& bestMove, const Board& chessBoard,
                               std::span<const OpeningMove> openingBook) {
@@ -15,3 +285,26 @@ bool Engine::FindPlayBookMove(MoveContent& bestMove, const Board& chessBoard,
   }
   return false;
 }
+
+std::int32_t* Engine::TakenCounter(const MoveContent& move) {
+  const bool white = move.TakenPiece.PieceColor == ChessPieceColor::White;
+  PiecesTaken& taken = PiecesTakenCount;
+  switch (move.TakenPiece.PieceType) {
+    case ChessPieceType::Queen: return white ? &taken.WhiteQueen : &taken.BlackQueen;
+    case ChessPieceType::Rook: return white ? &taken.WhiteRook : &taken.BlackRook;
+    case ChessPieceType::Bishop: return white ? &taken.WhiteBishop : &taken.BlackBishop;
+    case ChessPieceType::Knight: return white ? &taken.WhiteKnight : &taken.BlackKnight;
+    case ChessPieceType::Pawn: return white ? &taken.WhitePawn : &taken.BlackPawn;
+    default: return nullptr;  // nothing taken; a king is never taken
+  }
+}
+
+void Engine::PieceTakenAdd(const MoveContent& lastMove) {
+  if (std::int32_t* counter = TakenCounter(lastMove)) ++*counter;
+}
+
+void Engine::PieceTakenRemove(const MoveContent& lastMove) {
+  if (std::int32_t* counter = TakenCounter(lastMove)) --*counter;
+}
+
+Test::PerformanceResult Engine::RunPerformanceTest() { return Test::RunPerfTest(5, ChessBoard); }

@@ -1,18 +1,173 @@
 #pragma once
 
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
+#include "Board.h"
 #include "OpeningMove.h"
+#include "PerformanceTest.h"
+#include "PiecesTaken.h"
 
-class Board;
-
-// The engine facade the front end talks to.
+// The one object through which the rest of the system plays a game: the main
+// board and the copies kept for taking moves back, the move history, the
+// opening book and the record of the game, captured pieces, the side the
+// human plays and the search depth.
+//
+// Threads: the game runs on the main thread. AiPonderMove runs on a worker;
+// meanwhile the main thread makes no move, may write the atomic settings
+// below, and reads the board and the history only under BoardMutex, which
+// AiPonderMove holds while it changes them (not while it searches).
 class Engine {
  public:
+  enum class Difficulty : std::int32_t { Easy = 0, Medium = 1, Hard = 2, VeryHard = 3 };
+  enum class TimeSettings : std::int32_t {
+    Moves40In5Minutes = 0,
+    Moves40In10Minutes = 1,
+    Moves40In20Minutes = 2,
+    Moves40In30Minutes = 3,
+    Moves40In40Minutes = 4,
+    Moves40In60Minutes = 5,
+    Moves40In90Minutes = 6,
+  };
+
+  static constexpr const char* StartFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+
+  std::vector<OpeningMove> CurrentGameBook;             // one entry per move made
+  std::optional<std::vector<OpeningMove>> UndoGameBook;  // the record before the human's last move
+  Board ChessBoard;
+  std::optional<Board> PreviousChessBoard;  // before the last move, either side's
+  std::optional<Board> UndoChessBoard;      // before the human's last move
+  std::vector<MoveContent> MoveHistory;     // oldest first; the top of the stack is the back
+  std::vector<OpeningMove> OpeningBook;
+  std::string pvLine;
+  ChessPieceType PromoteToPieceType = ChessPieceType::Queen;
+  PiecesTaken PiecesTakenCount;
+  std::atomic<ChessPieceColor> HumanPlayer{ChessPieceColor::White};
+  std::atomic<bool> Thinking{false};
+  std::atomic<bool> TrainingMode{false};  // two humans; the engine never reads it
+  std::int32_t NodesSearched = 0;
+  std::int32_t NodesQuiessence = 0;
+  std::atomic<std::uint8_t> PlyDepthSearched{5};
+  std::uint8_t PlyDepthReached = 0;
+  std::uint8_t RootMovesSearched = 0;
+  std::atomic<TimeSettings> GameTimeSettings{TimeSettings::Moves40In20Minutes};
+  // The full FEN of the position before the first move of MoveHistory (the
+  // game text names it when the game did not start from the initial position).
+  std::string HistoryStartFEN;
+  std::mutex BoardMutex;
+
+  Engine();
+  // Continues from a position; an empty text gives an empty board without moves.
+  explicit Engine(const std::string& fen);
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  void NewGame();
+  void InitiateBoard(const std::string& fen);
+
+  std::string FEN() const { return Board::Fen(false, ChessBoard); }
+  static std::string HashTableComposition();
+  static std::int32_t HashTableNodesFound();
+  const std::optional<MoveContent>& LastMove() const { return ChessBoard.LastMove; }
+  Difficulty GameDifficulty() const;
+  void GameDifficulty(Difficulty difficulty);
+  ChessPieceColor WhoseMove() const { return ChessBoard.WhoseMove; }
+  void WhoseMove(ChessPieceColor color) { ChessBoard.WhoseMove = color; }
+  bool StaleMate() const { return ChessBoard.StaleMate; }
+  void StaleMate(bool value) { ChessBoard.StaleMate = value; }
+  bool RepeatedMove() const { return ChessBoard.RepeatedMove > 2; }
+  const std::string& PvLine() const { return pvLine; }
+  bool FiftyMove() const { return ChessBoard.FiftyMove >= 50; }
+  bool InsufficientMaterial() const { return ChessBoard.InsufficientMaterial; }
+
+  static std::uint8_t GetBoardIndex(std::uint8_t boardColumn, std::uint8_t boardRow) {
+    return static_cast<std::uint8_t>(boardColumn + boardRow * 8);
+  }
+  ChessPieceType GetPieceTypeAt(std::uint8_t boardColumn, std::uint8_t boardRow) const;
+  ChessPieceType GetPieceTypeAt(std::uint8_t index) const;
+  ChessPieceColor GetPieceColorAt(std::uint8_t boardColumn, std::uint8_t boardRow) const;
+  ChessPieceColor GetPieceColorAt(std::uint8_t index) const;
+  bool GetChessPieceSelected(std::uint8_t boardColumn, std::uint8_t boardRow) const;
+  // { column, row } of each target, most recently pushed first; nothing for an empty square.
+  std::optional<std::vector<std::array<std::uint8_t, 2>>> GetValidMoves(std::uint8_t boardColumn,
+                                                                        std::uint8_t boardRow) const;
+  std::array<std::uint8_t, 2> GetEnPassantMoves() const;
+  bool GetBlackMate() const { return ChessBoard.BlackMate; }
+  bool GetWhiteMate() const { return ChessBoard.WhiteMate; }
+  bool GetBlackCheck() const { return ChessBoard.BlackCheck; }
+  bool GetWhiteCheck() const { return ChessBoard.WhiteCheck; }
+  std::uint8_t GetRepeatedMove() const { return ChessBoard.RepeatedMove; }
+  std::uint8_t GetFiftyMoveCount() const { return ChessBoard.FiftyMove; }
+  std::int32_t GetScore() const { return ChessBoard.Score; }
+  const std::vector<MoveContent>& GetMoveHistory() const { return MoveHistory; }
+
+  // Marks a piece of the human's colour when it is also that side's turn.
+  void SetChessPieceSelection(std::uint8_t boardColumn, std::uint8_t boardRow, bool selection);
+
+  // Exactly the valid moves of the piece on the source square.
+  bool IsValidMove(std::uint8_t srcPosition, std::uint8_t dstPosition) const;
+  bool IsValidMove(std::uint8_t sourceColumn, std::uint8_t sourceRow, std::uint8_t destinationColumn,
+                   std::uint8_t destinationRow) const;
+
+  // The human's move, which the caller has validated with IsValidMove. False,
+  // and the position unchanged, when it would leave the mover's king attacked.
+  bool MovePiece(std::uint8_t srcPosition, std::uint8_t dstPosition);
+  bool MovePiece(std::uint8_t sourceColumn, std::uint8_t sourceRow, std::uint8_t destinationColumn,
+                 std::uint8_t destinationRow);
+  // Takes back the moves made since the human's last move: that move and the
+  // computer's reply. Does nothing again until the next human move.
+  void Undo();
+  // The computer's move on the worker thread. Blocks for the whole search.
+  void AiPonderMove();
+
+  bool IsGameOver() const;
+  bool IsTie() const;
+  // Runs the mate test for whosTurn on the board; true when it is mated or the game is drawn.
+  static bool CheckForMate(ChessPieceColor whosTurn, Board& board);
+  void GenerateValidMoves();
+  std::int32_t EvaluateBoardScore();
+
+  // A new copy of the piece on the main board (the board's key does not change).
+  void SetChessPiece(const Piece& piece, std::uint8_t index);
+
+  bool LoadOpeningBook();
+  std::int32_t ValidateOpeningBook();
+  bool SaveGame(const std::string& filePath);
+  bool LoadGame(const std::string& filePath);
+
+  // The square from which a piece of this kind and colour reaches dstPosition
+  // on the main board, for a move in short algebraic form; forceCol and
+  // forceRow are 0..7 or -1. 0 when none does.
+  std::uint8_t FindSourcePositon(ChessPieceType chessPieceType, ChessPieceColor chessPieceColor,
+                                 std::uint8_t dstPosition, bool capture, int forceCol, int forceRow) const;
+
   // Looks the position up in a book (the opening book or the game record):
   // the first entry whose StartingFEN contains the board's short FEN gives
   // its first move. Without a match bestMove is left unchanged and the result
   // is false. Entries without moves are never a match.
   static bool FindPlayBookMove(MoveContent& bestMove, const Board& chessBoard,
                                std::span<const OpeningMove> openingBook);
+
+  Test::PerformanceResult RunPerformanceTest();
+
+ private:
+  void InitiateEngine();
+  // Every regeneration of the main board starts from fresh attack boards and
+  // zero attacked and defended sums: the generator only adds to them.
+  static void Regenerate(Board& board);
+  void RecordMove(const MoveContent& move);
+  std::int32_t* TakenCounter(const MoveContent& move);
+  void PieceTakenAdd(const MoveContent& lastMove);
+  void PieceTakenRemove(const MoveContent& lastMove);
+  void MarkCheckOrMate();
+
+  // How many moves MoveHistory held when the undo snapshot was taken, or
+  // nothing when there is no snapshot to go back to.
+  std::optional<std::size_t> undoHistorySize_;
 };

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <vector>
 
 namespace {
 
@@ -17,10 +18,42 @@ std::string Tag(const std::string& name, const std::string& value) {
   return "[" + name + " \"" + value + "\"]\r\n";
 }
 
+// The engine's FEN counts full moves in its fifth field; the standard one counts half-moves.
+std::string StandardFen(const std::string& engineFen) {
+  std::vector<std::string> fields(1);
+  for (char c : engineFen) {
+    if (c == ' ') fields.emplace_back();
+    else fields.back() += c;
+  }
+  if (fields.size() >= 5) {
+    int fullMoves = 0;
+    for (char c : fields[4])
+      if (c >= '0' && c <= '9') fullMoves = fullMoves * 10 + (c - '0');
+    fields[4] = std::to_string(fullMoves * 2);
+  }
+  std::string fen;
+  for (const std::string& field : fields) fen += (fen.empty() ? "" : " ") + field;
+  return fen;
+}
+
+// The move number of the position: its sixth field, 1 when missing.
+int MoveNumber(const std::string& fen) {
+  const auto last = fen.rfind(' ');
+  if (last == std::string::npos) return 1;
+  int number = 0;
+  for (char c : fen.substr(last + 1))
+    if (c >= '0' && c <= '9') number = number * 10 + (c - '0');
+  return number < 1 ? 1 : number;
+}
+
+bool IsInitialPosition(const std::string& fen) {
+  return fen.empty() || fen.rfind("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - ", 0) == 0;
+}
+
 }  // namespace
 
 std::string PGN::GeneratePGN(std::vector<MoveContent>& moveHistory, int /*round*/, const std::string& whitePlayer,
-                             const std::string& blackPlayer, Result result) {
+                             const std::string& blackPlayer, Result result, const std::string& startingFen) {
   std::string text = Tag("Date", LocalDate()) + Tag("White", whitePlayer) + Tag("Black", blackPlayer);
   switch (result) {
     case Result::White: text += Tag("Result", "1-0"); break;
@@ -29,18 +62,32 @@ std::string PGN::GeneratePGN(std::vector<MoveContent>& moveHistory, int /*round*
     case Result::Ongoing: text += Tag("Result", "*"); break;
   }
 
-  const int total = static_cast<int>(moveHistory.size());
-  int blackMovesAfter = 0;
-  for (const MoveContent& move : moveHistory)
-    if (move.MovingPiecePrimary.PieceColor == ChessPieceColor::Black) ++blackMovesAfter;
+  if (IsInitialPosition(startingFen)) {
+    const int total = static_cast<int>(moveHistory.size());
+    int blackMovesAfter = 0;
+    for (const MoveContent& move : moveHistory)
+      if (move.MovingPiecePrimary.PieceColor == ChessPieceColor::Black) ++blackMovesAfter;
 
-  for (MoveContent& move : moveHistory) {
-    if (move.MovingPiecePrimary.PieceColor == ChessPieceColor::White) {
-      text += std::to_string(total / 2 - blackMovesAfter + 1) + ". ";
-    } else {
-      --blackMovesAfter;
+    for (MoveContent& move : moveHistory) {
+      if (move.MovingPiecePrimary.PieceColor == ChessPieceColor::White) {
+        text += std::to_string(total / 2 - blackMovesAfter + 1) + ". ";
+      } else {
+        --blackMovesAfter;
+      }
+      text += move.ToString() + " ";
     }
-    text += move.ToString() + " ";
+  } else {
+    text += Tag("SetUp", "1") + Tag("FEN", StandardFen(startingFen));
+    int number = MoveNumber(startingFen);
+    bool first = true;
+    for (MoveContent& move : moveHistory) {
+      const bool white = move.MovingPiecePrimary.PieceColor == ChessPieceColor::White;
+      if (white) text += std::to_string(number) + ". ";
+      else if (first) text += std::to_string(number) + "... ";
+      if (!white) ++number;
+      first = false;
+      text += move.ToString() + " ";
+    }
   }
 
   switch (result) {
