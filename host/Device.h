@@ -30,7 +30,7 @@ struct QualityLevel {
 inline constexpr std::array<QualityLevel, 4> kQualityLevels{{
     {"Low", {0.5f, 0}},
     {"Medium", {0.75f, 0}},
-    {"High", {1.0f, 2}},
+    {"High", {1.0f, 0}},
     {"Best", {1.0f, 4}},
 }};
 inline constexpr int kDefaultQualityLevel = 2;
