@@ -1,0 +1,120 @@
+// The root search: the ordered root moves, the forced move, the mate-in-one
+// pass and the full-depth pass with repetitions scored as draws.
+#include <bit>
+#include <numeric>
+
+#include "Board.h"
+#include "Evaluation.h"
+#include "InsertionSort.h"
+#include "PieceValidMoves.h"
+#include "Search.h"
+#include "Zobrist.h"
+
+namespace {
+
+// Highest score first, equal scores in listing order. Sorts indices, not the
+// boards themselves, which are large.
+void SortBoards(std::vector<Board>& boards) {
+  std::vector<std::size_t> order(boards.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  InsertionSort(order.data(), order.size(), [&boards](std::size_t a, std::size_t b) {
+    return Search::Sort(boards[a], boards[b]) < 0;
+  });
+  std::vector<Board> sorted;
+  sorted.reserve(boards.size());
+  for (std::size_t i : order) sorted.push_back(std::move(boards[i]));
+  boards = std::move(sorted);
+}
+
+bool RepeatsRecordedPosition(const Board& child, const std::vector<OpeningMove>& currentGameBook) {
+  const std::string fen = Board::Fen(true, child);
+  for (const OpeningMove& record : currentGameBook)
+    if (record.EndingFEN == fen) return true;
+  return false;
+}
+
+}  // namespace
+
+ResultBoards Search::GetSortValidMoves(Board& examineBoard) {
+  ResultBoards result;
+  result.Positions.reserve(30);
+  piecesRemaining = 0;
+
+  const ChessPieceColor mover = examineBoard.WhoseMove;
+  for (std::uint64_t pieces = examineBoard.OccupiedSquares(); pieces != 0; pieces &= pieces - 1) {
+    const auto src = static_cast<std::uint8_t>(std::countr_zero(pieces));
+    ++piecesRemaining;
+    const Piece& piece = *examineBoard.Squares[src].Piece;
+    if (piece.PieceColor != mover) continue;
+    for (std::uint8_t dst : piece.ValidMoves) {
+      Board child = examineBoard.FastCopy();
+      Board::MovePiece(child, src, dst, ChessPieceType::Queen);
+      PieceValidMoves::GenerateValidMoves(child);
+      if (mover == ChessPieceColor::White ? child.WhiteCheck : child.BlackCheck) continue;
+      Evaluation::EvaluateBoardScore(child);
+      // The opponent's view: the replies the evaluation likes least for us come first.
+      child.Score = SideToMoveScore(child.Score, child.WhoseMove);
+      result.Positions.push_back(std::move(child));
+    }
+  }
+
+  SortBoards(result.Positions);
+  return result;
+}
+
+MoveContent Search::IterativeSearch(Board& examineBoard, std::uint8_t depth, std::int32_t& nodesSearched,
+                                    std::int32_t& nodesQuiessence, std::string& pvLine,
+                                    std::uint8_t& plyDepthReached, std::uint8_t& rootMovesSearched,
+                                    const std::vector<OpeningMove>& currentGameBook) {
+  PrincipalVariation rootLine;
+  Zobrist::MarkAncient();  // earlier entries stay readable but may be replaced
+  MoveContent bestMove;
+
+  std::vector<Board> children = GetSortValidMoves(examineBoard).Positions;
+  const auto count = static_cast<std::int32_t>(children.size());
+  rootMovesSearched = static_cast<std::uint8_t>(count);
+
+  if (count == 1) return *children[0].LastMove;
+
+  // A mate in one is played without the full search.
+  for (Board& child : children) {
+    const std::int32_t value =
+        -AlphaBeta(child, 1, -RootWindow, RootWindow, nodesSearched, nodesQuiessence, rootLine, true);
+    if (value >= MateScore) return *child.LastMove;
+  }
+
+  SortBoards(children);  // the scores are unchanged: the order stays
+  plyDepthReached = ModifyDepth(static_cast<std::uint8_t>(depth - 1), count);
+
+  std::int32_t best = -RootWindow;
+  std::int32_t bound = RootWindow;
+  for (std::int32_t i = 1; i <= count; ++i) {
+    Board& child = children[static_cast<std::size_t>(i - 1)];
+    progress = static_cast<std::int32_t>(100 * i / count);
+
+    PrincipalVariation line;
+    std::int32_t value = -AlphaBeta(child, static_cast<std::uint8_t>(depth - 1), -RootWindow, bound, nodesSearched,
+                                    nodesQuiessence, line, false);
+    if (value >= MateScore) return *child.LastMove;
+
+    // A position that has occurred twice would be drawn by coming back to it.
+    if (examineBoard.RepeatedMove == 2 && RepeatsRecordedPosition(child, currentGameBook)) value = 0;
+    child.Score = value;
+
+    // Only a strictly better value replaces the best: ties keep the earlier move.
+    if (best == -RootWindow || value > best) {
+      pvLine = child.LastMove->ToString();
+      for (const Position& step : line) {
+        pvLine += ' ';
+        pvLine += step.Move;
+      }
+      bestMove = *child.LastMove;
+      best = value;
+      bound = -value;
+    }
+  }
+
+  plyDepthReached = static_cast<std::uint8_t>(plyDepthReached + 1);
+  progress = 100;
+  return bestMove;
+}
