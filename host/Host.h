@@ -26,11 +26,14 @@ class Camera;
 
 struct HostOptions {
   std::filesystem::path settingsFile = SettingsStore::defaultFile();  // empty: memory only
-  std::filesystem::path logFile;  // empty: no log file
+  std::filesystem::path logFile;  // empty: no log file; games pass defaultLogFile()
   bool logToStderr = true;
   std::uint32_t randomSeed = 0;  // 0: from the system
   int qualityLevel = kDefaultQualityLevel;
 };
+
+// debug.log beside the settings file, in the user's configuration folder.
+inline std::filesystem::path defaultLogFile() { return SettingsStore::defaultFile().parent_path() / "debug.log"; }
 
 // The game host: owns the main loop and the services game code uses (scenes,
 // input, time, GUI, sound, settings, device), on top of one Platform back end.

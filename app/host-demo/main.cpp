@@ -75,6 +75,7 @@ int main(int argc, char** argv) {
     host::SdlPlatform platform(window);
     host::HostOptions hostOptions;
     hostOptions.settingsFile.clear();  // the demo stores nothing
+    hostOptions.logFile = host::defaultLogFile();
     hostOptions.qualityLevel = options.quality;
     host::Host host(platform, hostOptions);
     host.setSleepTimeout(host::sleep_timeout::kNeverSleep);
