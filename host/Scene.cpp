@@ -16,7 +16,8 @@ GameObject& Scene::createObject(std::string name, GameObject* parent) {
 }
 
 void Scene::copyInto(const GameObject& original, GameObject& target) {
-  target.active_ = original.active_;
+  // Inactive while it is filled, so that no onEnable runs before every component is in place.
+  target.active_ = false;
   target.layer = original.layer;
   target.localPosition = original.localPosition;
   target.localEulerAngles = original.localEulerAngles;
@@ -29,12 +30,12 @@ void Scene::copyInto(const GameObject& original, GameObject& target) {
     GameObject& childCopy = createObject(child->name_, &target);
     copyInto(*child, childCopy);
   }
+  target.active_ = original.active_;
   target.notifyEnabledStates();
 }
 
 GameObject& Scene::copy(const GameObject& original, GameObject* parent) {
   GameObject& result = createObject(original.name_, parent);
-  result.active_ = false;  // no onEnable before the components are all in place
   copyInto(original, result);
   return result;
 }

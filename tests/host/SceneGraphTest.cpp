@@ -288,3 +288,27 @@ TEST(SceneGraph, ObjectsCreatedDuringUpdateStartNextFrame) {
 
 }  // namespace
 }  // namespace host
+
+namespace host {
+namespace {
+
+// Notes whether its object already had a Counter when onEnable ran.
+class SiblingChecker : public ComponentOf<SiblingChecker> {
+ public:
+  static constexpr std::string_view kKind = "SiblingChecker";
+  bool sawCounter = false;
+  void onEnable() override { sawCounter = gameObject().getComponent<Counter>() != nullptr; }
+};
+
+TEST(SceneGraph, ACopyIsEnabledOnlyOnceAllItsComponentsAreThere) {
+  HeadlessHost h;
+  GameObject& original = h.host->scene().createObject("effect");
+  auto& checker = original.addComponent<SiblingChecker>();
+  original.addComponent<Counter>();
+  EXPECT_FALSE(checker.sawCounter);  // added one by one, the first is enabled alone
+  GameObject& copy = h.host->scene().copy(original);
+  EXPECT_TRUE(copy.getComponent<SiblingChecker>()->sawCounter);
+}
+
+}  // namespace
+}  // namespace host

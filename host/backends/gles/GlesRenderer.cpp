@@ -59,6 +59,8 @@ class DriverTimer {
   std::chrono::steady_clock::time_point start_;
 };
 
+constexpr long kPruneInterval = 600;  // frames: ten seconds at 60 per second
+
 std::uint8_t byte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 // Cuts a quad to the clip rectangle, moving its texture coordinates along.
@@ -134,6 +136,7 @@ GlesRenderer::~GlesRenderer() {
 
 const GlesRenderer::GpuMesh& GlesRenderer::meshOf(const Mesh& mesh) {
   GpuMesh& gpu = meshes_[mesh.id()];
+  gpu.lastUsed = frame_;
   if (gpu.vao != 0 && gpu.version == mesh.version()) return gpu;
   if (gpu.vao == 0) {
     glGenVertexArrays(1, &gpu.vao);
@@ -165,6 +168,7 @@ const GlesRenderer::GpuMesh& GlesRenderer::meshOf(const Mesh& mesh) {
 unsigned GlesRenderer::textureOf(const Texture& texture) {
   if (!texture.isValid()) return whiteTexture_;
   GpuTexture& gpu = textures_[texture.id()];
+  gpu.lastUsed = frame_;
   if (gpu.id != 0 && gpu.version == texture.version()) return gpu.id;
   DriverTimer timer(driverSeconds_);
   bool fresh = gpu.id == 0;
@@ -187,6 +191,28 @@ unsigned GlesRenderer::textureOf(const Texture& texture) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   gpu.version = texture.version();
   return gpu.id;
+}
+
+void GlesRenderer::releaseUnused() {
+  // A mesh or texture whose last user is gone would otherwise keep its GPU copy forever.
+  for (auto it = meshes_.begin(); it != meshes_.end();) {
+    if (frame_ - it->second.lastUsed < kPruneInterval) {
+      ++it;
+      continue;
+    }
+    glDeleteVertexArrays(1, &it->second.vao);
+    glDeleteBuffers(1, &it->second.vbo);
+    glDeleteBuffers(1, &it->second.ibo);
+    it = meshes_.erase(it);
+  }
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (frame_ - it->second.lastUsed < kPruneInterval) {
+      ++it;
+      continue;
+    }
+    glDeleteTextures(1, &it->second.id);
+    it = textures_.erase(it);
+  }
 }
 
 void GlesRenderer::releaseTarget(Target& target) {
@@ -227,6 +253,7 @@ void GlesRenderer::ensureTarget(Target& target, int width, int height, int sampl
 void GlesRenderer::render(const RenderFrame& frame, const GuiDrawList& gui, const QualitySettings& quality, int width,
                           int height) {
   driverSeconds_ = 0;
+  if (++frame_ % kPruneInterval == 0) releaseUnused();
   if (width <= 0 || height <= 0) return;
   int sceneWidth = std::max(1, static_cast<int>(std::lround(width * quality.resolutionScale)));
   int sceneHeight = std::max(1, static_cast<int>(std::lround(height * quality.resolutionScale)));

@@ -39,10 +39,12 @@ class GlesRenderer {
     unsigned vao = 0, vbo = 0, ibo = 0;
     int indexCount = 0;
     std::uint64_t version = 0;
+    long lastUsed = 0;
   };
   struct GpuTexture {
     unsigned id = 0;
     std::uint64_t version = 0;
+    long lastUsed = 0;
   };
   struct Target {  // an offscreen colour + depth buffer for the scene
     unsigned fbo = 0, color = 0, depth = 0;
@@ -66,6 +68,7 @@ class GlesRenderer {
   void addText(const GuiDrawList& gui, const GuiDrawCommand& command, unsigned atlasTexture);
   void ensureTarget(Target& target, int width, int height, int samples, bool withDepth);
   void releaseTarget(Target& target);
+  void releaseUnused();  // GPU copies of meshes and textures no frame drew for a while
 
   unsigned meshProgram_ = 0, guiProgram_ = 0;
   int uMvp_ = -1, uModel_ = -1, uColor_ = -1, uLightDir_ = -1, uAmbient_ = -1, uLit_ = -1, uUseTexture_ = -1,
@@ -83,6 +86,7 @@ class GlesRenderer {
   std::vector<Batch> batches_;
   bool atlasFilled_ = false;
   double driverSeconds_ = 0;
+  long frame_ = 0;
 };
 
 }  // namespace host
