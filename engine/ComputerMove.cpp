@@ -1,0 +1,59 @@
+// The computer's move: from the opening book, from the game record, or searched.
+#include "Engine.h"
+#include "Evaluation.h"
+#include "FileIO.h"
+#include "Search.h"
+
+namespace {
+
+// Book moves are only taken while no draw rule is near.
+bool BookMayBeUsed(const Board& board) { return board.FiftyMove <= 45 && board.RepeatedMove < 2; }
+
+// Clears Thinking on every way out.
+struct ThinkingScope {
+  std::atomic<bool>& thinking;
+  explicit ThinkingScope(std::atomic<bool>& flag) : thinking(flag) { thinking = true; }
+  ~ThinkingScope() { thinking = false; }
+};
+
+}  // namespace
+
+void Engine::AiPonderMove() {
+  ThinkingScope thinking(Thinking);
+  std::optional<Board> searchBoard;
+  {
+    std::lock_guard lock(BoardMutex);
+    ChessBoard.BlackMate = false;
+    ChessBoard.WhiteMate = false;
+    Regenerate(ChessBoard);
+    NodesSearched = 0;
+    if (CheckForMate(ChessBoard.WhoseMove, ChessBoard)) return;
+    // The search works on its own copy, so that the main board stays as the
+    // game screen reads it while the computer thinks.
+    searchBoard.emplace(ChessBoard);
+    Regenerate(*searchBoard);
+  }
+
+  MoveContent move;
+  const bool fromBook = BookMayBeUsed(*searchBoard) && (FindPlayBookMove(move, *searchBoard, OpeningBook) ||
+                                                        FindPlayBookMove(move, *searchBoard, CurrentGameBook));
+  if (!fromBook)
+    move = Search::IterativeSearch(*searchBoard, PlyDepthSearched.load(), NodesSearched, NodesQuiessence, pvLine,
+                                   PlyDepthReached, RootMovesSearched, CurrentGameBook);
+
+  std::lock_guard lock(BoardMutex);
+  PreviousChessBoard.emplace(ChessBoard);
+  Board::MovePiece(ChessBoard, move.MovingPiecePrimary.SrcPosition, move.MovingPiecePrimary.DstPosition,
+                   ChessPieceType::Queen);
+  ChessBoard.LastMove->GeneratePGNString(ChessBoard);
+  FileIO::SaveCurrentGameMove(ChessBoard, *PreviousChessBoard, CurrentGameBook, move);
+  Regenerate(ChessBoard);
+  Evaluation::EvaluateBoardScore(ChessBoard);
+  PieceTakenAdd(*ChessBoard.LastMove);
+  RecordMove(*ChessBoard.LastMove);
+  if (CheckForMate(ChessBoard.WhoseMove, ChessBoard)) {
+    if (ChessBoard.WhiteMate || ChessBoard.BlackMate) MarkCheckOrMate();
+    return;
+  }
+  MarkCheckOrMate();
+}

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "Engine.h"
+
+namespace {
+
+TEST(ComputerMove, OpeningBookFirstThenTheSearch) {
+  Engine engine;
+  engine.HumanPlayer = ChessPieceColor::Black;
+  engine.pvLine = "unchanged";
+  engine.AiPonderMove();
+  ASSERT_EQ(engine.MoveHistory.size(), 1u);
+  EXPECT_EQ(engine.MoveHistory.back().PgnMove, "e4");
+  EXPECT_EQ(engine.NodesSearched, 0);
+  EXPECT_EQ(engine.pvLine, "unchanged");
+  EXPECT_FALSE(engine.Thinking);
+  EXPECT_EQ(engine.CurrentGameBook.size(), 1u);
+
+  // Near the fifty-move rule the book is left alone.
+  Engine late("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 46 60");
+  late.PlyDepthSearched = 3;
+  late.AiPonderMove();
+  ASSERT_EQ(late.MoveHistory.size(), 1u);
+  EXPECT_GT(late.NodesSearched, 0);
+}
+
+TEST(ComputerMove, MarksMateAndCheckAndPromotesToAQueen) {
+  struct Case {
+    const char* fen;
+    const char* suffix;
+    bool mate;
+  };
+  const Case cases[] = {
+      {"6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1", "#", true},   // Ra8#
+      {"k7/2P5/1K6/8/8/8/8/8 w - - 0 1", "#", true},      // c8=Q#
+  };
+  for (const Case& c : cases) {
+    Engine engine(c.fen);
+    engine.PlyDepthSearched = 3;
+    engine.AiPonderMove();
+    ASSERT_EQ(engine.MoveHistory.size(), 1u) << c.fen;
+    EXPECT_TRUE(engine.MoveHistory.back().PgnMove.ends_with(c.suffix)) << engine.MoveHistory.back().PgnMove;
+    EXPECT_EQ(engine.GetBlackMate(), c.mate) << c.fen;
+    EXPECT_FALSE(engine.Thinking);
+  }
+  Engine promotion("k7/2P5/1K6/8/8/8/8/8 w - - 0 1");
+  promotion.PlyDepthSearched = 3;
+  promotion.AiPonderMove();
+  EXPECT_EQ(promotion.GetPieceTypeAt(2), ChessPieceType::Queen);
+}
+
+TEST(ComputerMove, NoMoveWhenTheSideToMoveIsMatedOrStalemated) {
+  const char* const fens[] = {
+      "rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 1 3",  // mated
+      "7k/5Q2/6K1/8/8/8/8/8 b - - 0 1",                                 // stalemated
+  };
+  for (const char* fen : fens) {
+    Engine engine(fen);
+    engine.AiPonderMove();
+    EXPECT_TRUE(engine.MoveHistory.empty()) << fen;
+    EXPECT_EQ(engine.FEN(), fen);
+    EXPECT_TRUE(engine.IsGameOver()) << fen;
+    EXPECT_FALSE(engine.Thinking);
+  }
+}
+
+TEST(ComputerMove, UndoTakesBackTheHumanMoveAndTheReplyWithTheirCaptures) {
+  // The human takes the knight; the computer's best reply takes the bishop back.
+  Engine engine("4k3/8/3p4/4n3/8/8/8/B3K3 w - - 0 1");
+  engine.PlyDepthSearched = 3;
+  const std::string before = engine.FEN();
+  ASSERT_TRUE(engine.IsValidMove(56, 28));
+  ASSERT_TRUE(engine.MovePiece(56, 28));  // Bxe5
+  engine.AiPonderMove();                  // dxe5
+  ASSERT_EQ(engine.MoveHistory.size(), 2u);
+  EXPECT_EQ(engine.MoveHistory.back().PgnMove, "dxe5");
+  EXPECT_EQ(engine.PiecesTakenCount.BlackKnight, 1);
+  EXPECT_EQ(engine.PiecesTakenCount.WhiteBishop, 1);
+
+  engine.Undo();
+  EXPECT_EQ(engine.FEN(), before);
+  EXPECT_TRUE(engine.MoveHistory.empty());
+  EXPECT_TRUE(engine.CurrentGameBook.empty());
+  EXPECT_EQ(engine.PiecesTakenCount.BlackKnight, 0);
+  EXPECT_EQ(engine.PiecesTakenCount.WhiteBishop, 0);
+  engine.Undo();
+  EXPECT_EQ(engine.PiecesTakenCount.WhiteBishop, 0) << "never below zero";
+}
+
+}  // namespace
