@@ -11,6 +11,7 @@ Zobrist::TableEntryEval* Zobrist::TranpositionTableEval = nullptr;
 std::uint64_t Zobrist::MaxSize = 2000000;
 bool Zobrist::Intitated = false;
 std::int32_t Zobrist::ZorbistNodesFound = 0;
+bool Zobrist::markedAncient_ = false;
 
 namespace {
 
@@ -98,7 +99,7 @@ std::optional<std::int32_t> Zobrist::Search(std::uint64_t hash, std::uint8_t dep
 
 void Zobrist::AddEntry(std::uint64_t hash, std::uint8_t depth, std::int32_t score, NodeType nodeType) {
   TableEntry& entry = TranpositionTable[Slot(hash)];
-  if (!entry.Ancient) return;
+  if (!IsAncient(entry.Ancient)) return;
   if (entry.Hash == hash && entry.Depth >= depth) return;
   entry.Hash = hash;
   entry.Score = score;
@@ -115,14 +116,23 @@ std::optional<std::int32_t> Zobrist::SearchEval(std::uint64_t hash) {
 
 void Zobrist::AddEntryEval(std::uint64_t hash, std::int32_t score) {
   TableEntryEval& entry = TranpositionTableEval[Slot(hash)];
-  if (!entry.Ancient) return;
+  if (!IsAncient(entry.Ancient)) return;
   entry.Hash = hash;
   entry.Score = score;
 }
 
-void Zobrist::MarkAncient() {
-  for (std::uint64_t i = 0; i < MaxSize; ++i) TranpositionTable[i].Ancient = true;
-  for (std::uint64_t i = 0; i < MaxSize; ++i) TranpositionTableEval[i].Ancient = true;
+// Nothing ever makes a slot young again, so after the first call every slot is
+// overwritable: one flag says so instead of a pass over four million slots
+// before every computer move.
+void Zobrist::MarkAncient() { markedAncient_ = true; }
+
+void Zobrist::Clear() {
+  if (!Intitated) return;
+  std::free(TranpositionTable);
+  std::free(TranpositionTableEval);
+  TranpositionTable = AllocateZeroedTable<TableEntry>(MaxSize);
+  TranpositionTableEval = AllocateZeroedTable<TableEntryEval>(MaxSize);
+  markedAncient_ = false;
 }
 
 std::string Zobrist::ToString() {

@@ -70,7 +70,14 @@ class Zobrist {
   static void AddEntry(std::uint64_t hash, std::uint8_t depth, std::int32_t score, NodeType nodeType);
   static std::optional<std::int32_t> SearchEval(std::uint64_t hash);
   static void AddEntryEval(std::uint64_t hash, std::int32_t score);
+  // Marks every slot of both tables as overwritable, in constant time: once
+  // marked, a slot stays so for the life of the tables.
   static void MarkAncient();
+  // Whether a slot may be overwritten: marked itself, or marked by MarkAncient.
+  static bool IsAncient(bool slotAncient) { return slotAncient || markedAncient_; }
+  // Empties both tables: a new game of a protocol client starts from the
+  // state of a fresh process. The game itself never clears them.
+  static void Clear();
   // "Total: 12 Exact: 3 Alpha: 7 Beta: 2 Eval: 40"
   static std::string ToString();
 
@@ -80,6 +87,7 @@ class Zobrist {
   }
 
  private:
+  static bool markedAncient_;
   static constexpr int PieceBase(ChessPieceColor color, ChessPieceType type) {
     // Pawn, knight, bishop, rook, queen, king (the reverse of the enumeration):
     // 64 keys each, White's 384 then Black's.

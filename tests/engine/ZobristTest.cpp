@@ -58,7 +58,7 @@ TEST(TranspositionTables, StoreAndLookupRules) {
   const std::uint64_t sameSlot = k + Zobrist::MaxSize;
 
   // Nothing is stored before the first MarkAncient.
-  if (!Zobrist::TranpositionTable[k % Zobrist::MaxSize].Ancient) {
+  if (!Zobrist::IsAncient(Zobrist::TranpositionTable[k % Zobrist::MaxSize].Ancient)) {
     Zobrist::AddEntry(k, 3, 10, Zobrist::NodeType::Exact);
     Zobrist::AddEntryEval(k, 10);
     EXPECT_FALSE(Zobrist::Search(k, 0, -100, 100));
@@ -103,6 +103,32 @@ TEST(TranspositionTables, StoreAndLookupRules) {
   Zobrist::AddEntryEval(k, 42);
   EXPECT_EQ(Zobrist::SearchEval(k), 42);
   EXPECT_FALSE(Zobrist::SearchEval(sameSlot));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TranspositionTables, ClearReturnsThemToTheirFirstState) {
+  Zobrist::InitiateZobristTable();
+  const std::uint64_t k = 0x5A5A5A5A5ULL;
+  Zobrist::MarkAncient();
+  Zobrist::AddEntry(k, 2, 9, Zobrist::NodeType::Beta);
+  Zobrist::AddEntryEval(k, 9);
+  ASSERT_EQ(Zobrist::SearchEval(k), 9);
+
+  Zobrist::Clear();
+  EXPECT_FALSE(Zobrist::Search(k, 0, -100, 100));
+  EXPECT_FALSE(Zobrist::SearchEval(k));
+  EXPECT_EQ(Zobrist::ToString(), "Total: 0 Exact: 0 Alpha: 0 Beta: 0 Eval: 0");
+  Zobrist::AddEntry(k, 2, 9, Zobrist::NodeType::Beta);
+  EXPECT_FALSE(Zobrist::Search(k, 0, -100, 100)) << "nothing is stored before the next MarkAncient";
+
+  Zobrist::MarkAncient();
+  Zobrist::AddEntry(k, 2, 9, Zobrist::NodeType::Beta);
+  Zobrist::AddEntry(k + 1, 1, 3, Zobrist::NodeType::Alpha);
+  Zobrist::AddEntryEval(k, 4);
+  EXPECT_EQ(Zobrist::ToString(), "Total: 2 Exact: 0 Alpha: 1 Beta: 1 Eval: 1");
 }
 
 }  // namespace
