@@ -90,7 +90,7 @@ MoveContent Search::IterativeSearch(Board& examineBoard, std::uint8_t depth, std
   std::int32_t bound = RootWindow;
   for (std::int32_t i = 1; i <= count; ++i) {
     Board& child = children[static_cast<std::size_t>(i - 1)];
-    progress = static_cast<std::int32_t>(100 * i / count);
+    progress = ProgressPercent(i, count);
 
     PrincipalVariation line;
     std::int32_t value = -AlphaBeta(child, static_cast<std::uint8_t>(depth - 1), -RootWindow, bound, nodesSearched,

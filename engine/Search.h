@@ -99,6 +99,10 @@ class Search {
   // The depth reported for a search of depth plies with possibleMoves root moves.
   static std::uint8_t ModifyDepth(std::uint8_t depth, std::int32_t possibleMoves);
 
+  // The progress shown while the searched-th of count root moves is searched:
+  // the percentage rounded down.
+  static std::int32_t ProgressPercent(std::int32_t searched, std::int32_t count) { return 100 * searched / count; }
+
   // The legal moves of the side to move as positions, the best for the
   // opponent by static score first. Sets piecesRemaining.
   static ResultBoards GetSortValidMoves(Board& examineBoard);
