@@ -1,6 +1,8 @@
 #include "host/SettingsFile.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <cstdint>
 #include <cstdio>
 
@@ -54,6 +56,17 @@ class Reader {
   std::size_t pos_ = 0;
 };
 
+std::optional<float> floatNumber(std::string_view text) {
+  // strtof needs a terminated string; the token has no spaces, so nothing is skipped.
+  std::string copy(text);
+  if (copy.empty()) return std::nullopt;
+  char* end = nullptr;
+  errno = 0;
+  float value = std::strtof(copy.c_str(), &end);
+  if (end != copy.c_str() + copy.size()) return std::nullopt;
+  return value;  // overflow reads as infinity, underflow as the nearest tiny value
+}
+
 template <class Number>
 std::optional<Number> number(std::string_view text) {
   Number value{};
@@ -88,10 +101,11 @@ std::string encode(const SettingValues& values) {
     } else if (const float* f = std::get_if<float>(&value)) {
       out += "f ";
       appendSized(out, key);
-      // The shortest text that reads back as the same float.
-      auto end = std::to_chars(buffer, buffer + sizeof buffer, *f).ptr;
+      // Nine significant digits read back as the same float. (printf rather than
+      // to_chars: the browser toolchain's library has no float to_chars.)
+      int length = std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(*f));
       out += ' ';
-      out.append(buffer, end);
+      out.append(buffer, static_cast<std::size_t>(length));
     } else {
       out += "s ";
       appendSized(out, key);
@@ -140,7 +154,7 @@ ParseResult parse(std::string_view text) {
       value = *parsed;
     } else if (*kind == "f") {
       auto token = reader.token();
-      auto parsed = token ? number<float>(*token) : std::nullopt;
+      auto parsed = token ? floatNumber(*token) : std::nullopt;
       if (!parsed) return failure("bad float");
       value = *parsed;
     } else if (*kind == "s") {

@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <bit>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -22,7 +21,8 @@ bool sameValue(const SettingValue& a, const SettingValue& b) {
   if (a.index() != b.index()) return false;
   // Floats compare by their bits, so storing the same NaN again is no change.
   if (const float* fa = std::get_if<float>(&a)) {
-    return std::bit_cast<std::uint32_t>(*fa) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+    float fb = std::get<float>(b);
+    return std::memcmp(fa, &fb, sizeof fb) == 0;
   }
   return a == b;
 }
