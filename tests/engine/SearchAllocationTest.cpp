@@ -1,0 +1,46 @@
+// Below the root the search allocates nothing: counted by replacing the global
+// allocation functions, so this test has an executable of its own.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "Search.h"
+#include "TestBoards.h"
+#include "Zobrist.h"
+
+namespace {
+std::atomic<long> allocations{0};
+}
+
+void* operator new(std::size_t size) {
+  ++allocations;
+  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+  throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+
+namespace {
+
+TEST(SearchHotPaths, AlphaBetaAndQuiescenceAllocateNothing) {
+  Zobrist::InitiateZobristTable();
+  Zobrist::MarkAncient();  // the tables take entries, as in a root search
+  for (const char* fen : {kStartFen, "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
+                          "r1bq1rk1/ppp2ppp/2np1n2/2b1p3/2B1P3/2PP1N2/PP3PPP/RNBQ1RK1 w - - 0 8"}) {
+    Board board = GeneratedBoard(fen);
+    std::int32_t nodes = 0, quiescence = 0;
+    Search::PrincipalVariation line;
+    const long before = allocations.load();
+    Search::AlphaBeta(board, 4, -Search::RootWindow, Search::RootWindow, nodes, quiescence, line, false);
+    std::int32_t quiescenceOnly = 0;
+    Search::Quiescence(board, -Search::RootWindow, Search::RootWindow, quiescenceOnly);
+    EXPECT_EQ(allocations.load() - before, 0) << fen;
+    EXPECT_GT(nodes, 100) << fen;
+    EXPECT_GT(quiescence, 100) << fen;
+    EXPECT_FALSE(line.Empty()) << fen << ": the line's texts were made too";
+  }
+}
+
+}  // namespace
