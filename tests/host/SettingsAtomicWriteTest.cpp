@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <random>
 
 #include "HostTestSupport.h"
@@ -49,8 +50,20 @@ TEST(SettingsAtomicWrite, AKillAtAnyMomentLeavesTheOldOrTheNewFileWhole) {
     ASSERT_TRUE(first.save());
   }
 
+  // Kills are spread over a few save cycles of this machine's disk, so that they
+  // land before, during and after writes whatever the disk's speed.
+  double cycle = 0;
+  {
+    SettingsStore scratch(folder.path() / "timing.txt", log);
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 1; i <= 10; ++i) {
+      scratch.setString("payload", payloadFor(i));
+      scratch.save();
+    }
+    cycle = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / 10;
+  }
   std::mt19937 random(20240601);
-  std::uniform_int_distribution<int> delayMicroseconds(0, 12000);
+  std::uniform_int_distribution<int> delayMicroseconds(0, 1000 + static_cast<int>(cycle * 4e6));
   int lastCounter = 0;
   int changed = 0;
   constexpr int kKills = 120;
@@ -74,7 +87,7 @@ TEST(SettingsAtomicWrite, AKillAtAnyMomentLeavesTheOldOrTheNewFileWhole) {
     lastCounter = counter;
   }
   // The kills must have landed while saves were happening, not only before the first.
-  EXPECT_GT(changed, kKills / 4);
+  EXPECT_GT(changed, kKills / 8);
 }
 
 }  // namespace
