@@ -15,6 +15,8 @@ void Gui::beginFrame(const Input& input, Vec2 screenSize) {
     standard_ = GuiSkin::standard(fonts_, screenSize.y);
     standardHeight_ = screenSize.y;
   }
+  overLastPass_ = overThisPass_;
+  overThisPass_ = false;
   skin_ = &standard_;
   enabled = true;
   controlIndex_ = 0;
@@ -27,6 +29,7 @@ Gui::Interaction Gui::interact(const Rect& rect) {
   Interaction result;
   if (input_ == nullptr || !enabled) return result;
   result.hovered = rect.contains(input_->pointerPosition());
+  overThisPass_ = overThisPass_ || result.hovered;
   bool pressedInside = rect.contains(input_->pressPosition());
   result.held = input_->pointerHeld() && pressedInside;
   result.clicked = input_->pointerReleasedThisFrame() && pressedInside && rect.contains(input_->releasePosition());

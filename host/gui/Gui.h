@@ -52,6 +52,11 @@ class Gui {
   };
   Interaction interact(const Rect& rect);
 
+  // Whether the pointer was over a control that reacts to it (button, slider,
+  // button widget) in the last finished GUI pass, so that scene code can leave
+  // a tap on the GUI alone. The game decides whether to ask.
+  bool pointerOverControls() const { return overLastPass_; }
+
   const GuiDrawList& drawList() const { return drawList_; }
   GuiDrawList& drawList() { return drawList_; }
   Vec2 screenSize() const { return screen_; }
@@ -69,6 +74,8 @@ class Gui {
   GuiDrawList drawList_;
   int controlIndex_ = 0;  // counts controls in call order: the slider being dragged keeps its index
   int dragged_ = -1;
+  bool overThisPass_ = false;
+  bool overLastPass_ = false;
 };
 
 }  // namespace host

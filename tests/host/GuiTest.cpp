@@ -203,3 +203,22 @@ TEST_F(GuiTest, TheStandardFontGrowsWithTheScreen) {
 
 }  // namespace
 }  // namespace host
+
+namespace host {
+namespace {
+
+TEST_F(GuiTest, ReportsWhetherThePointerWasOverAControl) {
+  script->draw = [](Gui& gui) {
+    gui.label({0, 0, 500, 500}, "a label is not a control");
+    gui.button(kButton, "New Game");
+  };
+  h.platform.movePointer({150, 120});
+  h.frames(2);
+  EXPECT_TRUE(h.host->gui().pointerOverControls());
+  h.platform.movePointer({400, 400});
+  h.frames(2);
+  EXPECT_FALSE(h.host->gui().pointerOverControls());
+}
+
+}  // namespace
+}  // namespace host
