@@ -64,7 +64,8 @@ std::shared_ptr<Mesh> pieceMesh(char kind) {
 }
 
 // A sprite drawn from a font glyph: the host needs no image files.
-std::shared_ptr<Sprite> glyphSprite(FontLibrary& fonts, char32_t codepoint, std::string name) {
+std::shared_ptr<Sprite> glyphSprite(FontLibrary& fonts, char32_t codepoint, std::string name,
+                                    Color ink = {0.95f, 0.92f, 0.85f, 1}) {
   auto face = fonts.face("DejaVuSans");
   const int size = 256;
   auto texture = std::make_shared<Texture>(name, size, size);
@@ -73,7 +74,7 @@ std::shared_ptr<Sprite> glyphSprite(FontLibrary& fonts, char32_t codepoint, std:
   for (int y = 0; y < bitmap.height; ++y) {
     for (int x = 0; x < bitmap.width; ++x) {
       float a = bitmap.coverage[static_cast<std::size_t>(y * bitmap.width + x)] / 255.0f;
-      texture->setPixel(left + x, top + y, {0.95f, 0.92f, 0.85f, a});
+      texture->setPixel(left + x, top + y, {ink.r, ink.g, ink.b, a});
     }
   }
   auto sprite = std::make_shared<Sprite>();
@@ -142,14 +143,33 @@ class DemoPanel : public ComponentOf<DemoPanel> {
 
 }  // namespace
 
-void buildDemoScene(Scene& scene) {
+void buildDemoScene(Scene& scene, DemoView view) {
   Host& h = scene.host();
-  GameObject& cameraObject = scene.createObject("Camera3dWhite");
-  cameraObject.localPosition = {0, 0.62f, -0.62f};
-  cameraObject.localEulerAngles = {45, 0, 0};
-  auto& camera = cameraObject.addComponent<Camera>();
-  camera.fieldOfView = 55;
-  camera.background = Color::rgb(0x1a1f26);
+  struct CameraPlace {
+    const char* name;
+    Vec3 position;
+    Vec3 euler;
+    bool orthographic;
+    DemoView view;
+  };
+  const CameraPlace places[] = {
+      {"Camera3dWhite", {0, 0.62f, -0.62f}, {45, 0, 0}, false, DemoView::White3d},
+      {"Camera3dBlack", {0, 0.62f, 0.62f}, {45, 180, 0}, false, DemoView::Black3d},
+      {"Camera2dWhite", {0, 1, 0}, {90, 0, 0}, true, DemoView::White2d},
+      {"Camera2dBlack", {0, 1, 0}, {90, 180, 0}, true, DemoView::Black2d},
+  };
+  for (const CameraPlace& place : places) {
+    GameObject& cameraObject = scene.createObject(place.name);
+    cameraObject.localPosition = place.position;
+    cameraObject.localEulerAngles = place.euler;
+    auto& camera = cameraObject.addComponent<Camera>();
+    camera.fieldOfView = 55;
+    camera.orthographic = place.orthographic;
+    camera.orthographicSize = 0.46f;
+    camera.background = Color::rgb(0x1a1f26);
+    cameraObject.setActive(place.view == view);
+  }
+  bool flatView = view == DemoView::White2d || view == DemoView::Black2d;
 
   auto squareMesh = Mesh::box("square", {0.1f, 0.012f, 0.1f});
   auto light = material("light-square", Color::rgb(0xe8d5b0));
@@ -179,15 +199,33 @@ void buildDemoScene(Scene& scene) {
   std::vector<std::shared_ptr<Mesh>> meshes;
   for (char kind : std::string("prnbqk")) meshes.push_back(pieceMesh(kind));
   auto meshOf = [&](char kind) { return meshes[std::string("prnbqk").find(kind)]; };
+  // The solid chess glyphs, U+265F (pawn) down to U+265A (king), inked white or black.
+  std::vector<std::shared_ptr<Sprite>> sprites;
+  for (int colour = 0; colour < 2 && flatView; ++colour) {
+    for (char kind : std::string("prnbqk")) {
+      char32_t glyph = U"\u265F\u265C\u265E\u265D\u265B\u265A"[std::string("prnbqk").find(kind)];
+      Color ink = colour == 0 ? Color::rgb(0xfaf6ec) : Color::rgb(0x18181c);
+      sprites.push_back(glyphSprite(h.fonts(), glyph, joined(colour == 0 ? "white-" : "black-", std::string(1, kind)), ink));
+    }
+  }
   for (int i = 0; i < 64; ++i) {
     int row = i / 8;
     if (row >= 2 && row <= 5) continue;
     char kind = (row == 1 || row == 6) ? 'p' : back[i % 8];
     GameObject& piece = scene.createObject(joined("p", std::to_string(i)), &pieces);
-    piece.localPosition = squareCentre(i);
-    piece.localEulerAngles = {270, 0, 0};  // the meshes stand along +z
-    piece.addComponent<MeshFilter>().mesh = meshOf(kind);
-    piece.addComponent<MeshRenderer>().material = row >= 6 ? white : black;
+    if (flatView) {
+      // Flat, face up, turned half about the vertical for the player seen from Black's side.
+      piece.localPosition = squareCentre(i) + Vec3{0, 0.007f, 0};
+      piece.localEulerAngles = {90, view == DemoView::Black2d ? -180.0f : 0.0f, 0};
+      piece.localScale = {0.03f, 0.03f, 0.03f};
+      std::size_t index = (row >= 6 ? 0 : 6) + std::string("prnbqk").find(kind);
+      piece.addComponent<SpriteRenderer>().sprite = sprites[index];
+    } else {
+      piece.localPosition = squareCentre(i);
+      piece.localEulerAngles = {270, 0, 0};  // the meshes stand along +z
+      piece.addComponent<MeshFilter>().mesh = meshOf(kind);
+      piece.addComponent<MeshRenderer>().material = row >= 6 ? white : black;
+    }
   }
 
   // A flat sprite beside the board, lying face up as the 2D view's pieces do.

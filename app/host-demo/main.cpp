@@ -1,6 +1,6 @@
 // host-demo: opens a native window with the host's scene, picking and GUI.
 //   host-demo [--frames N] [--screenshot out.png] [--pointer X,Y] [--quality N]
-//             [--measure N] [--size WxH]
+//             [--measure N] [--size WxH] [--view white3d|black3d|white2d|black2d]
 // --measure runs N frames without vsync and prints the median of the host's
 // own part of a frame (from its start to the hand-over of the GL commands).
 #include <algorithm>
@@ -30,6 +30,7 @@ struct Options {
   int quality = host::kDefaultQualityLevel;
   int measure = 0;
   int width = 1280, height = 720;
+  DemoView view = DemoView::White3d;
 };
 
 bool parse(int argc, char** argv, Options& o) {
@@ -47,6 +48,19 @@ bool parse(int argc, char** argv, Options& o) {
       o.quality = std::atoi(v);
     } else if (a == "--measure" && (v = next())) {
       o.measure = std::atoi(v);
+    } else if (a == "--view" && (v = next())) {
+      std::string view = v;
+      if (view == "white3d") {
+        o.view = DemoView::White3d;
+      } else if (view == "black3d") {
+        o.view = DemoView::Black3d;
+      } else if (view == "white2d") {
+        o.view = DemoView::White2d;
+      } else if (view == "black2d") {
+        o.view = DemoView::Black2d;
+      } else {
+        return false;
+      }
     } else if (a == "--size" && (v = next())) {
       if (std::sscanf(v, "%dx%d", &o.width, &o.height) != 2) return false;
     } else {
@@ -63,7 +77,7 @@ int main(int argc, char** argv) {
   if (!parse(argc, argv, options)) {
     std::fprintf(stderr,
                  "usage: host-demo [--frames N] [--screenshot out.png] [--pointer X,Y] [--quality N] [--measure N] "
-                 "[--size WxH]\n");
+                 "[--size WxH] [--view white3d|black3d|white2d|black2d]\n");
     return 2;
   }
   try {
@@ -79,7 +93,8 @@ int main(int argc, char** argv) {
     hostOptions.qualityLevel = options.quality;
     host::Host host(platform, hostOptions);
     host.setSleepTimeout(host::sleep_timeout::kNeverSleep);
-    host.scenes().registerScene("Demo", buildDemoScene);
+    DemoView view = options.view;
+    host.scenes().registerScene("Demo", [view](host::Scene& scene) { buildDemoScene(scene, view); });
     host.loadSceneNow(0);
     if (options.pointerX >= 0) platform.warpPointer(options.pointerX, options.pointerY);
 
