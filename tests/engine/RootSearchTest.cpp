@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Evaluation.h"
@@ -129,6 +131,31 @@ TEST(IterativeSearch, ProgressIsThePercentOfRootMovesReached) {
   EXPECT_EQ(twenty, (std::vector<std::int32_t>{5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80, 85,
                                                90, 95, 100}));
   EXPECT_EQ(three, (std::vector<std::int32_t>{33, 66, 100}));
+}
+
+TEST(IterativeSearch, AnotherThreadSeesProgressRiseThroughTheRootMoves) {
+  ForgetSearchState();  // a search of the start position that no table entry shortens
+  Board board = GeneratedBoard(kStartFen);
+  Search::progress = 1;  // no percentage the search writes
+  std::atomic<bool> done{false};
+  std::vector<std::int32_t> seen;
+  std::thread watcher([&] {
+    while (!done) {
+      const std::int32_t value = Search::progress;
+      if (seen.empty() || seen.back() != value) seen.push_back(value);
+    }
+  });
+  RootSearch(board, 4);
+  done = true;
+  watcher.join();
+
+  EXPECT_EQ(Search::progress, 100);
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    EXPECT_TRUE(seen[i] == 1 || (seen[i] % 5 == 0 && seen[i] >= 5 && seen[i] <= 100)) << seen[i] << ": 20 root moves step by 5";
+    if (i > 0) {
+      EXPECT_GT(seen[i], seen[i - 1]);
+    }
+  }
 }
 
 TEST(IterativeSearch, ReportsRootMovesNominalDepthAndLineAfterAFullSearch) {
