@@ -1,4 +1,5 @@
 // chess-uci: the engine on standard input and output, for chess programs that speak UCI.
+#include <cstdlib>
 #include <iostream>
 #include <string>
 
@@ -6,10 +7,15 @@
 
 int main() {
   std::ios::sync_with_stdio(false);
-  UciSession session;
+  UciSession session(std::cout);
   for (std::string line; std::getline(std::cin, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!session.HandleLine(line, std::cout)) break;
+    if (!session.HandleLine(line)) {
+      // The search has no stop point: a client that quits does not wait for it.
+      std::cout.flush();
+      if (session.Searching()) std::_Exit(0);
+      break;
+    }
   }
   return 0;
 }

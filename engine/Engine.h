@@ -131,6 +131,10 @@ class Engine {
   // Runs the mate test for whosTurn on the board; true when it is mated or the game is drawn.
   static bool CheckForMate(ChessPieceColor whosTurn, Board& board);
   void GenerateValidMoves();
+  // Regenerates a board's moves from fresh attack boards and zero attacked and
+  // defended sums, as every regeneration of the main board does: the generator
+  // only adds to them.
+  static void Regenerate(Board& board);
   std::int32_t EvaluateBoardScore();
 
   // A new copy of the piece on the main board (the board's key does not change).
@@ -158,9 +162,6 @@ class Engine {
 
  private:
   void InitiateEngine();
-  // Every regeneration of the main board starts from fresh attack boards and
-  // zero attacked and defended sums: the generator only adds to them.
-  static void Regenerate(Board& board);
   void RecordMove(const MoveContent& move);
   std::int32_t* TakenCounter(const MoveContent& move);
   void PieceTakenAdd(const MoveContent& lastMove);

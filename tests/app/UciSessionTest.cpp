@@ -3,20 +3,32 @@
 #include <random>
 #include <sstream>
 
+#include "LegalMoves.h"
+#include "MoveArrays.h"
 #include "UciSession.h"
+
+#include <chrono>
+#include <thread>
 
 namespace {
 
-std::string Session(UciSession& session, const std::string& lines) {
+// A client's script: every line, then the answers once any search has ended.
+struct Client {
   std::ostringstream out;
-  std::istringstream in(lines);
-  for (std::string line; std::getline(in, line);) session.HandleLine(line, out);
-  return out.str();
-}
+  UciSession session{out};
+
+  std::string Send(const std::string& lines) {
+    out.str("");
+    std::istringstream in(lines);
+    for (std::string line; std::getline(in, line);) session.HandleLine(line);
+    session.WaitForSearch();
+    return out.str();
+  }
+};
 
 std::string Session(const std::string& lines) {
-  UciSession session;
-  return Session(session, lines);
+  Client client;
+  return client.Send(lines);
 }
 
 std::string FenLine(const std::string& output) {
@@ -25,13 +37,15 @@ std::string FenLine(const std::string& output) {
 }
 
 TEST(UciSession, Handshake) {
-  EXPECT_EQ(Session("uci\nisready\n"), "id name Pocket Chess\nid author The Pocket Chess team\nuciok\nreadyok\n");
-  UciSession session;
-  std::ostringstream out;
-  EXPECT_FALSE(session.HandleLine("quit", out));
-  EXPECT_TRUE(session.HandleLine("   ", out));
-  EXPECT_TRUE(session.HandleLine("xyzzy", out));
-  EXPECT_EQ(out.str(), "") << "unknown lines are ignored";
+  EXPECT_EQ(Session("uci\nisready\n"),
+            "id name Pocket Chess\nid author The Pocket Chess team\n"
+            "option name OwnBook type check default true\n"
+            "option name Depth type spin default 5 min 1 max 7\nuciok\nreadyok\n");
+  Client client;
+  EXPECT_TRUE(client.session.HandleLine("   "));
+  EXPECT_TRUE(client.session.HandleLine("xyzzy"));
+  EXPECT_FALSE(client.session.HandleLine("quit"));
+  EXPECT_EQ(client.out.str(), "") << "unknown lines are ignored";
 }
 
 TEST(UciSession, PositionsAndTheBoardDisplay) {
@@ -47,12 +61,12 @@ TEST(UciSession, PositionsAndTheBoardDisplay) {
 }
 
 TEST(UciSession, RefusesIllegalMovesAndInvalidFens) {
-  UciSession session;
-  std::string out = Session(session, "position startpos moves e2e4 e7e5 e1e3 d2d4\nd\n");
+  Client client;
+  std::string out = client.Send("position startpos moves e2e4 e7e5 e1e3 d2d4\nd\n");
   EXPECT_NE(out.find("info string illegal move e1e3\n"), std::string::npos);
   EXPECT_EQ(FenLine(out), "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2") << "later moves ignored";
 
-  out = Session(session, "position fen 4k3/8/8/8/8/8/8/4K3 w - - 0 1 moves e1e2\nposition fen 8/8/8/8/8/8/8/K7 w - - 0 1\nd\n");
+  out = client.Send("position fen 4k3/8/8/8/8/8/8/4K3 w - - 0 1 moves e1e2\nposition fen 8/8/8/8/8/8/8/K7 w - - 0 1\nd\n");
   EXPECT_NE(out.find("info string invalid fen\n"), std::string::npos);
   EXPECT_EQ(FenLine(out), "4k3/8/8/8/8/8/4K3/8 b - - 0 1") << "the previous position stays";
 
@@ -88,18 +102,120 @@ TEST(UciSession, PerftDivideAndEval) {
 TEST(UciSession, RandomLinesNeverCrashIt) {
   const char* const words[] = {"position", "startpos", "fen", "moves", "go", "perft", "d", "eval", "uci",
                                "isready", "ucinewgame", "e2e4", "e7e5", "8/8/8/8/8/8/8/8", "w", "b", "-",
-                               "KQkq", "0", "1", "-5", "99999999999999999999", "a1h8", "e7e8q", "\t", "rnbqkbnr/pppp"};
+                               "KQkq", "0", "1", "-5", "99999999999999999999", "a1h8", "e7e8q", "\t", "rnbqkbnr/pppp",
+                               "stop", "infinite", "depth", "setoption", "name", "Depth", "value", "OwnBook"};
   std::mt19937 random(12345);
-  UciSession session;
-  std::ostringstream out;
+  Client client;
   for (int line = 0; line < 3000; ++line) {
     std::string text;
     const int count = static_cast<int>(random() % 9);
     for (int i = 0; i < count; ++i) text += std::string(words[random() % std::size(words)]) + " ";
-    if (text.find("perft") != std::string::npos) text += "1";  // keep counts shallow
-    ASSERT_TRUE(session.HandleLine(text, out)) << text;
+    // Keep counts and searches shallow.
+    if (text.find("perft") != std::string::npos || text.find("go") != std::string::npos) text += "depth 1 1";
+    ASSERT_TRUE(client.session.HandleLine(text)) << text;
   }
-  EXPECT_FALSE(session.HandleLine("quit", out));
+  client.session.WaitForSearch();
+  EXPECT_FALSE(client.session.HandleLine("quit"));
+}
+
+}  // namespace
+
+namespace {
+
+// The last "bestmove" of the answers.
+std::string BestMove(const std::string& answers) {
+  const auto at = answers.rfind("bestmove ");
+  return at == std::string::npos ? "" : answers.substr(at + 9, answers.find('\n', at) - at - 9);
+}
+
+bool IsLegalIn(const std::string& fen, const std::string& move) {
+  PieceMoves::InitiateChessPieceMotion();
+  Board board(fen);
+  PieceValidMoves::GenerateValidMoves(board);
+  for (const CoordinateMove& legal : LegalMoves(board))
+    if (ToCoordinate(legal) == move) return true;
+  return false;
+}
+
+TEST(UciSession, PlaysSearchedBookAndForcedMoves) {
+  struct Case {
+    const char* position;
+    const char* fen;  // the same position, to check the answer against
+    const char* go;
+    const char* info;  // what the info line starts with
+  };
+  const Case cases[] = {
+      {"position startpos", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", "go depth 3",
+       "info string book move"},
+      {"position fen r2q1rk1/pp1b1ppp/2n1pn2/3p4/3P4/2PBPN2/P4PPP/R1BQ1RK1 w - - 0 11",
+       "r2q1rk1/pp1b1ppp/2n1pn2/3p4/3P4/2PBPN2/P4PPP/R1BQ1RK1 w - - 0 11", "go depth 3", "info depth 3 seldepth "},
+      {"position fen 4k3/8/8/8/8/8/6PP/3r2K1 w - - 0 1", "4k3/8/8/8/8/8/6PP/3r2K1 w - - 0 1", "go wtime 1000",
+       "info string forced move"},
+      {"position fen k7/2P5/1K6/8/8/8/8/8 w - - 0 1", "k7/2P5/1K6/8/8/8/8/8 w - - 0 1", "go depth 99",
+       "info depth 7 seldepth "},
+  };
+  for (const Case& c : cases) {
+    const std::string answers = Session(std::string(c.position) + "\n" + c.go + "\n");
+    EXPECT_EQ(answers.rfind(c.info, 0), 0u) << answers;
+    EXPECT_TRUE(IsLegalIn(c.fen, BestMove(answers))) << c.fen << ": " << answers;
+  }
+  EXPECT_EQ(BestMove(Session("position fen k7/2P5/1K6/8/8/8/8/8 w - - 0 1\ngo depth 2\n")), "c7c8q")
+      << "mate by promotion, with its letter";
+  EXPECT_EQ(BestMove(Session("position fen 8/8/8/8/8/5k2/6q1/7K w - - 0 1\ngo depth 2\n")), "(none)");
+}
+
+TEST(UciSession, SearchedLineIsGivenInCoordinates) {
+  const std::string answers =
+      Session("position fen r2q1rk1/pp1b1ppp/2n1pn2/3p4/3P4/2PBPN2/P4PPP/R1BQ1RK1 w - - 0 11\ngo depth 3\n");
+  const auto pv = answers.find(" pv ");
+  ASSERT_NE(pv, std::string::npos) << answers;
+  const std::string line = answers.substr(pv + 4, answers.find('\n', pv) - pv - 4);
+  ASSERT_FALSE(line.empty());
+  EXPECT_EQ(line.substr(0, line.find(' ')), BestMove(answers)) << "the line starts with the move played";
+  for (char c : line) EXPECT_TRUE((c >= 'a' && c <= 'h') || (c >= '1' && c <= '8') || c == ' ' || c == 'q') << line;
+}
+
+TEST(UciSession, InfiniteSearchAnswersOnStopAndReadyIsAnsweredAtOnce) {
+  Client client;
+  client.session.HandleLine("position fen r2q1rk1/pp1b1ppp/2n1pn2/3p4/3P4/2PBPN2/P4PPP/R1BQ1RK1 w - - 0 11");
+  client.session.HandleLine("go infinite");
+  client.session.HandleLine("isready");
+  // Wait for the search itself to end: the answer is still held.
+  for (int i = 0; i < 2000 && client.out.str().find("info depth") == std::string::npos; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_NE(client.out.str().find("readyok"), std::string::npos);
+  EXPECT_EQ(client.out.str().find("bestmove"), std::string::npos) << "held until stop";
+  client.session.HandleLine("stop");
+  for (int i = 0; i < 2000 && client.session.Searching(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_NE(client.out.str().find("bestmove "), std::string::npos);
+}
+
+TEST(UciSession, PositionThatExtendsTheGamePlaysOnlyTheNewMoves) {
+  Client client;
+  std::string answers = client.Send("position startpos moves e2e4\ngo depth 3\n");
+  const std::string reply = BestMove(answers);
+  ASSERT_EQ(reply, "c7c5") << "the book's answer to e4";
+  // The client sends the engine's own move back with its reply.
+  answers = client.Send("position startpos moves e2e4 " + reply + " g1f3\nd\n");
+  EXPECT_EQ(FenLine(answers), "rnbqkbnr/pp1ppppp/8/2p5/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 0 2");
+  EXPECT_EQ(answers.find("illegal"), std::string::npos) << answers;
+}
+
+TEST(UciSession, NewGameGivesTheSameAnswerAgain) {
+  Client client;
+  const char* position = "position fen r2q1rk1/pp1b1ppp/2n1pn2/3p4/3P4/2PBPN2/P4PPP/R1BQ1RK1 w - - 0 11\n";
+  const std::string first = client.Send(std::string("ucinewgame\n") + position + "go depth 3\n");
+  client.Send("position fen 4k3/8/8/8/8/8/8/R3K3 w - - 0 1\ngo depth 3\n");  // fills the tables differently
+  const std::string second = client.Send(std::string("ucinewgame\n") + position + "go depth 3\n");
+  const auto nodes = [](const std::string& a) { return a.substr(a.find(" nodes "), a.find(" time ") - a.find(" nodes ")); };
+  EXPECT_EQ(BestMove(first), BestMove(second));
+  EXPECT_EQ(nodes(first), nodes(second));
+}
+
+TEST(UciSession, DrawnPositionStillGetsASearchedMove) {
+  // Fifty moves without a capture or pawn move: the engine would decline.
+  const std::string answers = Session("position fen 4k3/8/8/8/8/8/8/R3K3 w - - 100 80\ngo depth 2\n");
+  EXPECT_TRUE(IsLegalIn("4k3/8/8/8/8/8/8/R3K3 w - - 50 80", BestMove(answers))) << answers;
 }
 
 }  // namespace
