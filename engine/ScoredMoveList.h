@@ -19,8 +19,9 @@ struct ScoredMove {
 // them allocates nothing.
 class ScoredMoveList {
  public:
-  // Above the valid moves of any position with at most 16 pieces a side that a
-  // game reaches (218 is the most legal moves known); moves past it are dropped.
+  // Room for the valid moves of the positions a game reaches (the most known in
+  // any position is 218 legal moves); moves past it are dropped, never written
+  // out of bounds.
   static constexpr int Capacity = 256;
 
   // Ordering scores are at most 5000 (a killer) and captures at most 2 x 975
