@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstring>
-
 #include "Search.h"
 #include "Zobrist.h"
 
@@ -9,11 +7,7 @@
 // that take no entry before the first root search marks them, zero killers.
 // Tests that depend on what earlier searches left there start from this.
 inline void ForgetSearchState() {
-  if (Zobrist::Intitated) {
-    std::memset(static_cast<void*>(Zobrist::TranpositionTable), 0, Zobrist::MaxSize * sizeof(Zobrist::TableEntry));
-    std::memset(static_cast<void*>(Zobrist::TranpositionTableEval), 0,
-                Zobrist::MaxSize * sizeof(Zobrist::TableEntryEval));
-  }
+  Zobrist::Clear();
   for (auto& row : Search::KillerMove)
     for (Search::Position& cell : row) cell = Search::Position{};
   Search::kIndex = 0;
