@@ -1,0 +1,115 @@
+// chess-bench: the computer's move, as the game makes it, from a fixed list of
+// positions at depths 3, 5 and 7, and the performance test from the start.
+// Run in a fresh process: the hash tables and killers carry over from move to
+// move in the list's order, as in a game. The first line is a signature, the
+// total nodes at depth 5, which changes only when the search's behaviour does.
+//
+//   chess-bench [positions file]     (default: BenchPositions.txt beside the source)
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "Engine.h"
+#include "FenValidation.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Position {
+  std::string fen;  // in the engine's form: the fifth field counts full moves
+  std::string name;
+};
+
+struct DepthResult {
+  int depth = 0;
+  std::vector<double> seconds;
+  std::int64_t nodes = 0;
+};
+
+std::vector<Position> ReadPositions(const std::string& path) {
+  std::vector<Position> positions;
+  std::ifstream in(path);
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    const auto tab = line.find('\t');
+    std::string fen = line.substr(0, tab);
+    // The standard fifth field counts half-moves.
+    std::vector<std::string> fields(1);
+    for (char c : fen) {
+      if (c == ' ') fields.emplace_back();
+      else fields.back() += c;
+    }
+    if (fields.size() == 6) fields[4] = std::to_string(std::stoi(fields[4]) / 2);
+    fen.clear();
+    for (const std::string& field : fields) {
+      if (!fen.empty()) fen += ' ';
+      fen += field;
+    }
+    positions.push_back({fen, tab == std::string::npos ? "" : line.substr(tab + 1)});
+  }
+  return positions;
+}
+
+DepthResult Run(const std::vector<Position>& positions, int depth) {
+  DepthResult result{depth, {}, 0};
+  for (const Position& position : positions) {
+    Engine engine(position.fen);
+    engine.PlyDepthSearched = static_cast<std::uint8_t>(depth);
+    engine.HumanPlayer = Opposite(engine.WhoseMove());
+    const auto start = Clock::now();
+    engine.AiPonderMove();
+    result.seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    result.nodes += static_cast<std::int64_t>(engine.NodesSearched) + engine.NodesQuiessence;
+  }
+  return result;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string path = argc > 1 ? argv[1] : POCKET_BENCH_POSITIONS;
+  const std::vector<Position> positions = ReadPositions(path);
+  if (positions.empty()) {
+    std::fprintf(stderr, "no positions in %s\n", path.c_str());
+    return 1;
+  }
+  for (const Position& position : positions) {
+    Engine engine(position.fen);
+    MoveContent unused;
+    if (FenProblem(position.fen) || Engine::FindPlayBookMove(unused, engine.ChessBoard, engine.OpeningBook)) {
+      std::fprintf(stderr, "%s: not a playable position outside the book\n", position.name.c_str());
+      return 1;
+    }
+  }
+
+  std::vector<DepthResult> results;
+  for (int depth : {3, 5, 7}) results.push_back(Run(positions, depth));
+
+  std::printf("signature %lld (nodes at depth 5 over %zu positions)\n", static_cast<long long>(results[1].nodes),
+              positions.size());
+  for (const DepthResult& result : results) {
+    double total = 0;
+    for (double s : result.seconds) total += s;
+    std::printf("depth %d: median %.1f ms, max %.1f ms a move; %lld nodes, %.0f nodes/s\n", result.depth,
+                Median(result.seconds) * 1000, *std::max_element(result.seconds.begin(), result.seconds.end()) * 1000,
+                static_cast<long long>(result.nodes), static_cast<double>(result.nodes) / total);
+  }
+
+  Engine start;
+  const Test::PerformanceResult perft = start.RunPerformanceTest();
+  std::printf("performance test: %lld positions in 5 plies from the start in %.2f s\n",
+              static_cast<long long>(perft.Nodes), std::chrono::duration<double>(perft.TimeSpan).count());
+  return 0;
+}
