@@ -26,6 +26,7 @@ void SetCheck(Board& board, ChessPieceColor kingColor) {
 struct Mover {
   Board& board;
   Square* squares;
+  std::uint64_t occupied;  // tested before any square is read: most targets are empty
   bool* own;  // the mover's attack board
   ChessPieceColor color;
   std::int16_t action;
@@ -37,6 +38,7 @@ struct Mover {
   Mover(Board& b, Piece& piece, int alreadyPushed, int passantSquare)
       : board(b),
         squares(b.Squares.data()),
+        occupied(b.OccupiedSquares()),
         own(OwnAttackBoard(b, piece).data()),
         color(piece.PieceColor),
         action(piece.PieceActionValue),
@@ -56,11 +58,11 @@ struct Mover {
   // was empty, so a sliding piece may go on.
   bool Analyze(std::uint8_t dst) {
     own[dst] = true;
-    PieceSlot& occupant = squares[dst].Piece;
-    if (!occupant) {
+    if (!(occupied >> dst & 1)) {
       Push(dst);
       return true;
     }
+    PieceSlot& occupant = squares[dst].Piece;
     if (occupant->PieceColor == color) {
       occupant->DefendedValue = static_cast<std::int16_t>(occupant->DefendedValue + action);
       return false;
@@ -76,8 +78,8 @@ struct Mover {
   // caller marks the square whatever stands there.
   void AnalyzePawnDiagonal(std::uint8_t dst) {
     if (dst == passant) Push(dst);
+    if (!(occupied >> dst & 1)) return;
     PieceSlot& occupant = squares[dst].Piece;
-    if (!occupant) return;
     if (occupant->PieceColor == color) {
       occupant->DefendedValue = static_cast<std::int16_t>(occupant->DefendedValue + 6);
       return;
@@ -99,7 +101,7 @@ struct Mover {
       own[targets[i]] = true;  // covered whatever stands there
     }
     for (; i < total; ++i) {
-      if (squares[targets[i]].Piece) return;
+      if (occupied >> targets[i] & 1) return;
       Push(targets[i]);
     }
   }
