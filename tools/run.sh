@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 bash tools/install-deps.sh build
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DPOCKET_BUILD_TESTS=OFF -DPOCKET_BUILD_BENCH=OFF >/dev/null
 cmake --build build
-exec ./build/bin/chess-uci
+exec ./build/bin/chess "$@"

@@ -1,0 +1,53 @@
+// chess: the game in a resizable native window, opening on the main menu.
+//   chess [--size WxH]
+// The stored game lives in the user's settings store.
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+
+#include "ChessScenes.h"
+#include "ThreadedJob.h"
+#include "host/Host.h"
+#include "host/backends/sdl/SdlPlatform.h"
+
+#ifndef POCKET_FOLLOW_LINK
+#define POCKET_FOLLOW_LINK ""
+#endif
+#ifndef POCKET_MORE_GAMES_LINK
+#define POCKET_MORE_GAMES_LINK ""
+#endif
+
+int main(int argc, char** argv) {
+  int width = 1280, height = 720;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--size" && i + 1 < argc && std::sscanf(argv[i + 1], "%dx%d", &width, &height) == 2) {
+      ++i;
+    } else {
+      std::fprintf(stderr, "usage: chess [--size WxH]\n");
+      return 2;
+    }
+  }
+  try {
+    host::SdlWindowOptions window;
+    window.title = "Pocket Chess";
+    window.width = width;
+    window.height = height;
+    host::SdlPlatform platform(window);
+    host::HostOptions options;
+    options.logFile = host::defaultLogFile();
+    host::Host game(platform, options);
+    int menu = RegisterChessScenes(game.scenes(), {POCKET_FOLLOW_LINK, POCKET_MORE_GAMES_LINK});
+    game.loadSceneNow(menu);
+    game.run();
+    // A search still running uses the engine and the process-wide tables:
+    // wait for it (at most one search) before they go away.
+    ThreadedJob::WaitForLast();
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "chess: %s\n", error.what());
+    ThreadedJob::WaitForLast();
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,345 @@
+#include "GamePlay.h"
+
+#include <charconv>
+#include <mutex>
+
+#include "FenValidation.h"
+#include "host/AudioSource.h"
+#include "host/Host.h"
+#include "host/Physics.h"
+#include "host/Renderers.h"
+#include "host/widgets/ButtonWidget.h"
+
+using namespace host;
+
+namespace {
+constexpr std::uint32_t kBoardLayerMask = layerBit(8);
+
+std::string stored(Host& h, std::string_view key) { return h.settings().hasKey(key) ? h.settings().getString(key) : ""; }
+}  // namespace
+
+void GamePlay::start() {
+  Host& h = host();
+  std::string fen = stored(h, "FEN"), side = stored(h, "Side"), twoD = stored(h, "2D"), twoP = stored(h, "2Player"),
+              easy = stored(h, "Easy");
+  if (h.settings().hasKey("FEN")) {
+    if (auto problem = FenProblem(fen)) {
+      // A damaged store starts a new game; the text stays until the next save.
+      h.log().write("Stored game refused: " + *problem);
+      SetupNewGame(side, twoD, twoP, easy);
+      Message = "New Game";
+      return;
+    }
+    ContinueGame(fen, side, twoD, twoP, easy);
+    Message = "Game Loaded";
+  } else {
+    SetupNewGame(side, twoD, twoP, easy);
+  }
+}
+
+void GamePlay::ContinueGame(const std::string& fen, const std::string& side, const std::string& twoD,
+                            const std::string& twoP, const std::string& easy) {
+  SetUpEngine(std::make_shared<Engine>(fen), side, twoD, twoP, easy);
+}
+
+void GamePlay::SetupNewGame(const std::string& side, const std::string& twoD, const std::string& twoP,
+                            const std::string& easy) {
+  SetUpEngine(std::make_shared<Engine>(), side, twoD, twoP, easy);
+}
+
+void GamePlay::SetUpEngine(std::shared_ptr<Engine> fresh, const std::string& side, const std::string& twoD,
+                           const std::string& twoP, const std::string& easy) {
+  engine = std::move(fresh);
+  SetEasy();
+  if (side == "Black") engine->HumanPlayer = ChessPieceColor::Black;
+  if (twoD == "True") TwoDMode = true;
+  if (twoP == "True") engine->TrainingMode = true;
+  if (easy == "False") SetHard();
+  RunAndRefreshChessBoard();
+}
+
+void GamePlay::SetEasy() {
+  engine->PlyDepthSearched = 3;
+  engine->GameTimeSettings = Engine::TimeSettings::Moves40In10Minutes;
+  if (DifficultyText != nullptr) DifficultyText->text = "Easy Mode";
+}
+
+void GamePlay::SetHard() {
+  engine->PlyDepthSearched = 5;
+  engine->GameTimeSettings = Engine::TimeSettings::Moves40In20Minutes;
+  if (DifficultyText != nullptr) DifficultyText->text = "Hard Mode";
+}
+
+void GamePlay::update() {
+  if (engine->Thinking) return;
+  Host& h = host();
+  if (!PlayedSound) {
+    PlayedSound = true;
+    if (auto* sound = gameObject().getComponent<AudioSource>()) sound->play();
+    if (myJob) {
+      if (std::string error = myJob->TakeError(); !error.empty()) h.log().write(error);
+    }
+    SaveGame();
+    if (startAfterJob_) {
+      startAfterJob_ = false;
+      StartComputerIfItsTurn();
+    }
+  }
+  auto hit = h.raycastFromScreen(h.input().pointerPosition(), 100, kBoardLayerMask);
+  int column = 0, row = 0;
+  if (hit) {
+    const std::string& name = hit->object->name();
+    int n = -1;
+    auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), n);
+    if (error != std::errc{} || end != name.data() + name.size() || n < 0 || n > 63) return;
+    column = n % 8;
+    row = n / 8;
+    if (!CurrentSource.Selected) {
+      PlaceMarker(squareSelected, column, row, false);
+      ChessPieceType type;
+      ChessPieceColor color;
+      ChessPieceColor toMove;
+      {
+        std::lock_guard lock(engine->BoardMutex);
+        type = engine->GetPieceTypeAt(static_cast<std::uint8_t>(column), static_cast<std::uint8_t>(row));
+        color = engine->GetPieceColorAt(static_cast<std::uint8_t>(column), static_cast<std::uint8_t>(row));
+        toMove = engine->ChessBoard.WhoseMove;
+      }
+      if (type == ChessPieceType::None || color != toMove) return;
+      PlaceMarker(squareSelected, column, row, true);
+    }
+    PlaceMarker(squareRollover, column, row, true);
+  } else {
+    PlaceMarker(squareRollover, 0, 0, false);
+  }
+  if (!hit || !h.input().pointerReleasedThisFrame() || PointerOnButton()) return;
+  auto col = static_cast<std::uint8_t>(column), r = static_cast<std::uint8_t>(row);
+  // Another own piece takes the selection; the selected one tapped again is put back (SetSelection).
+  bool sameSquare = CurrentSource.Column == col && CurrentSource.Row == r;
+  if (CurrentSource.Selected && !sameSquare && engine->GetPieceTypeAt(col, r) != ChessPieceType::None &&
+      engine->GetPieceColorAt(col, r) == engine->HumanPlayer &&
+      engine->GetPieceColorAt(col, r) == engine->ChessBoard.WhoseMove && !TapsRefused()) {
+    CurrentSource.Selected = false;
+    h.log().write("Fiixxxxx");
+    PlaceMarker(squareSelected, column, row, true);
+  }
+  SetSelection(col, r);
+}
+
+bool GamePlay::TapsRefused() const {
+  // Also while a start is pending or an older job (a replaced game's) still
+  // runs: only one search or move may use the shared tables at a time.
+  return isEndGamePopup != 0 || engine->Thinking || (Menu != nullptr && Menu->activeInHierarchy()) ||
+         (PromoteImage != nullptr && PromoteImage->activeInHierarchy()) || enginePending_ ||
+         ThreadedJob::LastJobRunning();
+}
+
+bool GamePlay::PointerOnButton() const {
+  // The scene's update runs before the GUI pass that clicks buttons: a tap on a
+  // button lying over the board is the button's.
+  Vec2 p = host().input().pointerPosition();
+  for (const auto& object : host().scene().objects()) {
+    if (!object->activeInHierarchy()) continue;
+    auto* button = object->getComponent<ButtonWidget>();
+    if (button == nullptr || !button->enabled()) continue;
+    Rect r = button->pixelRect();
+    if (p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height) return true;
+  }
+  return false;
+}
+
+void GamePlay::SetSelection(std::uint8_t col, std::uint8_t row) {
+  if (TapsRefused()) return;
+  if (!CurrentSource.Selected) {
+    if (engine->GetPieceTypeAt(col, row) != ChessPieceType::None &&
+        engine->GetPieceColorAt(col, row) == engine->ChessBoard.WhoseMove) {
+      CurrentSource = {col, row, true};
+    }
+    return;
+  }
+  if (CurrentSource.Column == col && CurrentSource.Row == row) {
+    CurrentSource.Selected = false;
+    return;
+  }
+  CurrentDestination = {col, row, true};
+  ChessPieceType type = engine->GetPieceTypeAt(CurrentSource.Column, CurrentSource.Row);
+  ChessPieceColor color = engine->GetPieceColorAt(CurrentSource.Column, CurrentSource.Row);
+  bool onSeventh = (color == ChessPieceColor::White && CurrentSource.Row == 1) ||
+                   (color == ChessPieceColor::Black && CurrentSource.Row == 6);
+  if (type == ChessPieceType::Pawn && onSeventh) {
+    if (PromoteImage != nullptr) PromoteImage->setActive(true);
+    return;
+  }
+  MakeEngineMove();
+}
+
+void GamePlay::MakeEngineMove() {
+  if (engine->IsValidMove(CurrentSource.Column, CurrentSource.Row, CurrentDestination.Column, CurrentDestination.Row)) {
+    DrawBoard();
+    auto src = static_cast<std::uint8_t>(CurrentSource.Column + CurrentSource.Row * 8);
+    auto dst = static_cast<std::uint8_t>(CurrentDestination.Column + CurrentDestination.Row * 8);
+    if (engine->MovePiece(src, dst)) {
+      if (auto* sound = gameObject().getComponent<AudioSource>()) sound->play();
+      Message = "";
+      SaveGame();  // a human move, in either mode, is kept at once
+      StartRunEngine();
+    }
+  }
+  CurrentSource.Selected = false;
+}
+
+void GamePlay::Promote(ChessPieceType type) {
+  engine->PromoteToPieceType = type;
+  MakeEngineMove();
+  if (PromoteImage != nullptr) PromoteImage->setActive(false);
+}
+
+host::StepFunction GamePlay::RunEngine() {
+  return [this](int step) {
+    if (step == 0) {
+      if (engine->TrainingMode) {
+        enginePending_ = false;
+        return Wait::done();
+      }
+      return Wait::forSeconds(0.1);
+    }
+    if (ThreadedJob::LastJobRunning()) return Wait::nextFrame();  // held back: one search at a time
+    PlayedSound = false;
+    auto job = std::make_shared<EngineThread>();
+    job->engine = engine;
+    myJob = job;
+    engine->Thinking = true;
+    enginePending_ = false;
+    job->Start();
+    return Wait::done();
+  };
+}
+
+void GamePlay::StartRunEngine() {
+  if (enginePending_) return;
+  enginePending_ = true;
+  pendingRoutine_ = gameObject().startRoutine(RunEngine());
+}
+
+void GamePlay::CancelPendingEngine() {
+  if (enginePending_) host().scene().stopRoutine(pendingRoutine_);
+  enginePending_ = false;
+  startAfterJob_ = false;
+}
+
+void GamePlay::StartComputerIfItsTurn() {
+  ChessPieceColor toMove;
+  {
+    std::lock_guard lock(engine->BoardMutex);
+    toMove = engine->ChessBoard.WhoseMove;
+  }
+  if (toMove == engine->HumanPlayer) return;
+  if (engine->Thinking) {
+    startAfterJob_ = true;  // runs when this job has ended, if it is then the computer's turn
+    return;
+  }
+  StartRunEngine();
+}
+
+void GamePlay::SaveGame() {
+  Host& h = host();
+  std::string fen;
+  {
+    std::lock_guard lock(engine->BoardMutex);
+    fen = Board::Fen(false, engine->ChessBoard);
+  }
+  auto depth = engine->PlyDepthSearched.load();
+  h.settings().setString("FEN", fen);
+  h.settings().setString("Side", engine->HumanPlayer == ChessPieceColor::Black ? "Black" : "White");
+  h.settings().setString("2Player", engine->TrainingMode ? "True" : "False");
+  h.settings().setString("2D", TwoDMode ? "True" : "False");
+  h.settings().setString("Easy", depth == 3 || depth == 6 || depth == 7 ? "True" : "False");
+}
+
+void GamePlay::onDestroy() {
+  if (engine) SaveGame();
+}
+
+void GamePlay::NewGame() {
+  CancelPendingEngine();
+  bool black = engine->HumanPlayer == ChessPieceColor::Black;
+  engine = std::make_shared<Engine>();
+  if (black) engine->HumanPlayer = ChessPieceColor::Black;
+  SetCamera();
+  RebuildChessBoard();
+  if (host().systemMemorySize() < 1024) SetEasy();
+  StartComputerIfItsTurn();
+  Message = "New Game";
+  SaveGame();
+}
+
+void GamePlay::ChangeDifficulty() {
+  auto depth = engine->PlyDepthSearched.load();
+  if (depth != 6 && depth != 7) {
+    if (depth == 3) {
+      SetHard();
+      Message = "Hard Mode";
+    } else {
+      SetEasy();
+      Message = "Easy Mode";
+    }
+  }
+  ToggleMenu();
+}
+
+void GamePlay::TogglePlayer() {
+  engine->TrainingMode = !engine->TrainingMode;
+  Message = engine->TrainingMode ? "2 Players" : "1 Player";
+  if (PlayerText != nullptr) PlayerText->text = Message;
+  ToggleMenu();
+}
+
+void GamePlay::ChangeSides() {
+  if (engine->HumanPlayer == ChessPieceColor::Black) {
+    SetSideWhite();
+  } else {
+    SetSideBlack();
+  }
+}
+
+void GamePlay::SetSideBlack() {
+  engine->HumanPlayer = ChessPieceColor::Black;
+  SetCamera();
+  RebuildChessBoard();
+  StartComputerIfItsTurn();
+  if (Menu != nullptr) Menu->setActive(false);
+}
+
+void GamePlay::SetSideWhite() {
+  engine->HumanPlayer = ChessPieceColor::White;
+  SetCamera();
+  RebuildChessBoard();
+  Message = "Sides Changed";
+  StartComputerIfItsTurn();
+  if (Menu != nullptr) Menu->setActive(false);
+}
+
+bool GamePlay::receiveMessage(std::string_view name, const MessageArgument& argument) {
+  (void)argument;
+  struct Operation {
+    std::string_view name;
+    void (GamePlay::*call)();
+  };
+  static constexpr Operation kOperations[] = {
+      {"NewGame", &GamePlay::NewGame},         {"ChangeSides", &GamePlay::ChangeSides},
+      {"ChangeDifficulty", &GamePlay::ChangeDifficulty}, {"TogglePlayer", &GamePlay::TogglePlayer},
+      {"PromoQueen", &GamePlay::PromoQueen},   {"PromoRook", &GamePlay::PromoRook},
+      {"PromoBishop", &GamePlay::PromoBishop}, {"PromoKnight", &GamePlay::PromoKnight},
+      {"ToggleMenu", &GamePlay::ToggleMenu},   {"ShowPNG", &GamePlay::ShowPNG},
+      {"ClosePNG", &GamePlay::ClosePNG},       {"ToggleSound", &GamePlay::ToggleSound},
+      {"ChangeCamera", &GamePlay::ChangeCamera}, {"Hide3DGameObjects", &GamePlay::Hide3DGameObjects},
+      {"Show3DGameObjects", &GamePlay::Show3DGameObjects},
+  };
+  for (const Operation& operation : kOperations) {
+    if (operation.name == name) {
+      (this->*operation.call)();
+      return true;
+    }
+  }
+  return false;
+}

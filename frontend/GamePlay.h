@@ -1,0 +1,144 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine.h"
+#include "EngineThread.h"
+#include "host/Camera.h"
+#include "host/Component.h"
+#include "host/GameObject.h"
+#include "host/Material.h"
+#include "host/Mesh.h"
+#include "host/Sprite.h"
+#include "host/StepRoutine.h"
+#include "host/widgets/TextWidget.h"
+
+// The controller of the game scene: reads the stored game at start, turns taps
+// into moves, starts the computer's reply on a worker (one search in the
+// process at a time), saves the game, carries the in-game menu, and draws the
+// position as 64 piece objects in the 2D or the 3D view. Main thread only.
+//
+// While a job runs, the board and the history are read only under the engine's
+// BoardMutex, which the worker holds while it plays its move.
+class GamePlay : public host::ComponentOf<GamePlay> {
+ public:
+  static constexpr std::string_view kKind = "GamePlay";
+
+  struct Selection {
+    std::uint8_t Column = 0;
+    std::uint8_t Row = 0;  // 0 is rank 8
+    bool Selected = false;
+  };
+
+  // Scene content, filled by the scene's builder.
+  host::Camera* Camera3dWhite = nullptr;
+  host::Camera* Camera3dBlack = nullptr;
+  host::Camera* Camera2dWhite = nullptr;
+  host::Camera* Camera2dBlack = nullptr;
+  host::GameObject* board3D = nullptr;
+  std::vector<std::shared_ptr<host::Sprite>> piecesSprites;    // 6 x colour + 5 - type
+  std::vector<std::shared_ptr<host::Mesh>> piecesMeshes;       // 5 - type
+  std::vector<std::shared_ptr<host::Material>> piecesMaterials;  // 3 + colour
+  host::GameObject* squareRollover = nullptr;
+  host::GameObject* squareSelected = nullptr;
+  host::TextWidget* TurnText = nullptr;
+  host::GameObject* PromoteImage = nullptr;
+  host::GameObject* Menu = nullptr;
+  host::TextWidget* SoundText = nullptr;
+  host::TextWidget* CameraText = nullptr;
+  host::TextWidget* PlayerText = nullptr;
+  host::TextWidget* DifficultyText = nullptr;
+  host::GameObject* PNGMenu = nullptr;
+  host::GameObject* Pieces = nullptr;
+  std::vector<host::GameObject*> HideGameObjects;
+  // Marks on every square (legal targets of the selected piece, the last move's
+  // squares); index = board index.
+  std::array<host::GameObject*, 64> squareMarks{};
+  std::shared_ptr<host::Material> targetMaterial;
+  std::shared_ptr<host::Material> lastMoveMaterial;
+
+  // The controller's state.
+  std::shared_ptr<EngineThread> myJob;
+  std::array<std::string, 64> square_info;
+  std::int32_t isEndGamePopup = 0;
+  std::array<host::GameObject*, 64> pieces3D{};
+  host::Vec2 scrollPosition;
+  bool PlayedSound = true;
+  bool TwoDMode = false;
+  std::string pngString;
+  std::string Message;
+  std::shared_ptr<Engine> engine;
+  Selection CurrentDestination;
+  Selection CurrentSource;
+
+  // Host calls.
+  void start() override;       // the stored game
+  void update() override;      // taps, the end of the computer's move
+  void lateUpdate() override;  // DrawBoard
+  void onGUI() override;       // the PGN text, the status line
+  void onDestroy() override;   // saves: leaving the scene or quitting keeps the game
+  bool receiveMessage(std::string_view name, const host::MessageArgument& argument) override;
+
+  // Buttons.
+  void NewGame();
+  void ChangeSides();
+  void ChangeDifficulty();
+  void TogglePlayer();
+  void PromoQueen() { Promote(ChessPieceType::Queen); }
+  void PromoRook() { Promote(ChessPieceType::Rook); }
+  void PromoBishop() { Promote(ChessPieceType::Bishop); }
+  void PromoKnight() { Promote(ChessPieceType::Knight); }
+  void ToggleMenu();
+  void ShowPNG();
+  void ClosePNG();
+  void ToggleSound();
+  void ChangeCamera();
+  void Hide3DGameObjects();
+  void Show3DGameObjects();
+  void ContinueGame(const std::string& fen, const std::string& side, const std::string& twoD,
+                    const std::string& twoP, const std::string& easy);
+  void SetupNewGame(const std::string& side, const std::string& twoD, const std::string& twoP,
+                    const std::string& easy);
+
+  // Internal operations, public for the tests.
+  void SaveGame();
+  void SetSelection(std::uint8_t col, std::uint8_t row);
+  void MakeEngineMove();
+  host::StepFunction RunEngine();
+  void SetSideBlack();
+  void SetSideWhite();
+  void RunAndRefreshChessBoard();
+  void RebuildChessBoard();
+  void Set3DPiece(int i, int j, ChessPieceType pieceType, ChessPieceColor pieceColor);
+  void SetCamera();
+  void DrawBoard();
+  std::string GetPGNString();
+  std::string StatusText();  // what the status line shows now
+
+  // Whether a start of the computer's move waits (0.1 s, or for a job still running).
+  bool EnginePending() const { return enginePending_; }
+
+ private:
+  void SetUpEngine(std::shared_ptr<Engine> fresh, const std::string& side, const std::string& twoD,
+                   const std::string& twoP, const std::string& easy);
+  void SetEasy();
+  void SetHard();
+  void Promote(ChessPieceType type);
+  // Starts RunEngine when the computer's side is to move; while a job runs, the
+  // start is held back until it ends.
+  void StartComputerIfItsTurn();
+  void StartRunEngine();
+  void CancelPendingEngine();
+  bool TapsRefused() const;
+  bool PointerOnButton() const;
+  void PlaceMarker(host::GameObject* marker, int column, int row, bool shown);
+  void DrawMarks(const std::array<std::uint8_t, 2>* lastMove, const std::vector<std::uint8_t>& targets);
+
+  bool enginePending_ = false;
+  bool startAfterJob_ = false;
+  host::RoutineId pendingRoutine_ = 0;
+};

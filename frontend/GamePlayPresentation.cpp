@@ -1,0 +1,263 @@
+// The board presentation of GamePlay: piece objects, views and cameras, the
+// status line, the menu and PGN panels and the sound switch.
+#include <mutex>
+
+#include "GUIHelper.h"
+#include "GamePlay.h"
+#include "PGN.h"
+#include "Search.h"
+#include "host/AudioSource.h"
+#include "host/Host.h"
+#include "host/Renderers.h"
+
+using namespace host;
+
+namespace {
+Vec3 squareCentre(int column, int row) {
+  return {static_cast<float>(column) * 0.1f - 0.35f, 0, 0.35f - static_cast<float>(row) * 0.1f};
+}
+void showRenderer(GameObject* object, bool shown) {
+  if (object == nullptr) return;
+  if (auto* renderer = object->getComponent<Renderer>()) renderer->setEnabled(shown);
+}
+}  // namespace
+
+void GamePlay::RunAndRefreshChessBoard() {
+  RebuildChessBoard();
+  SetCamera();
+  StartComputerIfItsTurn();
+}
+
+void GamePlay::RebuildChessBoard() {
+  if (Pieces != nullptr) {
+    for (GameObject* child : std::vector<GameObject*>(Pieces->children())) host().scene().destroy(*child);
+  }
+  square_info = {};
+  CurrentSource = {};
+  CurrentDestination = {};
+  pieces3D = {};
+  bool black = engine->HumanPlayer == ChessPieceColor::Black;
+  for (int row = 0; row < 8; ++row) {
+    for (int column = 0; column < 8; ++column) {
+      int n = row * 8 + column;
+      GameObject& piece = host().scene().createObject(std::string("p").append(std::to_string(n)), Pieces);
+      pieces3D[static_cast<std::size_t>(n)] = &piece;
+      Vec3 c = squareCentre(column, row);
+      if (TwoDMode) {
+        piece.addComponent<SpriteRenderer>();
+        piece.localPosition = {c.x, 0.005f, c.z};
+        piece.localEulerAngles = {90, black ? -180.0f : 0.0f, 0};
+        piece.localScale = {0.03f, 0.03f, 0.03f};
+      } else {
+        piece.addComponent<MeshFilter>();
+        piece.addComponent<MeshRenderer>();
+        piece.localPosition = c;
+        piece.localEulerAngles = {270, 0, 0};
+        piece.localScale = {1, 1, 1};
+      }
+    }
+  }
+  DrawBoard();
+  if (Menu != nullptr) Menu->setActive(false);
+}
+
+void GamePlay::DrawBoard() {
+  // One short hold of the lock for the whole position, so the worker's move
+  // step never lands in the middle of a redraw.
+  std::array<ChessPieceType, 64> types{};
+  std::array<ChessPieceColor, 64> colors{};
+  std::array<std::uint8_t, 2> lastMove{};
+  bool hasLastMove = false;
+  std::vector<std::uint8_t> targets;
+  {
+    std::lock_guard lock(engine->BoardMutex);
+    for (std::uint8_t i = 0; i < 64; ++i) {
+      types[i] = engine->GetPieceTypeAt(i);
+      colors[i] = engine->GetPieceColorAt(i);
+    }
+    if (!engine->MoveHistory.empty()) {
+      const MoveContent& last = engine->MoveHistory.back();
+      lastMove = {last.MovingPiecePrimary.SrcPosition, last.MovingPiecePrimary.DstPosition};
+      hasLastMove = true;
+    }
+    if (CurrentSource.Selected && !engine->Thinking) {
+      if (auto moves = engine->GetValidMoves(CurrentSource.Column, CurrentSource.Row)) {
+        for (const auto& m : *moves) targets.push_back(static_cast<std::uint8_t>(m[0] + m[1] * 8));
+      }
+    }
+  }
+  for (int column = 0; column < 8; ++column) {
+    for (int row = 0; row < 8; ++row) {
+      auto n = static_cast<std::size_t>(column + row * 8);
+      Set3DPiece(column, row, types[n], colors[n]);
+    }
+  }
+  DrawMarks(hasLastMove ? &lastMove : nullptr, targets);
+}
+
+void GamePlay::DrawMarks(const std::array<std::uint8_t, 2>* lastMove, const std::vector<std::uint8_t>& targets) {
+  for (int n = 0; n < 64; ++n) {
+    GameObject* mark = squareMarks[static_cast<std::size_t>(n)];
+    if (mark == nullptr) continue;
+    auto* renderer = mark->getComponent<Renderer>();
+    if (renderer == nullptr) continue;
+    bool target = std::find(targets.begin(), targets.end(), n) != targets.end();
+    bool last = lastMove != nullptr && ((*lastMove)[0] == n || (*lastMove)[1] == n);
+    renderer->setEnabled(target || last);
+    renderer->material = target ? targetMaterial : lastMoveMaterial;
+  }
+}
+
+void GamePlay::Set3DPiece(int i, int j, ChessPieceType pieceType, ChessPieceColor pieceColor) {
+  if (i < 0 || i > 7 || j < 0 || j > 7) return;
+  GameObject* piece = pieces3D[static_cast<std::size_t>(i + j * 8)];
+  if (piece == nullptr) return;
+  auto type = static_cast<int>(pieceType), color = static_cast<int>(pieceColor);
+  bool known = type >= 0 && type <= 5;
+  if (TwoDMode) {
+    auto* renderer = piece->getComponent<SpriteRenderer>();
+    if (renderer == nullptr) return;
+    if (pieceType == ChessPieceType::None) {
+      renderer->setEnabled(false);
+    } else if (known) {
+      auto index = static_cast<std::size_t>(6 * color + 5 - type);
+      if (index < piecesSprites.size()) renderer->sprite = piecesSprites[index];
+      renderer->setEnabled(true);
+    }
+    return;
+  }
+  auto* filter = piece->getComponent<MeshFilter>();
+  auto* renderer = piece->getComponent<MeshRenderer>();
+  if (filter == nullptr || renderer == nullptr) return;
+  auto material = static_cast<std::size_t>(3 + color);
+  if (material < piecesMaterials.size()) renderer->material = piecesMaterials[material];
+  if (known) {
+    auto mesh = static_cast<std::size_t>(5 - type);
+    if (mesh < piecesMeshes.size()) filter->mesh = piecesMeshes[mesh];
+    renderer->setEnabled(true);
+  } else if (pieceType == ChessPieceType::None) {
+    renderer->setEnabled(false);
+  }
+}
+
+void GamePlay::SetCamera() {
+  for (Camera* camera : {Camera3dWhite, Camera3dBlack, Camera2dWhite, Camera2dBlack}) {
+    if (camera != nullptr) camera->gameObject().setActive(false);
+  }
+  bool black = engine->HumanPlayer == ChessPieceColor::Black;
+  Camera* active = TwoDMode ? (black ? Camera2dBlack : Camera2dWhite) : (black ? Camera3dBlack : Camera3dWhite);
+  if (active != nullptr) active->gameObject().setActive(true);
+  if (CameraText != nullptr) CameraText->text = TwoDMode ? "3D Mode" : "2D Mode";
+  Message = TwoDMode ? "2D Mode" : "3D Mode";
+  if (TwoDMode) {
+    Hide3DGameObjects();
+  } else {
+    Show3DGameObjects();
+  }
+  if (Menu != nullptr) Menu->setActive(false);
+}
+
+void GamePlay::Hide3DGameObjects() {
+  for (GameObject* object : HideGameObjects) object->setActive(false);
+}
+
+void GamePlay::Show3DGameObjects() {
+  for (GameObject* object : HideGameObjects) object->setActive(true);
+}
+
+void GamePlay::ChangeCamera() {
+  TwoDMode = !TwoDMode;
+  RebuildChessBoard();
+  SetCamera();
+  if (Menu != nullptr) Menu->setActive(false);
+}
+
+void GamePlay::ToggleMenu() {
+  if (Menu != nullptr) Menu->setActive(!Menu->activeInHierarchy());
+}
+
+void GamePlay::ToggleSound() {
+  auto* sound = gameObject().getComponent<AudioSource>();
+  std::string text = "Sound On";
+  if (sound != nullptr && sound->enabled()) {
+    sound->setEnabled(false);
+    text = "Sound Off";
+  } else if (sound != nullptr) {
+    sound->setEnabled(true);
+  }
+  if (SoundText != nullptr) SoundText->text = text;
+  Message = text;
+  ToggleMenu();
+}
+
+void GamePlay::ShowPNG() {
+  ToggleMenu();
+  pngString = GetPGNString();
+  if (PNGMenu != nullptr) PNGMenu->setActive(true);
+}
+
+void GamePlay::ClosePNG() {
+  if (PNGMenu != nullptr) PNGMenu->setActive(false);
+}
+
+std::string GamePlay::GetPGNString() {
+  bool humanWhite = engine->HumanPlayer == ChessPieceColor::White;
+  std::string white = humanWhite ? "Human Opponent" : "Computer Opponent";
+  std::string black = humanWhite ? "Computer Opponent" : "Human Opponent";
+  std::vector<MoveContent> history;
+  PGN::Result result = PGN::Result::Ongoing;
+  std::string startFen;
+  {
+    std::lock_guard lock(engine->BoardMutex);
+    history = engine->MoveHistory;
+    startFen = engine->HistoryStartFEN;
+    if (engine->IsGameOver()) {
+      result = engine->ChessBoard.WhiteMate   ? PGN::Result::Black
+               : engine->ChessBoard.BlackMate ? PGN::Result::White
+                                              : PGN::Result::Tie;
+    }
+  }
+  return PGN::GeneratePGN(history, 0, white, black, result, startFen);
+}
+
+std::string GamePlay::StatusText() {
+  if (engine->Thinking) {
+    int progress = Search::progress.load();
+    Message = "";
+    // Appending sidesteps a false -Wrestrict of GCC 12 on operator+.
+    std::string text = "Thinking ";
+    text.append(std::to_string(progress == 100 ? 0 : progress)).append("%");
+    return text;
+  }
+  if (!Message.empty()) return Message;
+  std::lock_guard lock(engine->BoardMutex);
+  const Board& board = engine->ChessBoard;
+  if (board.WhiteMate) return "Black Wins";
+  if (board.BlackMate) return "White Wins";
+  if (engine->IsTie()) return "Tie";
+  if (board.BlackCheck) return "Black Check";
+  if (board.WhiteCheck) return "White Check";
+  return board.WhoseMove == ChessPieceColor::Black ? "Black's Turn" : "White's Turn";
+}
+
+void GamePlay::lateUpdate() {
+  DrawBoard();
+  // Retained widgets draw before onGUI: setting the text here shows it this frame.
+  if (TurnText != nullptr) TurnText->text = StatusText();
+}
+
+void GamePlay::onGUI() {
+  if (PNGMenu != nullptr && PNGMenu->activeInHierarchy()) {
+    host().gui().textArea(GUIHelper::screenRect(0.1f, 0.23f, 0.8f, 0.48f), pngString);
+  }
+  if (TurnText != nullptr) TurnText->text = StatusText();
+}
+
+void GamePlay::PlaceMarker(GameObject* marker, int column, int row, bool shown) {
+  if (marker == nullptr) return;
+  if (shown) {
+    Vec3 c = squareCentre(column, row);
+    marker->localPosition = {c.x, 0.0001f, c.z};
+  }
+  showRenderer(marker, shown);
+}

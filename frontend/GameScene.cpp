@@ -1,0 +1,158 @@
+// The game scene "MainScene": board, cameras, pieces, markers, panels and the controller.
+#include <string>
+
+#include "BoardCameraFit.h"
+#include "ChessScenes.h"
+#include "GamePlay.h"
+#include "PieceArt.h"
+#include "SceneController.h"
+#include "UiParts.h"
+#include "host/AudioSource.h"
+#include "host/Host.h"
+#include "host/Physics.h"
+#include "host/Renderers.h"
+
+using namespace host;
+
+namespace {
+
+constexpr int kBoardLayer = 8;
+const Color kPanel = Color::rgb(0x1c232c, 0.94f);
+
+Camera& AddCamera(Scene& scene, const char* name, Vec3 position, Vec3 euler, bool orthographic) {
+  GameObject& object = scene.createObject(name);
+  object.localPosition = position;
+  object.localEulerAngles = euler;
+  Camera& camera = object.addComponent<Camera>();
+  camera.orthographic = orthographic;
+  camera.fieldOfView = 55;
+  camera.orthographicSize = 0.5f;
+  camera.background = Color::rgb(0x1a1f26);
+  object.setActive(false);
+  return camera;
+}
+
+GameObject& MeshObject(Scene& scene, std::string name, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material,
+                       Vec3 position, GameObject* parent = nullptr) {
+  GameObject& object = scene.createObject(std::move(name), parent);
+  object.localPosition = position;
+  object.addComponent<MeshFilter>().mesh = std::move(mesh);
+  object.addComponent<MeshRenderer>().material = std::move(material);
+  return object;
+}
+
+void BuildMenuPanel(Scene& scene, GamePlay& game) {
+  GameObject& menu = ui::Panel(scene, "Menu", {0.3f, 0.1f, 0.4f, 0.8f}, kPanel).gameObject();
+  game.Menu = &menu;
+  struct Entry {
+    const char* name;
+    const char* label;
+    const char* operation;
+    TextWidget** text;
+  };
+  const Entry entries[] = {
+      {"NewGameButton", "New Game", "NewGame", nullptr},
+      {"SidesButton", "Change Sides", "ChangeSides", nullptr},
+      {"DifficultyButton", "Easy Mode", "ChangeDifficulty", &game.DifficultyText},
+      {"PlayerButton", "1 Player", "TogglePlayer", &game.PlayerText},
+      {"CameraButton", "2D Mode", "ChangeCamera", &game.CameraText},
+      {"SoundButton", "Sound On", "ToggleSound", &game.SoundText},
+      {"PGNButton", "PGN", "ShowPNG", nullptr},
+      {"CloseMenuButton", "Close", "ToggleMenu", nullptr},
+  };
+  float top = 0.12f;
+  for (const Entry& entry : entries) {
+    auto button = ui::Button(scene, entry.name, {0.32f, top, 0.36f, 0.08f}, entry.label, "GamePlay", entry.operation,
+                             &menu);
+    if (entry.text != nullptr) *entry.text = button.label;
+    top += 0.095f;
+  }
+  menu.setActive(false);
+}
+
+void BuildPromotionPanel(Scene& scene, GamePlay& game) {
+  GameObject& panel = ui::Panel(scene, "PromoteImage", {0.15f, 0.38f, 0.7f, 0.24f}, kPanel).gameObject();
+  ui::Text(scene, "PromoteTitle", {0.15f, 0.39f, 0.7f, 0.06f}, "Promote to", &panel, 24);
+  const char* names[4] = {"Queen", "Rook", "Bishop", "Knight"};
+  for (int i = 0; i < 4; ++i) {
+    ui::Button(scene, std::string("Promo") + names[i], {0.17f + 0.17f * static_cast<float>(i), 0.47f, 0.15f, 0.12f},
+               names[i], "GamePlay", std::string("Promo") + names[i], &panel);
+  }
+  game.PromoteImage = &panel;
+  panel.setActive(false);
+}
+
+void BuildPgnPanel(Scene& scene, GamePlay& game) {
+  GameObject& panel = ui::Panel(scene, "PNGMenu", {0.08f, 0.16f, 0.84f, 0.68f}, kPanel).gameObject();
+  ui::Text(scene, "PNGTitle", {0.08f, 0.17f, 0.84f, 0.05f}, "Game (PGN)", &panel, 22);
+  ui::Button(scene, "ClosePNGButton", {0.4f, 0.74f, 0.2f, 0.08f}, "Close", "GamePlay", "ClosePNG", &panel);
+  game.PNGMenu = &panel;
+  panel.setActive(false);
+}
+
+}  // namespace
+
+void BuildMainScene(Scene& scene) {
+  Host& h = scene.host();
+  GameObject& controller = scene.createObject("GamePlay");
+  auto& game = controller.addComponent<GamePlay>();
+  game.piecesMeshes = piece_art::Meshes();
+  game.piecesSprites = piece_art::Sprites(h.fonts());
+  game.piecesMaterials = piece_art::Materials();
+  game.targetMaterial = piece_art::MakeMaterial("TargetMark", Color::rgb(0x4caf50), false);
+  game.lastMoveMaterial = piece_art::MakeMaterial("LastMoveMark", Color::rgb(0xc9a227), false);
+
+  // From White's side the camera looks along +z from behind rank 1 (negative z).
+  game.Camera3dWhite = &AddCamera(scene, "Camera3dWhite", {0, 0.66f, -0.6f}, {50, 0, 0}, false);
+  game.Camera3dBlack = &AddCamera(scene, "Camera3dBlack", {0, 0.66f, 0.6f}, {50, 180, 0}, false);
+  game.Camera2dWhite = &AddCamera(scene, "Camera2dWhite", {0, 1, 0}, {90, 0, 0}, true);
+  game.Camera2dBlack = &AddCamera(scene, "Camera2dBlack", {0, 1, 0}, {90, 180, 0}, true);
+  auto& fit = controller.addComponent<BoardCameraFit>();
+  fit.cameras[0] = game.Camera3dWhite;
+  fit.cameras[1] = game.Camera3dBlack;
+  fit.cameras[2] = game.Camera2dWhite;
+  fit.cameras[3] = game.Camera2dBlack;
+
+  const auto& materials = game.piecesMaterials;
+  GameObject& board = MeshObject(scene, "board3D", Mesh::box("BoardFrame", {0.9f, 0.03f, 0.9f}), materials[2],
+                                 {0, -0.021f, 0});
+  game.board3D = &board;
+  GameObject& table = MeshObject(scene, "Table", Mesh::box("Table", {3, 0.01f, 3}),
+                                 piece_art::MakeMaterial("Table", Color::rgb(0x3b4450)), {0, -0.045f, 0});
+  game.HideGameObjects = {&table};
+
+  auto squareMesh = Mesh::box("Square", {0.1f, 0.012f, 0.1f});
+  auto markMesh = Mesh::box("Mark", {0.1f, 0.002f, 0.1f});
+  auto dotMesh = Mesh::box("TargetDot", {0.04f, 0.003f, 0.04f});
+  for (int i = 0; i < 64; ++i) {
+    int column = i % 8, row = i / 8;
+    Vec3 c{static_cast<float>(column) * 0.1f - 0.35f, 0, 0.35f - static_cast<float>(row) * 0.1f};
+    GameObject& square = MeshObject(scene, std::to_string(i), squareMesh,
+                                    (column + row) % 2 == 0 ? materials[0] : materials[1], {c.x, -0.006f, c.z});
+    square.layer = kBoardLayer;
+    square.addComponent<BoxCollider>().size = {0.1f, 0.012f, 0.1f};
+    GameObject& mark = MeshObject(scene, "mark" + std::to_string(i), dotMesh, game.targetMaterial, {c.x, 0.0f, c.z});
+    mark.getComponent<MeshRenderer>()->setEnabled(false);
+    game.squareMarks[static_cast<std::size_t>(i)] = &mark;
+  }
+  game.squareRollover = &MeshObject(scene, "squareRollover", markMesh,
+                                    piece_art::MakeMaterial("Rollover", Color::rgb(0x6fa8dc), false), {});
+  game.squareRollover->getComponent<MeshRenderer>()->setEnabled(false);
+  game.squareSelected = &MeshObject(scene, "squareSelected", Mesh::box("Selected", {0.1f, 0.003f, 0.1f}),
+                                    piece_art::MakeMaterial("SelectedMark", Color::rgb(0xe6c229), false), {});
+  game.squareSelected->getComponent<MeshRenderer>()->setEnabled(false);
+  game.Pieces = &scene.createObject("Pieces");
+
+  controller.addComponent<AudioSource>().clip = AudioClip::knock("MoveSound");
+
+  game.TurnText = &ui::Text(scene, "TurnText", {0.2f, 0.005f, 0.6f, 0.06f}, "", nullptr, 30);
+  ui::Button(scene, "MenuButton", {0.84f, 0.01f, 0.15f, 0.06f}, "Menu", "GamePlay", "ToggleMenu");
+  BuildMenuPanel(scene, game);
+  BuildPromotionPanel(scene, game);
+  BuildPgnPanel(scene, game);
+
+  GameObject& loading = ui::Panel(scene, "LoadingImage", {0, 0, 1, 1}, Color::rgb(0x10141a)).gameObject();
+  ui::Text(scene, "LoadingText", {0, 0.45f, 1, 0.1f}, "Loading...", &loading, 36);
+  auto& sceneController = controller.addComponent<SceneController>();
+  sceneController.LoadingImage = &loading;
+}

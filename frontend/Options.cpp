@@ -1,0 +1,115 @@
+#include "Options.h"
+
+#include "host/Host.h"
+
+void Options::start() {
+  auto& settings = host().settings();
+  if (LoadingImage != nullptr) LoadingImage->setActive(false);
+  if (settings.hasKey("Side")) {
+    if (settings.getString("Side") == "White") {
+      SetWhite();
+    } else {
+      SetBlack();
+    }
+  } else if (host().randomRange(0, 1) == 1) {
+    SetWhite();
+  } else {
+    SetBlack();
+  }
+  if (!settings.hasKey("2D") || settings.getString("2D") == "True") {
+    Set2D();
+  } else {
+    Set3D();
+  }
+  std::string difficulty = "Hard";
+  if (settings.hasKey("Easy")) {
+    if (settings.getString("Easy") == "True") difficulty = "Easy";
+  } else {
+    settings.setString("Easy", "False");
+  }
+  if (DifficultyText != nullptr) DifficultyText->text = difficulty;
+}
+
+void Options::update() {
+  if (host().input().keyHeld(host::Key::Escape)) BackMenu();
+}
+
+void Options::SetWhite() {
+  host().log().write("White");
+  host().settings().setString("Side", "White");
+  if (SideButton != nullptr) SideButton->image = WhitePawn;
+}
+
+void Options::SetBlack() {
+  host().log().write("Black");
+  host().settings().setString("Side", "Black");
+  if (SideButton != nullptr) SideButton->image = BlackPawn;
+}
+
+void Options::Set2D() {
+  host().log().write("2D");
+  host().settings().setString("2D", "True");
+  if (BoardModeButton != nullptr) BoardModeButton->image = ChesBoard2D;
+}
+
+void Options::Set3D() {
+  host().log().write("3D");
+  host().settings().setString("2D", "False");
+  if (BoardModeButton != nullptr) BoardModeButton->image = ChesBoard3D;
+}
+
+void Options::ToggleSide() {
+  if (!host().settings().hasKey("Side")) return;
+  if (host().settings().getString("Side") == "White") {
+    SetBlack();
+  } else {
+    SetWhite();
+  }
+}
+
+void Options::ToggleChessBoard() {
+  if (!host().settings().hasKey("2D")) return;
+  if (host().settings().getString("2D") == "True") {
+    Set3D();
+  } else {
+    Set2D();
+  }
+}
+
+void Options::ToggleDifficulty() {
+  bool toEasy = DifficultyText != nullptr && DifficultyText->text == "Hard";
+  if (DifficultyText != nullptr) DifficultyText->text = toEasy ? "Easy" : "Hard";
+  host().settings().setString("Easy", toEasy ? "True" : "False");
+}
+
+void Options::StartGame() {
+  host().settings().deleteKey("FEN");
+  if (LoadingImage != nullptr) LoadingImage->setActive(true);
+  host().loadScene("MainScene");
+}
+
+void Options::BackMenu() {
+  if (LoadingImage != nullptr) LoadingImage->setActive(true);
+  host().loadScene("MainMenu");
+}
+
+bool Options::receiveMessage(std::string_view name, const host::MessageArgument&) {
+  struct Operation {
+    std::string_view name;
+    void (Options::*call)();
+  };
+  static constexpr Operation kOperations[] = {
+      {"ToggleSide", &Options::ToggleSide}, {"ToggleDifficulty", &Options::ToggleDifficulty},
+      {"ToggleChessBoard", &Options::ToggleChessBoard}, {"SetWhite", &Options::SetWhite},
+      {"SetBlack", &Options::SetBlack},     {"Set2D", &Options::Set2D},
+      {"Set3D", &Options::Set3D},           {"StartGame", &Options::StartGame},
+      {"BackMenu", &Options::BackMenu},
+  };
+  for (const Operation& operation : kOperations) {
+    if (operation.name == name) {
+      (this->*operation.call)();
+      return true;
+    }
+  }
+  return false;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "host/Component.h"
+#include "host/GameObject.h"
+#include "host/Sprite.h"
+#include "host/widgets/ButtonWidget.h"
+#include "host/widgets/TextWidget.h"
+
+// The options screen before a new game: side, view and difficulty, each stored
+// at once. Main thread only.
+class Options : public host::ComponentOf<Options> {
+ public:
+  static constexpr std::string_view kKind = "Options";
+  std::shared_ptr<host::Sprite> WhitePawn, BlackPawn;
+  host::ButtonWidget* SideButton = nullptr;
+  std::shared_ptr<host::Sprite> ChesBoard3D, ChesBoard2D;
+  host::ButtonWidget* BoardModeButton = nullptr;
+  host::TextWidget* DifficultyText = nullptr;
+  host::GameObject* LoadingImage = nullptr;
+
+  void start() override;   // stores "Side", "2D" and, when absent, "Easy"
+  void update() override;  // while the back key is held: BackMenu
+
+  void ToggleSide();
+  void ToggleDifficulty();
+  void ToggleChessBoard();
+  void SetWhite();
+  void SetBlack();
+  void Set2D();
+  void Set3D();
+  void StartGame();  // deletes "FEN": the new game replaces the stored one now
+  void BackMenu();
+  bool receiveMessage(std::string_view name, const host::MessageArgument& argument) override;
+};

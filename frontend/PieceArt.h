@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/Material.h"
+#include "host/Mesh.h"
+#include "host/Sprite.h"
+#include "host/Texture.h"
+#include "host/gui/Font.h"
+
+// The pictures of the game, made by code at start-up (no asset files).
+namespace piece_art {
+
+// Pawn, knight, bishop, rook, queen, king: turned profiles (the knight a turned
+// base with a head), upright along +z, about 0.08 wide.
+std::vector<std::shared_ptr<host::Mesh>> Meshes();
+// White pawn ... king, then Black pawn ... king, from the font's chess glyphs:
+// White light with a dark outline, Black dark with a light rim.
+std::vector<std::shared_ptr<host::Sprite>> Sprites(host::FontLibrary& fonts);
+// Five materials; entry 3 is the White pieces', entry 4 the Black pieces'.
+std::vector<std::shared_ptr<host::Material>> Materials();
+
+std::shared_ptr<host::Material> MakeMaterial(std::string name, host::Color color, bool lit = true);
+std::shared_ptr<host::Sprite> SpriteOf(std::shared_ptr<host::Texture> texture);
+// A picture of the board (8 x 8 squares) for the options screen.
+std::shared_ptr<host::Sprite> BoardPicture(std::string name, bool flat);
+// One glyph, inked and outlined, in a square texture of `size` pixels.
+std::shared_ptr<host::Sprite> GlyphSprite(host::FontLibrary& fonts, char32_t glyph, std::string name,
+                                          host::Color ink, host::Color outline, int size = 128);
+
+}  // namespace piece_art

@@ -1,0 +1,154 @@
+#include <chrono>
+#include <thread>
+
+#include "EngineThread.h"
+#include "GameTestSupport.h"
+
+namespace {
+
+using chess_testing::GameHarness;
+
+TEST(ComputerMove, AStoredGameWithTheHumanAsBlackStartsWithTheComputersMoveThenSoundsAndSaves) {
+  GameHarness t;
+  t.store().setString("Side", "Black");
+  t.store().setString("FEN", Engine::StartFen);
+  t.open("MainScene");
+  GamePlay& g = t.game();
+  EXPECT_TRUE(g.EnginePending());
+  t.tapSquare("e7");  // refused while the start is pending
+  EXPECT_FALSE(g.CurrentSource.Selected);
+  std::size_t sounds = t.sounds();
+  t.waitForComputer();
+  EXPECT_EQ(g.engine->ChessBoard.WhoseMove, ChessPieceColor::Black);
+  EXPECT_EQ(t.sounds(), sounds + 1);
+  EXPECT_EQ(t.store().getString("FEN"), t.fen());
+  t.frames(10);
+  EXPECT_EQ(t.sounds(), sounds + 1);  // once
+}
+
+TEST(ComputerMove, RepliesToATapMoveOnTheWorkerAtTheHardLevel) {
+  GameHarness t;
+  t.store().setString("Easy", "False");
+  t.store().setString("FEN", "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 4 4");
+  t.open("MainScene");
+  GamePlay& g = t.game();
+  t.tapMove("d2", "d3");
+  EXPECT_EQ(t.store().getString("FEN"), t.fen());  // the human's move is kept at once
+  EXPECT_TRUE(g.EnginePending());
+  bool sawThinking = false;
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  while (std::chrono::steady_clock::now() < until && (g.EnginePending() || g.engine->Thinking || !g.PlayedSound)) {
+    t.frames(1);  // the main loop keeps drawing meanwhile
+    if (g.engine->Thinking) {
+      sawThinking = true;
+      EXPECT_EQ(g.TurnText->text.rfind("Thinking ", 0), 0u) << g.TurnText->text;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  t.frames(1);
+  EXPECT_TRUE(sawThinking);
+  EXPECT_EQ(g.engine->ChessBoard.WhoseMove, ChessPieceColor::White);
+  EXPECT_EQ(g.engine->MoveHistory.size(), 2u);
+  EXPECT_EQ(t.store().getString("FEN"), t.fen());
+}
+
+TEST(ComputerMove, ASideChangeWhileTheComputerThinksIsHeldBackUntilTheJobEnds) {
+  GameHarness t;
+  t.open("MainScene");
+  GamePlay& g = t.game();
+  // As if a job were running: the engine thinks and the move's end is awaited.
+  g.engine->Thinking = true;
+  g.PlayedSound = false;
+  t.tapButton("MenuButton");
+  t.tapButton("SidesButton");
+  EXPECT_EQ(g.engine->HumanPlayer, ChessPieceColor::Black);
+  EXPECT_FALSE(g.EnginePending());  // skipped for now
+  g.engine->Thinking = false;       // the job ends: White (the computer's side now) is to move
+  t.frames(1);
+  EXPECT_TRUE(g.EnginePending());
+  t.waitForComputer();
+  EXPECT_EQ(g.engine->ChessBoard.WhoseMove, ChessPieceColor::Black);
+}
+
+TEST(ComputerMove, ANewGameCancelsAPendingStartAndWaitsForAJobOfTheOldGame) {
+  GameHarness t;
+  t.store().setString("Easy", "False");
+  t.store().setString("FEN", "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 4 4");
+  t.open("MainScene");
+  GamePlay& g = t.game();
+  t.tapMove("b1", "c3");
+  ASSERT_TRUE(g.EnginePending());
+  t.tapButton("MenuButton");
+  t.tapButton("NewGameButton");
+  EXPECT_FALSE(g.EnginePending());  // the new game's White is the human's
+  t.frames(30);
+  EXPECT_EQ(g.myJob, nullptr);
+  EXPECT_EQ(t.fen(), Engine::StartFen);
+
+  // A job of the old game still running holds back the new game's computer move.
+  auto old = g.engine;
+  t.tapMove("e2", "e4");
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!old->Thinking && std::chrono::steady_clock::now() < until) t.frames(1);
+  ASSERT_TRUE(old->Thinking || old->MoveHistory.size() == 2);
+  t.tapButton("MenuButton");
+  t.tapButton("SidesButton");  // the human takes Black: the computer has White... of the new game
+  t.tapButton("MenuButton");
+  t.tapButton("NewGameButton");
+  EXPECT_EQ(g.engine->HumanPlayer, ChessPieceColor::Black);
+  t.waitForComputer();
+  EXPECT_EQ(g.engine->MoveHistory.size(), 1u);
+  EXPECT_EQ(g.engine->ChessBoard.WhoseMove, ChessPieceColor::Black);
+}
+
+TEST(ComputerMove, LeavingTheProgramDuringASearchWaitsForItAndKeepsTheGame) {
+  GameHarness t;
+  t.store().setString("Easy", "False");
+  t.store().setString("FEN", "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 4 4");
+  t.open("MainScene");
+  t.tapMove("d2", "d3");
+  t.frames(10);  // past the 0.1 s wait: the job runs
+  std::shared_ptr<Engine> engine = t.game().engine;
+  t.h.host.reset();            // the scene goes, saving the game under the engine's lock
+  ThreadedJob::WaitForLast();  // what the program does before the tables go
+  EXPECT_FALSE(engine->Thinking);
+  EXPECT_EQ(engine->MoveHistory.size(), 2u);
+  t.h.start();
+  EXPECT_TRUE(t.store().hasKey("FEN"));
+}
+
+struct CountingJob : ThreadedJob {
+  std::atomic<bool> release{false};
+  void ThreadFunction() override {
+    while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+};
+
+TEST(ThreadedJobs, AreDoneOnlyAfterTheirWorkAndUpdateCallsOnFinishedEachTimeAfterwards) {
+  host::testing::HeadlessHost h;
+  auto job = std::make_shared<CountingJob>();
+  EXPECT_FALSE(job->IsDone());
+  job->Start();
+  EXPECT_FALSE(job->Update());
+  EXPECT_TRUE(ThreadedJob::LastJobRunning());
+  job->release = true;
+  ThreadedJob::WaitForLast();
+  EXPECT_TRUE(job->IsDone());
+  std::size_t lines = h.host->log().lineCount();
+  EXPECT_TRUE(job->Update());
+  EXPECT_TRUE(job->Update());
+  EXPECT_EQ(h.host->log().lineCount(), lines + 2);
+  EXPECT_TRUE(h.host->log().contains("Done now"));
+
+  auto engineJob = std::make_shared<EngineThread>();
+  engineJob->engine = std::make_shared<Engine>();
+  engineJob->Start();
+  ThreadedJob::WaitForLast();
+  lines = h.host->log().lineCount();
+  EXPECT_TRUE(engineJob->Update());
+  EXPECT_EQ(h.host->log().lineCount(), lines);  // EngineThread writes nothing
+  EXPECT_EQ(engineJob->engine->MoveHistory.size(), 1u);
+  EXPECT_FALSE(engineJob->engine->Thinking);
+}
+
+}  // namespace

@@ -1,0 +1,291 @@
+#include "GameTestSupport.h"
+#include "host/Renderers.h"
+
+namespace {
+
+using chess_testing::GameHarness;
+using chess_testing::mark;
+using chess_testing::piece;
+
+bool shown(GameHarness& t, const std::string& object) {
+  auto* o = t.h.host->scene().find(object);
+  auto* r = o != nullptr ? o->getComponent<host::Renderer>() : nullptr;
+  return r != nullptr && r->enabled();
+}
+
+TEST(GameStartUp, AnEmptyStoreStartsANewGameForWhiteIn3DAtTheEasyLevel) {
+  GameHarness t;
+  t.open("MainScene");
+  GamePlay& g = t.game();
+  EXPECT_EQ(t.status(), "3D Mode");
+  EXPECT_EQ(g.CameraText->text, "2D Mode");
+  EXPECT_EQ(g.DifficultyText->text, "Easy Mode");
+  EXPECT_EQ(g.engine->PlyDepthSearched, 3);
+  EXPECT_EQ(g.engine->HumanPlayer, ChessPieceColor::White);
+  EXPECT_FALSE(g.engine->TrainingMode);
+  EXPECT_EQ(t.h.host->activeCamera(), g.Camera3dWhite);
+  EXPECT_TRUE(t.active("Table"));
+  EXPECT_EQ(t.fen(), Engine::StartFen);
+  int pieces = 0;
+  for (int i = 0; i < 64; ++i) pieces += shown(t, piece(i));
+  EXPECT_EQ(pieces, 32);
+  EXPECT_EQ(t.h.platform.lastFrame().findObject("p60")->mesh, "king");
+  EXPECT_EQ(t.h.platform.lastFrame().findObject("p60")->material, "WhitePieces");
+  EXPECT_FALSE(g.EnginePending());
+}
+
+TEST(GameStartUp, AStoredGameIsContinuedWithItsSideViewPlayersAndLevel) {
+  GameHarness t;
+  t.store().setString("FEN", "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2");
+  t.store().setString("2D", "True");
+  t.store().setString("2Player", "True");
+  t.store().setString("Easy", "False");
+  t.open("MainScene");
+  GamePlay& g = t.game();
+  EXPECT_EQ(t.status(), "Game Loaded");
+  EXPECT_TRUE(g.TwoDMode);
+  EXPECT_TRUE(g.engine->TrainingMode);
+  EXPECT_EQ(g.engine->PlyDepthSearched, 5);
+  EXPECT_EQ(g.DifficultyText->text, "Hard Mode");
+  EXPECT_EQ(t.h.host->activeCamera(), g.Camera2dWhite);
+  EXPECT_FALSE(t.active("Table"));
+  EXPECT_EQ(t.h.platform.lastFrame().findObject("p36")->sprite, "WhitePawn");
+  EXPECT_EQ(t.h.platform.lastFrame().findObject("p28")->sprite, "BlackPawn");
+}
+
+TEST(GameStartUp, AStoredPositionTheEngineRefusesStartsANewGameAndKeepsTheTextUntilTheNextSave) {
+  GameHarness t;
+  t.store().setString("FEN", "this is no position");
+  t.store().setString("Side", "Black");
+  t.store().setString("2Player", "True");
+  t.open("MainScene");
+  EXPECT_EQ(t.status(), "New Game");
+  EXPECT_EQ(t.fen(), Engine::StartFen);
+  EXPECT_EQ(t.game().engine->HumanPlayer, ChessPieceColor::Black);
+  EXPECT_EQ(t.store().getString("FEN"), "this is no position");
+  t.tapMove("e2", "e4");  // two players: White's move by tap, then the save
+  EXPECT_EQ(t.store().getString("FEN"), t.fen());
+}
+
+TEST(Selection, TappingThePieceAgainPutsItBackAndAnotherOwnPieceTakesTheSelection) {
+  GameHarness t;
+  t.open("MainScene");
+  GamePlay& g = t.game();
+  t.tapSquare("e2");
+  ASSERT_TRUE(g.CurrentSource.Selected);
+  EXPECT_EQ(g.CurrentSource.Column, 4);
+  EXPECT_EQ(g.CurrentSource.Row, 6);
+  EXPECT_TRUE(shown(t, "squareSelected"));
+  // The legal targets are marked: e3 and e4.
+  EXPECT_TRUE(shown(t, mark(GameHarness::square("e3"))));
+  EXPECT_TRUE(shown(t, mark(GameHarness::square("e4"))));
+  EXPECT_FALSE(shown(t, mark(GameHarness::square("e5"))));
+  t.tapSquare("e2");
+  EXPECT_FALSE(g.CurrentSource.Selected);
+  t.tapSquare("e2");
+  t.tapSquare("d2");
+  EXPECT_TRUE(g.CurrentSource.Selected);
+  EXPECT_EQ(g.CurrentSource.Column, 3);
+  EXPECT_TRUE(t.h.host->log().contains("Fiixxxxx"));
+  EXPECT_EQ(t.fen(), Engine::StartFen);
+}
+
+TEST(Selection, EmptySquaresAndTheOtherSidesPiecesAreNotPickedUp) {
+  GameHarness t;
+  t.open("MainScene");
+  for (const char* square : {"e4", "e7"}) {
+    t.tapSquare(square);
+    EXPECT_FALSE(t.game().CurrentSource.Selected) << square;
+  }
+}
+
+TEST(RefusedMoves, AnIllegalTargetOrAMoveIntoCheckIsRefusedSilently) {
+  struct Case {
+    const char* fen;
+    const char* from;
+    const char* to;
+  };
+  const Case cases[] = {
+      {Engine::StartFen, "e2", "e5"},                          // not a target
+      {"4k3/4r3/8/8/8/8/4B3/4K3 w - - 0 1", "e2", "d3"},       // the bishop is pinned
+  };
+  for (const Case& c : cases) {
+    GameHarness t;
+    t.store().setString("FEN", c.fen);
+    t.open("MainScene");
+    std::size_t sounds = t.sounds();
+    std::string before = t.fen();
+    t.tapMove(c.from, c.to);
+    EXPECT_EQ(t.fen(), before) << c.fen;
+    EXPECT_EQ(t.sounds(), sounds) << c.fen;
+    EXPECT_FALSE(t.game().CurrentSource.Selected) << c.fen;
+    EXPECT_FALSE(t.game().EnginePending()) << c.fen;
+    EXPECT_EQ(t.status(), "Game Loaded") << c.fen;  // the message stays
+  }
+}
+
+TEST(Promotion, TheChooserOpensForAPawnOnItsSeventhRankAndRefusesBoardTaps) {
+  GameHarness t;
+  t.store().setString("FEN", "k7/4P3/8/8/8/8/8/4K3 w - - 0 1");
+  t.store().setString("2Player", "True");
+  t.open("MainScene");
+  GamePlay& g = t.game();
+  // An illegal target: the chooser opens, the choice closes it and the pawn stays.
+  t.tapMove("e7", "a1");
+  ASSERT_TRUE(t.active("PromoteImage"));
+  t.tapButton("PromoQueen");
+  EXPECT_FALSE(t.active("PromoteImage"));
+  EXPECT_FALSE(g.CurrentSource.Selected);
+  EXPECT_EQ(g.engine->GetPieceTypeAt(GameHarness::square("e7")), ChessPieceType::Pawn);
+  // A legal target; board taps while the chooser is open change nothing.
+  t.tapMove("e7", "e8");
+  ASSERT_TRUE(t.active("PromoteImage"));
+  t.tapSquare("e1");
+  t.tapSquare("e1");
+  EXPECT_EQ(g.CurrentSource.Column, 4);
+  EXPECT_EQ(g.CurrentSource.Row, 1);
+  t.tapButton("PromoKnight");
+  EXPECT_FALSE(t.active("PromoteImage"));
+  EXPECT_EQ(g.engine->GetPieceTypeAt(GameHarness::square("e8")), ChessPieceType::Knight);
+  EXPECT_EQ(g.engine->GetPieceTypeAt(GameHarness::square("e7")), ChessPieceType::None);
+  EXPECT_EQ(g.engine->GetPieceTypeAt(GameHarness::square("e1")), ChessPieceType::King);
+}
+
+TEST(TwoPlayers, BothColoursMoveByTapsWithoutAJobAndEveryMoveIsSaved) {
+  GameHarness t;
+  t.store().setString("2Player", "True");
+  t.open("MainScene");
+  t.tapMove("e2", "e4");
+  EXPECT_EQ(t.store().getString("FEN"), t.fen());
+  t.tapMove("e7", "e5");
+  t.frames(20);
+  EXPECT_EQ(t.fen(), "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2");
+  EXPECT_EQ(t.store().getString("FEN"), t.fen());
+  EXPECT_EQ(t.store().getString("2Player"), "True");
+  EXPECT_EQ(t.game().myJob, nullptr);
+  EXPECT_EQ(t.sounds(), 2u);
+  // The last move's squares are marked.
+  EXPECT_TRUE(shown(t, mark(GameHarness::square("e7"))));
+  EXPECT_TRUE(shown(t, mark(GameHarness::square("e5"))));
+}
+
+TEST(Menu, DifficultyAlternatesBetweenTheTwoLevelsAndDeeperLevelsOnlyCloseTheMenu) {
+  GameHarness t;
+  t.open("MainScene");
+  GamePlay& g = t.game();
+  t.tapButton("MenuButton");
+  ASSERT_TRUE(t.active("Menu"));
+  t.tapSquare("a2");  // refused while the menu is open (a2 lies beside the panel)
+  EXPECT_FALSE(g.CurrentSource.Selected);
+  t.tapButton("DifficultyButton");
+  EXPECT_FALSE(t.active("Menu"));
+  EXPECT_EQ(g.engine->PlyDepthSearched, 5);
+  EXPECT_EQ(g.DifficultyText->text, "Hard Mode");
+  EXPECT_EQ(t.status(), "Hard Mode");
+  t.tapButton("MenuButton");
+  t.tapButton("DifficultyButton");
+  EXPECT_EQ(g.engine->PlyDepthSearched, 3);
+  EXPECT_EQ(t.status(), "Easy Mode");
+  g.engine->PlyDepthSearched = 6;
+  t.tapButton("MenuButton");
+  t.tapButton("DifficultyButton");
+  EXPECT_EQ(g.engine->PlyDepthSearched, 6);
+  EXPECT_FALSE(t.active("Menu"));
+}
+
+TEST(Menu, PlayersSoundAndViewButtonsSetTheirLabelsAndMessages) {
+  GameHarness t;
+  t.open("MainScene");
+  GamePlay& g = t.game();
+  t.tapButton("MenuButton");
+  t.tapButton("PlayerButton");
+  EXPECT_TRUE(g.engine->TrainingMode);
+  EXPECT_EQ(g.PlayerText->text, "2 Players");
+  EXPECT_EQ(t.status(), "2 Players");
+  t.tapButton("MenuButton");
+  t.tapButton("SoundButton");
+  EXPECT_EQ(g.SoundText->text, "Sound Off");
+  EXPECT_EQ(t.status(), "Sound Off");
+  std::size_t sounds = t.sounds();
+  t.tapMove("e2", "e4");
+  EXPECT_EQ(t.sounds(), sounds);  // silenced
+  t.tapButton("MenuButton");
+  t.tapButton("CameraButton");
+  EXPECT_TRUE(g.TwoDMode);
+  EXPECT_EQ(g.CameraText->text, "3D Mode");
+  EXPECT_EQ(t.status(), "2D Mode");
+  EXPECT_EQ(t.h.host->activeCamera(), g.Camera2dWhite);
+  EXPECT_EQ(t.h.platform.lastFrame().findObject("p36")->sprite, "WhitePawn");
+}
+
+TEST(Menu, ChangingSidesTurnsTheViewAndTheComputerMovesForTheSideToMove) {
+  GameHarness t;
+  t.store().setString("2D", "True");
+  t.open("MainScene");
+  GamePlay& g = t.game();
+  t.tapButton("MenuButton");
+  t.tapButton("SidesButton");
+  EXPECT_EQ(g.engine->HumanPlayer, ChessPieceColor::Black);
+  EXPECT_EQ(t.h.host->activeCamera(), g.Camera2dBlack);
+  EXPECT_EQ(t.status(), "2D Mode");
+  EXPECT_FLOAT_EQ(g.pieces3D[0]->localEulerAngles.y, -180.0f);
+  EXPECT_TRUE(g.EnginePending());
+  t.waitForComputer();
+  EXPECT_EQ(g.engine->ChessBoard.WhoseMove, ChessPieceColor::Black);
+  EXPECT_EQ(t.store().getString("Side"), "Black");
+  t.tapButton("MenuButton");
+  t.tapButton("SidesButton");
+  EXPECT_EQ(g.engine->HumanPlayer, ChessPieceColor::White);
+  EXPECT_EQ(t.status(), "Sides Changed");
+  t.waitForComputer();
+  EXPECT_EQ(g.engine->ChessBoard.WhoseMove, ChessPieceColor::White);
+}
+
+TEST(Menu, ANewGameKeepsTheHumansColourAndEasesTheLevelOnlyOnSmallDevices) {
+  for (int memory : {512, 4096}) {
+    GameHarness t;
+    t.h.platform.setSystemMemoryMB(memory);
+    t.store().setString("2Player", "True");
+    t.open("MainScene");
+    t.tapMove("e2", "e4");
+    t.tapButton("MenuButton");
+    t.tapButton("NewGameButton");
+    GamePlay& g = t.game();
+    EXPECT_EQ(t.fen(), Engine::StartFen);
+    EXPECT_EQ(t.status(), "New Game");
+    EXPECT_FALSE(g.engine->TrainingMode);
+    EXPECT_EQ(g.engine->PlyDepthSearched, memory < 1024 ? 3 : 5) << memory;
+    EXPECT_EQ(t.store().getString("Easy"), memory < 1024 ? "True" : "False");
+    EXPECT_EQ(t.store().getString("FEN"), Engine::StartFen);
+  }
+}
+
+TEST(Menu, ANewGameAsBlackLetsTheComputerOpen) {
+  GameHarness t;
+  t.store().setString("Side", "Black");
+  t.store().setString("FEN", "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1");
+  t.open("MainScene");
+  t.tapButton("MenuButton");
+  t.tapButton("NewGameButton");
+  t.waitForComputer();
+  EXPECT_EQ(t.game().engine->HumanPlayer, ChessPieceColor::Black);
+  EXPECT_EQ(t.game().engine->ChessBoard.WhoseMove, ChessPieceColor::Black);
+  EXPECT_EQ(t.game().engine->MoveHistory.size(), 1u);
+}
+
+TEST(BackKey, ReturnsFromTheGameToTheMainMenuAndTheGameIsKept) {
+  GameHarness t;
+  t.store().setString("2Player", "True");
+  t.open("MainScene");
+  t.tapMove("d2", "d4");
+  std::string fen = t.fen();
+  t.h.platform.pressKey(host::Key::Escape);
+  t.frames(2);
+  t.h.platform.releaseKey(host::Key::Escape);
+  t.frames(2);
+  EXPECT_EQ(t.sceneName(), "MainMenu");
+  EXPECT_EQ(t.store().getString("FEN"), fen);
+  EXPECT_TRUE(t.active("LoadButton"));
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+#include <vector>
+
+#include "GameTestSupport.h"
+#include "Search.h"
+
+namespace {
+
+using chess_testing::GameHarness;
+
+TEST(StatusLine, ShowsCheckMateAndDrawsAfterTheMovesThatMakeThem) {
+  struct Case {
+    const char* fen;
+    std::vector<std::pair<const char*, const char*>> moves;
+    const char* status;
+    const char* result;  // the PGN's result token
+  };
+  const Case cases[] = {
+      {Engine::StartFen, {{"e2", "e4"}}, "Black's Turn", "*"},
+      {Engine::StartFen, {{"e2", "e4"}, {"e7", "e5"}}, "White's Turn", "*"},
+      {"4k3/8/8/8/8/8/8/R3K3 w - - 0 1", {{"a1", "a8"}}, "Black Check", "*"},
+      {"4k2r/8/8/8/8/8/8/4K3 b - - 0 1", {{"h8", "h1"}}, "White Check", "*"},
+      {Engine::StartFen, {{"f2", "f3"}, {"e7", "e5"}, {"g2", "g4"}, {"d8", "h4"}}, "Black Wins", "0-1"},
+      {"k7/8/1K6/8/8/8/8/7R w - - 0 1", {{"h1", "h8"}}, "White Wins", "1-0"},
+      {"k7/8/8/2Q5/8/8/8/K7 w - - 0 1", {{"c5", "c7"}}, "Tie", "1/2-1/2"},          // stalemate
+      {"4k3/8/8/8/8/8/3p4/4K3 w - - 0 1", {{"e1", "d2"}}, "Tie", "1/2-1/2"},        // bare kings
+  };
+  for (const Case& c : cases) {
+    GameHarness t;
+    t.store().setString("FEN", c.fen);
+    t.store().setString("2Player", "True");
+    t.open("MainScene");
+    for (auto [from, to] : c.moves) t.tapMove(from, to);
+    t.frames(1);
+    EXPECT_EQ(t.status(), c.status) << c.fen;
+    EXPECT_EQ(t.game().TurnText->text, c.status) << c.fen;
+    EXPECT_NE(t.h.platform.lastFrame().findText(c.status), nullptr) << c.fen;
+    std::string pgn = t.game().GetPGNString();
+    EXPECT_NE(pgn.find(std::string("[Result \"").append(c.result).append("\"]")), std::string::npos) << pgn;
+  }
+}
+
+TEST(StatusLine, AMessageStaysUntilTheNextMoveAndThinkingShowsTheProgress) {
+  GameHarness t;
+  t.open("MainScene");
+  GamePlay& g = t.game();
+  t.tapButton("MenuButton");
+  t.tapButton("SoundButton");
+  t.frames(5);
+  EXPECT_EQ(g.TurnText->text, "Sound Off");
+  // The thinking text, read from the search's counter.
+  g.engine->Thinking = true;
+  Search::progress = 45;
+  t.frames(1);
+  EXPECT_EQ(g.TurnText->text, "Thinking 45%");
+  EXPECT_EQ(g.Message, "");
+  Search::progress = 100;  // a finished search: the next one starts at 0
+  t.frames(1);
+  EXPECT_EQ(g.TurnText->text, "Thinking 0%");
+  g.engine->Thinking = false;
+  t.frames(1);
+  EXPECT_EQ(g.TurnText->text, "White's Turn");
+}
+
+TEST(PgnPanel, ShowsTheGameWithThePlayersNamesAndClosesAgain) {
+  GameHarness t;
+  t.store().setString("Side", "Black");
+  t.store().setString("2Player", "True");
+  t.store().setString("FEN", Engine::StartFen);
+  t.open("MainScene");
+  t.tapMove("e2", "e4");
+  t.tapButton("MenuButton");
+  t.tapButton("PGNButton");
+  ASSERT_TRUE(t.active("PNGMenu"));
+  EXPECT_FALSE(t.active("Menu"));
+  const std::string& pgn = t.game().pngString;
+  EXPECT_NE(pgn.find("[White \"Computer Opponent\"]"), std::string::npos) << pgn;
+  EXPECT_NE(pgn.find("[Black \"Human Opponent\"]"), std::string::npos) << pgn;
+  EXPECT_NE(pgn.find("e4"), std::string::npos) << pgn;
+  EXPECT_NE(pgn.find("[Result \"*\"]"), std::string::npos) << pgn;
+  t.frames(1);
+  EXPECT_NE(t.h.platform.lastFrame().findTextContaining("Human Opponent"), nullptr);
+  // Board taps are still read while the panel is open.
+  t.tapMove("e7", "e5");
+  EXPECT_EQ(t.game().engine->MoveHistory.size(), 2u);
+  EXPECT_EQ(pgn.find("e5"), std::string::npos);  // the text is built when the panel opens
+  t.tapButton("ClosePNGButton");
+  EXPECT_FALSE(t.active("PNGMenu"));
+  EXPECT_EQ(t.h.platform.lastFrame().findTextContaining("Human Opponent"), nullptr);
+}
+
+TEST(PgnPanel, AContinuedGameNamesItsStartingPosition) {
+  GameHarness t;
+  const char* fen = "4k3/8/8/8/8/8/8/R3K3 w - - 0 1";
+  t.store().setString("FEN", fen);
+  t.store().setString("2Player", "True");
+  t.open("MainScene");
+  t.tapMove("a1", "a7");
+  std::string pgn = t.game().GetPGNString();
+  EXPECT_NE(pgn.find(std::string("[FEN \"").append(fen).append("\"]")), std::string::npos) << pgn;
+}
+
+}  // namespace
