@@ -1,0 +1,110 @@
+#include "ScriptRunner.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "GamePlay.h"
+#include "ThreadedJob.h"
+#include "host/widgets/ButtonWidget.h"
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
+#pragma GCC diagnostic pop
+
+namespace {
+
+GamePlay* game(host::Host& h) {
+  host::GameObject* object = h.scene().find("GamePlay");
+  return object != nullptr ? object->getComponent<GamePlay>() : nullptr;
+}
+
+bool computerBusy(host::Host& h) {
+  GamePlay* g = game(h);
+  return ThreadedJob::LastJobRunning() || (g != nullptr && (g->EnginePending() || g->engine->Thinking || !g->PlayedSound));
+}
+
+std::vector<double> framesWhileBusy(host::Host& h, bool& quit) {
+  std::vector<double> work;
+  auto until = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+  do {
+    if (!h.runFrame()) quit = true;
+    work.push_back(h.lastFrameWorkSeconds());
+  } while (!quit && computerBusy(h) && std::chrono::steady_clock::now() < until);
+  return work;
+}
+
+}  // namespace
+
+int RunScript(const std::string& file, host::Host& h, host::SdlPlatform& platform) {
+  std::ifstream in(file);
+  if (!in) {
+    std::fprintf(stderr, "chess: cannot read %s\n", file.c_str());
+    return 2;
+  }
+  std::vector<double> measured;
+  std::string line;
+  bool quit = false;
+  for (int number = 1; !quit && std::getline(in, line); ++number) {
+    std::istringstream words(line);
+    std::string command, a, b;
+    words >> command >> a;
+    std::getline(words >> std::ws, b);
+    if (command.empty() || command[0] == '#') continue;
+    if (command == "store") {
+      h.settings().setString(a, b);
+    } else if (command == "clear") {
+      h.settings().deleteAll();
+    } else if (command == "scene") {
+      h.loadScene(a);
+      if (!h.runFrame()) quit = true;
+    } else if (command == "button") {
+      host::GameObject* object = h.scene().find(a);
+      auto* button = object != nullptr ? object->getComponent<host::ButtonWidget>() : nullptr;
+      if (button == nullptr || !button->click()) std::fprintf(stderr, "line %d: no button %s\n", number, a.c_str());
+      if (!h.runFrame()) quit = true;
+    } else if (command == "move") {
+      GamePlay* g = game(h);
+      if (g == nullptr || a.size() != 2 || b.size() != 2) {
+        std::fprintf(stderr, "line %d: no game or bad squares\n", number);
+        continue;
+      }
+      for (const std::string& square : {a, b}) {
+        g->SetSelection(static_cast<std::uint8_t>(square[0] - 'a'), static_cast<std::uint8_t>('8' - square[1]));
+        if (!h.runFrame()) quit = true;
+      }
+    } else if (command == "frames") {
+      for (int i = 0; i < std::max(1, std::atoi(a.c_str())) && !quit; ++i) quit = !h.runFrame();
+    } else if (command == "wait") {
+      framesWhileBusy(h, quit);
+    } else if (command == "measure") {
+      std::vector<double> work = framesWhileBusy(h, quit);
+      if (work.size() > 10) measured.insert(measured.end(), work.begin() + 10, work.end());  // after warm-up
+    } else if (command == "shot") {
+      platform.requestCapture();
+      quit = !h.runFrame();
+      std::vector<std::uint8_t> pixels = platform.takeCapture();
+      int w = platform.screenWidth(), height = platform.screenHeight();
+      if (pixels.empty() || stbi_write_png(a.c_str(), w, height, 4, pixels.data(), w * 4) == 0) {
+        std::fprintf(stderr, "line %d: could not write %s\n", number, a.c_str());
+        return 1;
+      }
+      std::printf("wrote %s (%dx%d)\n", a.c_str(), w, height);
+    } else {
+      std::fprintf(stderr, "line %d: unknown command %s\n", number, command.c_str());
+      return 2;
+    }
+  }
+  if (!measured.empty()) {
+    std::sort(measured.begin(), measured.end());
+    auto at = [&](double q) { return measured[static_cast<std::size_t>(q * static_cast<double>(measured.size() - 1))] * 1000; };
+    std::printf("frames while the computer searched: %zu, own time per frame: median %.3f ms, p99 %.3f ms, max %.3f ms\n",
+                measured.size(), at(0.5), at(0.99), at(1.0));
+  }
+  return 0;
+}

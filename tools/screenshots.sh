@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# Runs chess under a virtual X display (Xvfb, Mesa's software GL) with a scripted
+# session and saves PNGs of its screens in a landscape 1280x720 and a portrait
+# 720x1280 window, then measures the frames' own time while the computer
+# searches at depth 5. Uses a settings file of its own, never the player's.
+# Usage: tools/screenshots.sh [out-folder]
+set -euo pipefail
+out="${1:-screenshots}"
+case "$out" in /*) ;; *) out="$PWD/$out" ;; esac
+cd "$(dirname "$0")/.."
+mkdir -p "$out"
+
+if ! command -v Xvfb >/dev/null 2>&1; then
+  echo "Xvfb is missing: apt-get install xvfb (or bash tools/install-deps.sh test)" >&2
+  exit 1
+fi
+build="${BUILD_DIR:-build}"
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" --target chess
+
+number=90
+while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
+Xvfb ":$number" -screen 0 1920x1920x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+work=$(mktemp -d)
+trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$number" ] && break; sleep 0.1; done
+
+run() {  # size script
+  DISPLAY=":$number" LIBGL_ALWAYS_SOFTWARE=1 "$build/bin/chess" --size "$1" --script "$2" \
+    --settings "$work/settings.txt" 2> >(grep -v -e '^ALSA lib' -e '^AL lib' >&2)
+}
+
+for size in 1280x720 720x1280; do
+  s="$out/$size"
+  cat > "$work/shots.txt" <<SCRIPT
+clear
+scene MainMenu
+frames 20
+shot $s-main-menu.png
+button NewGameButton
+frames 10
+store Side White
+scene Options
+frames 10
+shot $s-options.png
+store Side White
+store 2D False
+store Easy True
+store 2Player False
+button StartButton
+frames 20
+move e2 e4
+wait
+move g1 f3
+wait
+move f1 c4
+wait
+frames 10
+shot $s-3d-white.png
+button MenuButton
+button CameraButton
+frames 10
+shot $s-2d-white.png
+button MenuButton
+button SidesButton
+wait
+frames 10
+shot $s-2d-black.png
+button MenuButton
+button CameraButton
+frames 10
+shot $s-3d-black.png
+button MenuButton
+frames 5
+shot $s-menu.png
+button PGNButton
+frames 5
+shot $s-pgn.png
+store FEN 4k3/1P6/8/8/8/8/8/4K3 w - - 0 1
+store Side White
+store 2D True
+store 2Player True
+scene MainScene
+frames 10
+move b7 b8
+frames 5
+shot $s-promotion.png
+SCRIPT
+  run "$size" "$work/shots.txt"
+done
+
+# The frames' own time while the computer searches at depth 5 (hard level).
+cat > "$work/measure.txt" <<'SCRIPT'
+clear
+store FEN r1bqk2r/pppp1ppp/2n2n2/2b1p3/2B1P3/3P1N2/PPP2PPP/RNBQK2R w KQkq - 1 5
+store Side White
+store 2D False
+store Easy False
+store 2Player False
+scene MainScene
+frames 30
+move b1 c3
+measure
+move c1 g5
+measure
+move a2 a3
+measure
+SCRIPT
+run 1280x720 "$work/measure.txt"
