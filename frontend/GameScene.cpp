@@ -146,7 +146,7 @@ void BuildMainScene(Scene& scene) {
   controller.addComponent<AudioSource>().clip = AudioClip::knock("MoveSound");
 
   game.TurnText = &ui::Text(scene, "TurnText", {0.2f, 0.005f, 0.6f, 0.06f}, "", nullptr, 30);
-  ui::Button(scene, "MenuButton", {0.84f, 0.01f, 0.15f, 0.06f}, "Menu", "GamePlay", "ToggleMenu");
+  ui::Button(scene, "MenuButton", {0.8f, 0.01f, 0.19f, 0.06f}, "Menu", "GamePlay", "ToggleMenu");
   BuildMenuPanel(scene, game);
   BuildPromotionPanel(scene, game);
   BuildPgnPanel(scene, game);

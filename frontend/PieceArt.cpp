@@ -104,7 +104,10 @@ std::shared_ptr<Sprite> GlyphSprite(FontLibrary& fonts, char32_t glyph, std::str
     }
   }
   texture->markChanged();
-  return SpriteOf(texture);
+  auto sprite = SpriteOf(texture);
+  // 2.56 world units wide at any size: most of a square at the pieces' scale of 0.03.
+  sprite->pixelsPerUnit = static_cast<float>(size) / 2.56f;
+  return sprite;
 }
 
 std::vector<std::shared_ptr<Sprite>> Sprites(FontLibrary& fonts) {

@@ -29,10 +29,11 @@ TEST(ComputerMove, AStoredGameWithTheHumanAsBlackStartsWithTheComputersMoveThenS
 TEST(ComputerMove, RepliesToATapMoveOnTheWorkerAtTheHardLevel) {
   GameHarness t;
   t.store().setString("Easy", "False");
-  t.store().setString("FEN", "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 4 4");
+  // Out of the book: the reply is searched, for many frames.
+  t.store().setString("FEN", "r2q1rk1/pp2bppp/2n1pn2/3p4/3P4/2NBPN2/PP3PPP/R2Q1RK1 w - - 0 10");
   t.open("MainScene");
   GamePlay& g = t.game();
-  t.tapMove("d2", "d3");
+  t.tapMove("a2", "a3");
   EXPECT_EQ(t.store().getString("FEN"), t.fen());  // the human's move is kept at once
   EXPECT_TRUE(g.EnginePending());
   bool sawThinking = false;
