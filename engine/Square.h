@@ -6,10 +6,8 @@
 #include "Piece.h"
 
 // What a square holds: a piece, or nothing. Reads like an optional piece, but
-// its storage always holds a constructed Piece (a leftover or a blank one when
-// the square is empty). That lets the move generator read and write a target
-// square's piece without first branching on whether there is one, and keeps
-// the whole board trivially copyable.
+// only the board changes it (it keeps a mask of occupied squares), and it is
+// trivially copyable, so that a board copies its squares in one block.
 class PieceSlot {
  public:
   PieceSlot() = default;
@@ -22,12 +20,6 @@ class PieceSlot {
   const ::Piece& operator*() const { return assert(occupied_), piece_; }
   ::Piece* operator->() { return assert(occupied_), &piece_; }
   const ::Piece* operator->() const { return assert(occupied_), &piece_; }
-
-  // The storage whether or not the square is occupied: for branch-free code that
-  // combines what it reads with has_value() and may write to an empty square's
-  // leftover piece harmlessly.
-  ::Piece& Storage() { return piece_; }
-  const ::Piece& Storage() const { return piece_; }
 
  private:
   // Only the board changes what stands on its squares: it keeps a mask of them.
