@@ -1,26 +1,11 @@
 // Below the root the search allocates nothing: counted by replacing the global
-// allocation functions, so this test has an executable of its own.
+// allocation functions, in an executable of its own.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "AllocationCounter.h"
 #include "Search.h"
 #include "TestBoards.h"
 #include "Zobrist.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-  throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -32,11 +17,11 @@ TEST(SearchHotPaths, AlphaBetaAndQuiescenceAllocateNothing) {
     Board board = GeneratedBoard(fen);
     std::int32_t nodes = 0, quiescence = 0;
     Search::PrincipalVariation line;
-    const long before = allocations.load();
+    const long before = AllocationCount();
     Search::AlphaBeta(board, 4, -Search::RootWindow, Search::RootWindow, nodes, quiescence, line, false);
     std::int32_t quiescenceOnly = 0;
     Search::Quiescence(board, -Search::RootWindow, Search::RootWindow, quiescenceOnly);
-    EXPECT_EQ(allocations.load() - before, 0) << fen;
+    EXPECT_EQ(AllocationCount() - before, 0) << fen;
     EXPECT_GT(nodes, 100) << fen;
     EXPECT_GT(quiescence, 100) << fen;
     EXPECT_FALSE(line.Empty()) << fen << ": the line's texts were made too";
