@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Engine.h"
+#include "FenCounters.h"
 #include "FenValidation.h"
 
 namespace {
@@ -38,20 +39,7 @@ std::vector<Position> ReadPositions(const std::string& path) {
   for (std::string line; std::getline(in, line);) {
     if (line.empty() || line[0] == '#') continue;
     const auto tab = line.find('\t');
-    std::string fen = line.substr(0, tab);
-    // The standard fifth field counts half-moves.
-    std::vector<std::string> fields(1);
-    for (char c : fen) {
-      if (c == ' ') fields.emplace_back();
-      else fields.back() += c;
-    }
-    if (fields.size() == 6) fields[4] = std::to_string(std::stoi(fields[4]) / 2);
-    fen.clear();
-    for (const std::string& field : fields) {
-      if (!fen.empty()) fen += ' ';
-      fen += field;
-    }
-    positions.push_back({fen, tab == std::string::npos ? "" : line.substr(tab + 1)});
+    positions.push_back({EngineFenFromStandard(line.substr(0, tab)), tab == std::string::npos ? "" : line.substr(tab + 1)});
   }
   return positions;
 }

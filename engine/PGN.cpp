@@ -1,5 +1,7 @@
 #include "PGN.h"
 
+#include "FenCounters.h"
+
 #include <chrono>
 #include <ctime>
 #include <vector>
@@ -16,24 +18,6 @@ std::string LocalDate() {
 
 std::string Tag(const std::string& name, const std::string& value) {
   return "[" + name + " \"" + value + "\"]\r\n";
-}
-
-// The engine's FEN counts full moves in its fifth field; the standard one counts half-moves.
-std::string StandardFen(const std::string& engineFen) {
-  std::vector<std::string> fields(1);
-  for (char c : engineFen) {
-    if (c == ' ') fields.emplace_back();
-    else fields.back() += c;
-  }
-  if (fields.size() >= 5) {
-    int fullMoves = 0;
-    for (char c : fields[4])
-      if (c >= '0' && c <= '9') fullMoves = fullMoves * 10 + (c - '0');
-    fields[4] = std::to_string(fullMoves * 2);
-  }
-  std::string fen;
-  for (const std::string& field : fields) fen += (fen.empty() ? "" : " ") + field;
-  return fen;
 }
 
 // The move number of the position: its sixth field, 1 when missing.
@@ -77,7 +61,7 @@ std::string PGN::GeneratePGN(std::vector<MoveContent>& moveHistory, int /*round*
       text += move.ToString() + " ";
     }
   } else {
-    text += Tag("SetUp", "1") + Tag("FEN", StandardFen(startingFen));
+    text += Tag("SetUp", "1") + Tag("FEN", StandardFenFromEngine(startingFen));
     int number = MoveNumber(startingFen);
     bool first = true;
     for (MoveContent& move : moveHistory) {

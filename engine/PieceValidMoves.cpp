@@ -147,7 +147,7 @@ void PieceValidMoves::AnalyzeMovePawn(Board& board, std::uint8_t dstPos, Piece& 
   mover.AnalyzePawnDiagonal(dstPos);
   pcMoving.ValidMoves.SetCount(mover.count);
   // Marked for an en-passant capture or an occupied square, not an empty diagonal.
-  if (board.Squares[dstPos].Piece || (mover.count != before && !board.Squares[dstPos].Piece)) mover.own[dstPos] = true;
+  if (board.Squares[dstPos].Piece || mover.count != before) mover.own[dstPos] = true;
 }
 
 void PieceValidMoves::CheckValidMovesPawn(const std::vector<std::uint8_t>& moves, Piece& pcMoving,

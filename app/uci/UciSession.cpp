@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "Evaluation.h"
+#include "FenCounters.h"
 #include "FenValidation.h"
 #include "LegalMoves.h"
 #include "Perft.h"
@@ -35,21 +36,6 @@ std::optional<int> Number(const std::string& text) {
   } catch (const std::exception&) {
   }
   return std::nullopt;
-}
-
-// A protocol FEN counts half-moves in its fifth field; the engine counts full moves.
-std::string WithFullMoveCounter(const std::vector<std::string>& fields) {
-  std::string fen;
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (!fen.empty()) fen += ' ';
-    if (i == 4) {
-      const unsigned long halfMoves = std::stoul(fields[i]);  // digits only, checked before
-      fen += std::to_string(std::min<unsigned long>(halfMoves / 2, 255));
-    } else {
-      fen += fields[i];
-    }
-  }
-  return fen;
 }
 
 // A position with fresh valid moves, attack boards and sums.
@@ -223,7 +209,7 @@ void UciSession::SetPosition(const std::string& arguments) {
       return;  // the previous position stays
     }
     base = joined;
-    fen = WithFullMoveCounter(fields);
+    fen = EngineFenFromStandard(joined);
   } else {
     return;
   }

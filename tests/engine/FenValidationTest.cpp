@@ -45,3 +45,23 @@ TEST(FenValidation, RefusesWhatCannotBePlayed) {
 }
 
 }  // namespace
+
+#include "FenCounters.h"
+
+namespace {
+
+TEST(FenCounters, ConvertTheFifthFieldBetweenHalfAndFullMoves) {
+  struct Case {
+    const char* standard;
+    const char* engine;
+  };
+  const Case toEngine[] = {
+      {"4k3/8/8/8/8/8/8/4K2R w K - 21 40", "4k3/8/8/8/8/8/8/4K2R w K - 10 40"},
+      {"4k3/8/8/8/8/8/8/4K3 b - - 600 90", "4k3/8/8/8/8/8/8/4K3 b - - 255 90"},
+      {"4k3/8/8/8/8/8/8/4K3 w - -", "4k3/8/8/8/8/8/8/4K3 w - -"},
+  };
+  for (const Case& c : toEngine) EXPECT_EQ(EngineFenFromStandard(c.standard), c.engine) << c.standard;
+  EXPECT_EQ(StandardFenFromEngine("4k3/8/8/8/8/8/8/R3K3 b - - 3 20"), "4k3/8/8/8/8/8/8/R3K3 b - - 6 20");
+}
+
+}  // namespace
