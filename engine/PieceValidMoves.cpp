@@ -175,17 +175,18 @@ void PieceValidMoves::GenerateValidMovesKingCastle(Board& board, Piece* king) {
   if (king == nullptr) return;
   const CastlingSide* sides = king->PieceColor == ChessPieceColor::White ? kWhiteCastling : kBlackCastling;
   const AttackBoard& enemy = EnemyAttackBoard(board, *king);
+  const std::uint64_t occupied = board.OccupiedSquares();
   for (int side = 0; side < 2; ++side) {
     const CastlingSide& castling = sides[side];
+    // All conditions must hold; the cheapest and most often failing first.
+    bool clear = true;
+    for (int i = 0; i < castling.emptyCount; ++i)
+      if (occupied >> castling.mustBeEmpty[i] & 1) clear = false;
+    if (!clear) continue;
     const auto& rook = board.Squares[castling.rook].Piece;
     if (!rook || rook->PieceType != ChessPieceType::Rook || rook->PieceColor != king->PieceColor || rook->Moved)
       continue;
-    bool clear = true;
-    for (int i = 0; i < castling.emptyCount; ++i)
-      if (board.Squares[castling.mustBeEmpty[i]].Piece) clear = false;
-    for (std::uint8_t square : castling.mustBeSafe)
-      if (enemy[square]) clear = false;
-    if (!clear) continue;
+    if (enemy[castling.mustBeSafe[0]] || enemy[castling.mustBeSafe[1]]) continue;
     king->ValidMoves.Push(castling.target);
     OwnAttackBoard(board, *king)[castling.target] = true;
   }
