@@ -1,0 +1,31 @@
+#include "CreditState.h"
+
+#include "GUIHelper.h"
+#include "MenuConstants.h"
+#include "host/Host.h"
+
+void CreditState::start() { m_index = 0; }
+
+void CreditState::update() {
+  m_fadeTime -= host().deltaTime();
+  if (m_fadeTime >= 0) return;
+  m_fadeTime = fadeTime;
+  m_index += 1;
+  host().log().write("Index" + std::to_string(m_index));
+  if (m_index >= static_cast<int>(jobs.size())) m_index = 0;
+}
+
+void CreditState::drawMenu() {
+  host::Vec3 p = beginDrawing();
+  float px = p.x + MenuConstants::OFFSET_X, py = p.y + MenuConstants::OFFSET_Y;
+  host::Gui& gui = host().gui();
+  if (backgroundTexture) gui.drawTexture(GUIHelper::screenRect(0, 0, 1, 1), backgroundTexture.get());
+  auto index = static_cast<std::size_t>(m_index);
+  // Fewer names than jobs would read past the list: such a line is left out.
+  if (m_done && index < jobs.size() && index < workers.size()) {
+    gui.label(GUIHelper::screenRect(0.55f, 0.4f, 0.6f, 0.1f), jobs[index]);
+    gui.label(GUIHelper::screenRect(0.575f, 0.5f, 0.6f, 0.1f), workers[index]);
+  }
+  gui.box(GUIHelper::screenRect(px, py, 0.45f, 0.89f), "Credits");
+  if (addButton(GUIHelper::screenRect(px + 0.05f, py + 0.775f, 0.35f, 0.1f), " Main Menu")) swapObjects(mainMenuGO);
+}
