@@ -10,7 +10,8 @@
 
 std::atomic<std::int32_t> Search::progress{0};
 std::int32_t Search::piecesRemaining = 0;
-std::array<std::array<Search::Position, Search::KillerDepths>, 3> Search::KillerMove{};
+// Default-initialised without braces: clang 14 crashes compiling the braced form.
+std::array<std::array<Search::Position, Search::KillerDepths>, 3> Search::KillerMove;
 std::int32_t Search::kIndex = 0;
 
 void Search::PrincipalVariation::Assign(std::uint8_t src, std::uint8_t dst, std::string move,
