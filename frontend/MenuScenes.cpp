@@ -6,6 +6,7 @@
 #include "Options.h"
 #include "PieceArt.h"
 #include "UiParts.h"
+#include "ExtrasScene.h"
 #include "host/Camera.h"
 #include "host/Host.h"
 
@@ -60,7 +61,10 @@ void BuildMainMenu(Scene& scene, const ChessLinks& links) {
   ui::Text(scene, "SpeechText", {0.6f, 0.22f, 0.3f, 0.08f}, "Fancy a game?", &bubble, 24).color =
       Color::rgb(0x202024);
   controller.addComponent<HideSpeechBubble>().SpeechBubble = &bubble;
-  menu.LoadingImage = &LoadingPicture(scene);
+  // The menu framework's screens and shops live in a scene of their own.
+  scene.createObject("ExtrasLink").addComponent<OpenExtras>();
+  ui::Button(scene, "ExtrasButton", {0.3f, 0.87f, 0.4f, 0.08f}, "Extras", "ExtrasLink", "OpenExtras");
+  menu.LoadingImage = &LoadingPicture(scene);  // last: drawn over everything
 }
 
 void BuildOptions(Scene& scene) {
@@ -98,5 +102,6 @@ int RegisterChessScenes(SceneManager& scenes, const ChessLinks& links) {
   }
   scenes.registerScene("Options", BuildOptions);
   scenes.registerScene("MainScene", BuildMainScene);
+  scenes.registerScene("Extras", BuildExtrasScene);
   return menu;
 }

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "GamePlay.h"
+#include "MenuStateManager.h"
 #include "ThreadedJob.h"
 #include "host/widgets/ButtonWidget.h"
 
@@ -63,6 +64,11 @@ int RunScript(const std::string& file, host::Host& h, host::SdlPlatform& platfor
     } else if (command == "scene") {
       h.loadScene(a);
       if (!h.runFrame()) quit = true;
+    } else if (command == "state") {  // a menu screen slides in, the others out
+      MenuStateManager::enterState(a);
+    } else if (command == "message") {  // "message OBJECT NAME": e.g. a shop's "enable"
+      host::GameObject* object = h.scene().find(a);
+      if (object == nullptr || object->sendMessage(b) == 0) std::fprintf(stderr, "line %d: no %s for %s\n", number, b.c_str(), a.c_str());
     } else if (command == "button") {
       host::GameObject* object = h.scene().find(a);
       auto* button = object != nullptr ? object->getComponent<host::ButtonWidget>() : nullptr;

@@ -1,0 +1,47 @@
+#include "ExtrasHub.h"
+
+#include "GUIHelper.h"
+#include "MenuConstants.h"
+#include "host/Host.h"
+
+void ExtrasHub::start() { MenuStateManager::enterState(m_stateID); }
+
+void ExtrasHub::update() {
+  for (const auto& object : host().scene().objects()) {
+    const auto* state = object->getComponent<BaseMenuState>();
+    if (state != nullptr && state->m_on) return;
+  }
+  MenuStateManager::enterState(m_stateID);
+}
+
+void ExtrasHub::onEnterState(const std::string& sid) {
+  BaseMenuState::onEnterState(sid);
+  if (sid != m_stateID) m_beside = nullptr;  // every shop slides out with the hub
+}
+
+void ExtrasHub::showBeside(host::GameObject* go) {
+  if (go == m_beside) return;
+  if (m_beside != nullptr) m_beside->sendMessage("disable", -1);
+  if (go != nullptr) go->sendMessage("enable");
+  m_beside = go;
+}
+
+void ExtrasHub::drawMenu() {
+  host::Vec3 p = beginDrawing();
+  float px = p.x + MenuConstants::OFFSET_X, py = p.y + MenuConstants::OFFSET_Y;
+  host().gui().box(GUIHelper::screenRect(px, py, 0.45f, 0.89f), "Extras");
+  int row = 0;
+  auto next = [&] {
+    return GUIHelper::screenRect(px + 0.05f, py + 0.1f + 0.105f * static_cast<float>(row++), 0.35f, 0.09f);
+  };
+  if (addButton(next(), "Options")) swapObjects(optionsGO);
+  if (addButton(next(), "Credits")) swapObjects(creditsGO);
+  if (addButton(next(), "Stage Select")) swapObjects(stagesGO);
+  if (addButton(next(), "Upgrades")) showBeside(upgradesGO);
+  if (addButton(next(), "Gold Packs")) showBeside(goldGO);
+  if (addButton(next(), "Pause")) {
+    swapObjects(pauseGO);
+    host().setTimeScale(0);
+  }
+  if (addButton(next(), "Back")) host().loadScene("MainMenu");
+}

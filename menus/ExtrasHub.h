@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+
+#include "BaseMenuState.h"
+
+// The first screen of the Extras scene: opens the options, credits and stage
+// select in its place, the two shops beside it, and the pause screen; comes
+// back by itself whenever no screen is shown (after "Resume").
+class ExtrasHub : public MenuStateOf<ExtrasHub> {
+ public:
+  static constexpr std::string_view kKind = "ExtrasHub";
+  host::GameObject* optionsGO = nullptr;
+  host::GameObject* creditsGO = nullptr;
+  host::GameObject* stagesGO = nullptr;
+  host::GameObject* upgradesGO = nullptr;
+  host::GameObject* goldGO = nullptr;
+  host::GameObject* pauseGO = nullptr;
+
+  void start() override;
+  void update() override;
+  void onEnterState(const std::string& sid) override;
+  void drawMenu() override;
+
+ private:
+  void showBeside(host::GameObject* go);
+  host::GameObject* m_beside = nullptr;  // the shop shown beside the hub
+};

@@ -1,0 +1,116 @@
+#include "ExtrasScene.h"
+
+#include <memory>
+
+#include "AudioState.h"
+#include "CreditState.h"
+#include "ExtrasHub.h"
+#include "GoldShop.h"
+#include "GraphicsState.h"
+#include "InputState.h"
+#include "OptionState.h"
+#include "PauseState.h"
+#include "StageSelect.h"
+#include "UpgradeShop.h"
+#include "host/Camera.h"
+#include "host/Host.h"
+
+using host::GameObject;
+using host::Scene;
+
+namespace {
+
+std::shared_ptr<host::GuiSkin> MenuSkin(Scene& scene) {
+  host::Host& h = scene.host();
+  auto skin = std::make_shared<host::GuiSkin>(
+      host::GuiSkin::standard(h.fonts(), static_cast<float>(h.screenHeight())));
+  host::GuiStyle selected = skin->button;
+  selected.name = "Selected";
+  selected.normal.background = host::Color::rgb(0x3d6b9e);
+  selected.hover.background = host::Color::rgb(0x4a7db5);
+  skin->addStyle(selected);
+  return skin;
+}
+
+template <class T>
+T& Screen(Scene& scene, const char* name, const std::shared_ptr<host::GuiSkin>& skin) {
+  GameObject& object = scene.createObject(name);
+  T& state = object.addComponent<T>();
+  state.guiSkin0 = skin;
+  object.localPosition = state.startPos;
+  return state;
+}
+
+}  // namespace
+
+bool OpenExtras::receiveMessage(std::string_view name, const host::MessageArgument& argument) {
+  (void)argument;
+  if (name != "OpenExtras") return false;
+  host().loadScene("Extras");
+  return true;
+}
+
+void BuildExtrasScene(Scene& scene) {
+  scene.createObject("ExtrasCamera").addComponent<host::Camera>().background = host::Color::rgb(0x1a1f26);
+  auto skin = MenuSkin(scene);
+
+  auto& hub = Screen<ExtrasHub>(scene, "ExtrasMenu", skin);
+  auto& options = Screen<OptionState>(scene, "OptionMenu", skin);
+  auto& audio = Screen<AudioState>(scene, "AudioMenu", skin);
+  auto& graphics = Screen<GraphicsState>(scene, "GraphicsMenu", skin);
+  auto& input = Screen<InputState>(scene, "InputMenu", skin);
+  input.controls = {"Tap a piece, then its square", "Arrows: choose a menu button", "Space: press it",
+                    "Escape: pause"};
+  options.graphicsGO = &graphics.gameObject();
+  options.audioGO = &audio.gameObject();
+  options.inputGO = &input.gameObject();
+  options.mainMenuGO = &hub.gameObject();
+
+  auto& credits = Screen<CreditState>(scene, "CreditsMenu", skin);
+  credits.mainMenuGO = &hub.gameObject();
+
+  auto& stages = Screen<StageSelect>(scene, "StageSelectMenu", skin);
+  stages.mainMenuGO = &hub.gameObject();
+  stages.offset = {0.05f, 0.2f};
+  stages.buttonSpaceOffset = {0.01f, 0.005f};
+  stages.useLevelNames = true;
+  stages.levelNames = {"Opening Moves", "Middle Game", "Endgame", "Pawn Storm"};
+
+  auto& upgrades = Screen<UpgradeShop>(scene, "UpgradeShop", skin);
+  upgrades.shopID = "Upgrade Shop";
+  const std::pair<const char*, Globals::Upgrade> kUpgrades[] = {
+      {"Hints", Globals::Upgrade::HEALTH_BONUS},
+      {"Undo", Globals::Upgrade::HEALTH_REGEN},
+      {"Board Art", Globals::Upgrade::SPELL_HEAL},
+  };
+  for (const auto& [name, id] : kUpgrades) {
+    ShopItem item;
+    item.upgradeName = name;
+    item.shopID = id;
+    upgrades.items.push_back(item);
+  }
+
+  auto& gold = Screen<GoldShop>(scene, "GoldShop", skin);
+  const std::tuple<const char*, const char*, int> kPacks[] = {
+      {"Pouch of Gold", "1", 1000}, {"Bag of Gold", "3", 5000}, {"Chest of Gold", "5", 12000}};
+  for (const auto& [name, usd, bonus] : kPacks) {
+    GoldItem pack;
+    pack.upgradeName = name;
+    pack.costInUSD = usd;
+    pack.goldBonus = bonus;
+    gold.items.push_back(pack);
+  }
+
+  auto& pause = Screen<PauseState>(scene, "PauseMenu", skin);
+  pause.endPos = {0.5f, 0.45f, 0};  // its buttons are drawn around its position
+  pause.startPos = {-0.5f, 0.45f, 0};
+  pause.gameObject().localPosition = pause.startPos;
+  pause.levelSceneIndex = 0;  // the game's main menu
+
+  hub.optionsGO = &options.gameObject();
+  hub.creditsGO = &credits.gameObject();
+  hub.stagesGO = &stages.gameObject();
+  hub.upgradesGO = &upgrades.gameObject();
+  hub.goldGO = &gold.gameObject();
+  hub.pauseGO = &pause.gameObject();
+}
