@@ -32,38 +32,38 @@ scene MainMenu
 frames 20
 shot $s-main-menu-extras.png
 button ExtrasButton
-frames 40
+seconds 0.7
 shot $s-extras.png
 state OptionMenu
-frames 40
+seconds 0.7
 message AudioMenu enable
-frames 40
+seconds 0.7
 shot $s-extras-options-audio.png
 message AudioMenu disable
 message GraphicsMenu enable
-frames 40
+seconds 0.7
 shot $s-extras-options-graphics.png
 message GraphicsMenu disable
 message InputMenu enable
-frames 40
+seconds 0.7
 shot $s-extras-options-input.png
 state CreditsMenu
-frames 40
+seconds 0.7
 shot $s-extras-credits.png
 state StageSelectMenu
-frames 40
+seconds 0.7
 shot $s-extras-stages.png
 state ExtrasMenu
-frames 40
+seconds 0.7
 message UpgradeShop enable
-frames 40
+seconds 0.7
 shot $s-extras-upgrades.png
 message UpgradeShop disable
 message GoldShop enable
-frames 40
+seconds 0.7
 shot $s-extras-gold.png
 state PauseMenu
-frames 40
+seconds 0.7
 shot $s-extras-pause.png
 SCRIPT
   DISPLAY=":$number" LIBGL_ALWAYS_SOFTWARE=1 "$build/bin/chess" --size "$size" --script "$work/extras.txt" \

@@ -86,6 +86,9 @@ int RunScript(const std::string& file, host::Host& h, host::SdlPlatform& platfor
       }
     } else if (command == "frames") {
       for (int i = 0; i < std::max(1, std::atoi(a.c_str())) && !quit; ++i) quit = !h.runFrame();
+    } else if (command == "seconds") {  // frames for that much real time: menus slide on it
+      double until = h.realtimeSinceStartup() + std::atof(a.c_str());
+      while (h.realtimeSinceStartup() < until && !quit) quit = !h.runFrame();
     } else if (command == "wait") {
       framesWhileBusy(h, quit);
     } else if (command == "measure") {
