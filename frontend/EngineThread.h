@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -14,7 +15,10 @@
 // leaves the job finishing on the old engine.
 class EngineThread : public ThreadedJob {
  public:
+  using MoveFunction = std::function<void(Engine&)>;
   std::shared_ptr<Engine> engine;            // set before Start
+  // The move the worker plays; the tests put a failing one here.
+  MoveFunction move = [](Engine& e) { e.AiPonderMove(); };
   std::vector<std::array<float, 3>> OutData;  // unused
 
   // On the worker: AiPonderMove. An error clears engine->Thinking, so the game

@@ -207,6 +207,7 @@ host::StepFunction GamePlay::RunEngine() {
     PlayedSound = false;
     auto job = std::make_shared<EngineThread>();
     job->engine = engine;
+    if (jobMove) job->move = jobMove;
     myJob = job;
     engine->Thinking = true;
     enginePending_ = false;

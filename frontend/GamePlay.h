@@ -63,6 +63,7 @@ class GamePlay : public host::ComponentOf<GamePlay> {
 
   // The controller's state.
   std::shared_ptr<EngineThread> myJob;
+  EngineThread::MoveFunction jobMove;  // empty: the job's own move (AiPonderMove); a seam for the tests
   std::array<std::string, 64> square_info;
   std::int32_t isEndGamePopup = 0;
   std::array<host::GameObject*, 64> pieces3D{};

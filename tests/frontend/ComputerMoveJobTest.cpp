@@ -1,4 +1,5 @@
 #include <chrono>
+#include <stdexcept>
 #include <thread>
 
 #include "EngineThread.h"
@@ -116,6 +117,33 @@ TEST(ComputerMove, LeavingTheProgramDuringASearchWaitsForItAndKeepsTheGame) {
   EXPECT_EQ(engine->MoveHistory.size(), 2u);
   t.h.start();
   EXPECT_TRUE(t.store().hasKey("FEN"));
+}
+
+TEST(ComputerMove, AFailedMoveClearsThinkingLogsTheErrorAndTheGameGoesOn) {
+  GameHarness t;
+  t.store().setString("FEN", Engine::StartFen);
+  t.open("MainScene");
+  GamePlay& g = t.game();
+  g.jobMove = [](Engine&) { throw std::runtime_error("no memory for the tables"); };
+  t.tapMove("e2", "e4");
+  ASSERT_TRUE(g.EnginePending());
+  t.waitForComputer();
+  EXPECT_FALSE(g.engine->Thinking);
+  EXPECT_FALSE(g.EnginePending());
+  EXPECT_TRUE(t.h.host->log().contains("The computer's move failed: no memory for the tables"));
+  EXPECT_EQ(g.engine->MoveHistory.size(), 1u);  // nothing played for the computer
+  EXPECT_EQ(t.status(), "Black's Turn");        // not stuck on "Thinking"
+  EXPECT_EQ(t.store().getString("FEN"), t.fen());
+  // The game goes on: the menu answers, and with a working move the computer replies.
+  g.jobMove = nullptr;
+  t.tapButton("MenuButton");
+  t.tapButton("SidesButton");  // the human takes Black, whose turn it is
+  t.tapButton("MenuButton");
+  t.tapButton("SidesButton");  // and gives it back: the computer's turn again
+  ASSERT_TRUE(g.EnginePending());
+  t.waitForComputer();
+  EXPECT_EQ(g.engine->MoveHistory.size(), 2u);
+  EXPECT_EQ(g.engine->ChessBoard.WhoseMove, ChessPieceColor::White);
 }
 
 struct CountingJob : ThreadedJob {
