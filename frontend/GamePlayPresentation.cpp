@@ -1,6 +1,7 @@
 // The board presentation of GamePlay: piece objects, views and cameras, the
 // status line, the menu and PGN panels and the sound switch.
 #include <mutex>
+#include <string>
 
 #include "GUIHelper.h"
 #include "GamePlay.h"
@@ -47,7 +48,7 @@ void GamePlay::RebuildChessBoard() {
         piece.addComponent<SpriteRenderer>();
         piece.localPosition = {c.x, 0.005f, c.z};
         piece.localEulerAngles = {90, black ? -180.0f : 0.0f, 0};
-        piece.localScale = {0.03f, 0.03f, 0.03f};
+        piece.localScale = {0.036f, 0.036f, 0.036f};  // the glyph covers about two thirds of a square
       } else {
         piece.addComponent<MeshFilter>();
         piece.addComponent<MeshRenderer>();
@@ -248,7 +249,10 @@ void GamePlay::lateUpdate() {
 
 void GamePlay::onGUI() {
   if (PNGMenu != nullptr && PNGMenu->activeInHierarchy()) {
-    host().gui().textArea(GUIHelper::screenRect(0.1f, 0.23f, 0.8f, 0.48f), pngString);
+    // The text area draws a carriage return as a missing glyph: show the lines without them.
+    std::string shown = pngString;
+    std::erase(shown, '\r');
+    host().gui().textArea(GUIHelper::screenRect(0.1f, 0.23f, 0.8f, 0.48f), shown);
   }
   if (TurnText != nullptr) TurnText->text = StatusText();
 }

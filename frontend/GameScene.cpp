@@ -117,7 +117,7 @@ void BuildMainScene(Scene& scene) {
   GameObject& board = MeshObject(scene, "board3D", Mesh::box("BoardFrame", {0.9f, 0.03f, 0.9f}), materials[2],
                                  {0, -0.021f, 0});
   game.board3D = &board;
-  GameObject& table = MeshObject(scene, "Table", Mesh::box("Table", {3, 0.01f, 3}),
+  GameObject& table = MeshObject(scene, "Table", Mesh::box("Table", {12, 0.01f, 12}),
                                  piece_art::MakeMaterial("Table", Color::rgb(0x3b4450)), {0, -0.045f, 0});
   game.HideGameObjects = {&table};
 
