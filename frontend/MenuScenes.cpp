@@ -27,13 +27,6 @@ void PlainCamera(Scene& scene) {
   object.addComponent<Camera>().background = kBackground;
 }
 
-// Sends whoever reaches a stage index back to the main menu.
-class BackToMainMenu : public ComponentOf<BackToMainMenu> {
- public:
-  static constexpr std::string_view kKind = "BackToMainMenu";
-  void start() override { host().loadScene("MainMenu"); }
-};
-
 }  // namespace
 
 void BuildMainMenu(Scene& scene, const ChessLinks& links) {
@@ -95,11 +88,9 @@ void BuildOptions(Scene& scene) {
 
 int RegisterChessScenes(SceneManager& scenes, const ChessLinks& links) {
   int menu = scenes.registerScene("MainMenu", [links](Scene& scene) { BuildMainMenu(scene, links); });
-  for (int stage = 1; stage <= 30; ++stage) {
-    scenes.registerScene("Stage" + std::to_string(stage), [](Scene& scene) {
-      scene.createObject("Stage").addComponent<BackToMainMenu>();
-    });
-  }
+  // The menu framework's stage select loads levels 1 to 30 by build index:
+  // they have no scene, so such a load logs and stays.
+  scenes.reserveIndices(30);
   scenes.registerScene("Options", BuildOptions);
   scenes.registerScene("MainScene", BuildMainScene);
   scenes.registerScene("Extras", BuildExtrasScene);

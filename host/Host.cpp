@@ -86,7 +86,7 @@ std::optional<RaycastHit> Host::raycastFromScreen(Vec2 screenPoint, float maxDis
 }
 
 void Host::loadSceneNow(int buildIndex) {
-  if (buildIndex < 0 || buildIndex >= scenes_.sceneCount()) {
+  if (!scenes_.hasScene(buildIndex)) {
     log_.write("Scene index " + std::to_string(buildIndex) + " is not registered; staying in the current scene");
     return;
   }

@@ -9,7 +9,16 @@ int SceneManager::registerScene(std::string name, Builder build) {
   return static_cast<int>(scenes_.size()) - 1;
 }
 
+bool SceneManager::hasScene(int index) const {
+  return index >= 0 && index < sceneCount() && scenes_[static_cast<std::size_t>(index)].build != nullptr;
+}
+
+void SceneManager::reserveIndices(int count) {
+  for (int i = 0; i < count; ++i) scenes_.push_back({"", nullptr});
+}
+
 std::optional<int> SceneManager::indexOf(std::string_view name) const {
+  if (name.empty()) return std::nullopt;
   for (std::size_t i = 0; i < scenes_.size(); ++i) {
     if (scenes_[i].name == name) return static_cast<int>(i);
   }
@@ -32,7 +41,7 @@ bool SceneManager::loadScene(std::string_view name) {
 }
 
 bool SceneManager::loadScene(int buildIndex) {
-  if (buildIndex < 0 || buildIndex >= sceneCount()) {
+  if (!hasScene(buildIndex)) {
     log_.write("Scene index " + std::to_string(buildIndex) + " is not registered; staying in the current scene");
     return false;
   }

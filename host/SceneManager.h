@@ -21,8 +21,11 @@ class SceneManager {
   explicit SceneManager(Log& log) : log_(log) {}
 
   int registerScene(std::string name, Builder build);  // returns its build index
+  // Leaves the next build indices without a scene: loading one logs and stays.
+  void reserveIndices(int count);
   int sceneCount() const { return static_cast<int>(scenes_.size()); }
   std::optional<int> indexOf(std::string_view name) const;
+  bool hasScene(int index) const;  // a registered scene, not a reserved index
   const std::string& nameOf(int index) const;
 
   // Requests a load; false (and a log line) for an unknown name or index.

@@ -11,7 +11,8 @@ TEST(SceneIndices, TheMainMenuIsFirstAndTheChessScreensLieAboveTheStages) {
   EXPECT_EQ(t.menuIndex, 0);
   EXPECT_GT(*t.h.host->scenes().indexOf("Options"), 30);
   EXPECT_GT(*t.h.host->scenes().indexOf("MainScene"), 30);
-  t.h.host->loadSceneNow(7);  // a stage of the menu framework
+  t.open("MainMenu");
+  EXPECT_FALSE(t.h.host->loadScene(7)) << "a level of the menu framework's stage select has no scene";
   t.frames(3);
   EXPECT_EQ(t.sceneName(), "MainMenu");
 }

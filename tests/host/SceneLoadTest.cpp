@@ -66,6 +66,22 @@ TEST_F(ThreeScenes, UnknownNamesAndIndicesAreLoggedAndChangeNothing) {
   EXPECT_TRUE(h.host->log().contains("Scene index 1000 is not registered"));
 }
 
+TEST(SceneIndices, ReservedIndicesHaveNoSceneAndTheNextSceneComesAfterThem) {
+  HeadlessHost h;
+  h.host->scenes().registerScene("MainMenu", [](Scene& s) { s.createObject("LoadButton"); });
+  h.host->scenes().reserveIndices(30);
+  EXPECT_EQ(h.host->scenes().registerScene("Options", [](Scene& s) { s.createObject("SideButton"); }), 31);
+  h.host->loadSceneNow(0);
+  for (int level : {1, 15, 30}) EXPECT_FALSE(h.host->loadScene(level)) << level;
+  EXPECT_FALSE(h.host->loadScene("")) << "a reserved index has no name to load by";
+  h.frames(1);
+  EXPECT_EQ(h.host->currentSceneIndex(), 0);
+  EXPECT_TRUE(h.host->log().contains("Scene index 15 is not registered"));
+  EXPECT_TRUE(h.host->loadScene(31));
+  h.frames(1);
+  EXPECT_NE(h.host->scene().find("SideButton"), nullptr);
+}
+
 TEST_F(ThreeScenes, TimeScaleReturnsToOneAndSettingsSurviveAndAreWritten) {
   h.host->setTimeScale(0);
   h.host->settings().setString("FEN", "8/8/8/8/8/8/8/K6k w - - 0 1");
