@@ -77,6 +77,9 @@ shot $s-menu.png
 button PGNButton
 frames 5
 shot $s-pgn.png
+# Leaving the game saves it: the next game is stored only afterwards.
+scene MainMenu
+frames 2
 store FEN 4k3/1P6/8/8/8/8/8/4K3 w - - 0 1
 store Side White
 store 2D True
@@ -90,21 +93,20 @@ SCRIPT
   run "$size" "$work/shots.txt"
 done
 
-# The frames' own time while the computer searches at depth 5 (hard level).
+# The frames' own time while the computer searches at depth 5 (hard level), from
+# a position out of the opening book so that every reply is searched.
 cat > "$work/measure.txt" <<'SCRIPT'
 clear
-store FEN r1bqk2r/pppp1ppp/2n2n2/2b1p3/2B1P3/3P1N2/PPP2PPP/RNBQK2R w KQkq - 1 5
+store FEN r2q1rk1/pp2bppp/2n1pn2/3p4/3P4/2NBPN2/PP3PPP/R2Q1RK1 w - - 0 10
 store Side White
 store 2D False
 store Easy False
 store 2Player False
 scene MainScene
 frames 30
-move b1 c3
-measure
-move c1 g5
-measure
 move a2 a3
 measure
 SCRIPT
+# Then the computer plays on for the side to move: each change of sides hands it the move.
+for _ in $(seq 40); do printf 'button MenuButton\nbutton SidesButton\nmeasure\n' >> "$work/measure.txt"; done
 run 1280x720 "$work/measure.txt"
