@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/Platform.h"
+#include "host/SettingsFile.h"
+#include "host/Vector.h"
+#include "host/backends/gles/GlesRenderer.h"
+#include "host/backends/sdl/OpenAlAudio.h"
+
+namespace host {
+
+class SettingsStore;
+
+// The browser back end (emscripten's html5.h): a WebGL2 context on a canvas,
+// mouse, touch and keys in the canvas's backing-store pixels, the page's
+// clock, the device's memory and kind, links in a new tab, the screen wake
+// lock and OpenAL sound (WebAudio). Main browser thread only; the caller runs
+// the frames from emscripten_set_main_loop, because the page must return to
+// the browser between frames. Throws std::runtime_error without WebGL2.
+class WebPlatform : public Platform, private RenderBackend {
+ public:
+  explicit WebPlatform(std::string canvasSelector = "#canvas");
+  ~WebPlatform() override;
+  WebPlatform(const WebPlatform&) = delete;
+  WebPlatform& operator=(const WebPlatform&) = delete;
+
+  bool pollEvents(Input& input) override;
+  double now() const override;
+  int screenWidth() const override { return width_; }
+  int screenHeight() const override { return height_; }
+  int systemMemoryMB() const override;
+  RuntimePlatform runtimePlatform() const override;
+  bool openLink(const std::string& url) override;
+  void setScreenSleepAllowed(bool allowed) override;
+  RenderBackend& renderer() override { return *this; }
+  AudioBackend& audio() override { return *audio_; }
+
+  // The settings store lives in localStorage (WebSettings.h). Before the host
+  // starts, restoreSettings() writes the stored entries to `file` in the
+  // in-memory file system, where the store loads them as natively; entries
+  // that cannot be read are dropped. After each frame, mirrorSettings() copies
+  // the store's changes back to localStorage.
+  void restoreSettings(const std::filesystem::path& file);
+  void mirrorSettings(const SettingsStore& store);
+
+  // Event callbacks from html5.h (public so that its plain C callbacks reach them).
+  struct Event {
+    enum Kind { Move, Press, Release, KeyDown, KeyUp, Blur } kind;
+    Vec2 position;
+    bool touch = false;
+    int key = 0;
+  };
+  void queue(Event event) { events_.push_back(event); }
+  float pixelRatio() const { return ratio_; }
+  long long activeTouch = -1;  // the finger that drives the pointer, -1 when none
+
+ private:
+  void render(const RenderFrame& frame, const GuiDrawList& gui, const QualitySettings& quality) override;
+  void present() override {}  // the browser shows the frame when the callback returns
+  void updateCanvasSize();
+
+  std::string canvas_;
+  std::intptr_t context_ = 0;  // EMSCRIPTEN_WEBGL_CONTEXT_HANDLE
+  std::unique_ptr<GlesRenderer> gles_;
+  std::unique_ptr<OpenAlAudio> audio_;
+  std::vector<Event> events_;
+  int width_ = 0, height_ = 0;
+  float ratio_ = 1;
+  SettingValues mirrored_;
+  std::uint64_t mirroredRevision_ = ~std::uint64_t{0};
+};
+
+}  // namespace host
