@@ -183,7 +183,8 @@ void Board::CopyGameStateFrom(const Board& board) {
   EnPassantColor = board.EnPassantColor;
   ZobristHash = board.ZobristHash;
   Score = board.Score;
-  LastMove = board.LastMove;  // the record's copy drops its text
+  LastMove.reset();
+  if (board.LastMove) LastMove = MoveContent::CopyWithoutText(*board.LastMove);
   MoveCount = board.MoveCount;
   InsufficientMaterial = false;  // until the next evaluation
 }

@@ -176,7 +176,6 @@ bool Engine::MovePiece(std::uint8_t srcPosition, std::uint8_t dstPosition) {
 void Engine::RecordMove(const MoveContent& move) {
   if (MoveHistory.empty()) HistoryStartFEN = Board::Fen(false, *PreviousChessBoard);
   MoveHistory.push_back(move);
-  MoveHistory.back().PgnMove = move.PgnMove;  // the history keeps the text; a copy would drop it
 }
 
 // The "+" or "#" goes on the main board's last move and on its entry in the history.

@@ -2,25 +2,6 @@
 
 #include <stdexcept>
 
-MoveContent::MoveContent(const MoveContent& other)
-    : EnPassantOccured(other.EnPassantOccured),
-      MovingPiecePrimary(other.MovingPiecePrimary),
-      MovingPieceSecondary(other.MovingPieceSecondary),
-      PawnPromotedTo(other.PawnPromotedTo),
-      TakenPiece(other.TakenPiece) {}
-
-MoveContent& MoveContent::operator=(const MoveContent& other) {
-  if (this != &other) {
-    EnPassantOccured = other.EnPassantOccured;
-    MovingPiecePrimary = other.MovingPiecePrimary;
-    MovingPieceSecondary = other.MovingPieceSecondary;
-    PawnPromotedTo = other.PawnPromotedTo;
-    TakenPiece = other.TakenPiece;
-    PgnMove.clear();
-  }
-  return *this;
-}
-
 MoveContent::MoveContent(const std::string& move) {
   if (move.find("=Q") != std::string::npos) PawnPromotedTo = ChessPieceType::Queen;
   else if (move.find("=N") != std::string::npos) PawnPromotedTo = ChessPieceType::Knight;

@@ -51,13 +51,14 @@ class MoveContent {
   std::string PgnMove;  // short algebraic text, filled lazily; empty until then
 
   MoveContent() = default;
-  // Copies pieces, squares and flags but not the text, which is made again on demand.
-  MoveContent(const MoveContent& other);
-  MoveContent& operator=(const MoveContent& other);
-  // Moving keeps the text; noexcept so that containers of boards move them
-  // rather than falling back to the copy, which drops valid moves.
-  MoveContent(MoveContent&&) noexcept = default;
-  MoveContent& operator=(MoveContent&&) noexcept = default;
+  // A C++ copy is exact, text included (a move history copied for display
+  // keeps its notation). A board's full copy takes its last move with
+  // CopyWithoutText: the copy's text is made again on demand.
+  static MoveContent CopyWithoutText(const MoveContent& other) {
+    MoveContent copy = other;
+    copy.PgnMove.clear();
+    return copy;
+  }
   // Parses coordinate notation ("e2e4{3820}", "e7e8=Q"); throws
   // std::invalid_argument when a file letter is not followed by a digit.
   explicit MoveContent(const std::string& move);

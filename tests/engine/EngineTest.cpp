@@ -165,3 +165,19 @@ TEST(Engine, GameTextFromAContinuedPositionNamesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Engine, ACopyOfTheHistoryKeepsItsNotation) {
+  Engine engine;
+  engine.TrainingMode = true;
+  ASSERT_TRUE(engine.MovePiece(62, 45));
+  ASSERT_TRUE(engine.MovePiece(12, 28));
+  ASSERT_TRUE(engine.MovePiece(45, 28));
+  std::vector<MoveContent> shown = engine.MoveHistory;  // as the game screen copies it under the lock
+  const std::string text = PGN::GeneratePGN(shown, 0, "a", "b", PGN::Result::Ongoing, engine.HistoryStartFEN);
+  EXPECT_TRUE(text.ends_with("\r\n1. Nf3 e5 2. Nxe5 ")) << text;
+  EXPECT_TRUE(Board(engine.ChessBoard).LastMove->PgnMove.empty()) << "a board's full copy drops its last move's text";
+}
+
+}  // namespace

@@ -125,7 +125,6 @@ std::vector<MoveContent> PlayedGame() {
                                          ChessPieceType::Queen);
     move.GeneratePGNString(board);
     history.push_back(move);
-    history.back().PgnMove = move.PgnMove;  // the history keeps the text, as the engine's does
     PieceValidMoves::GenerateValidMoves(board = board.FastCopy());
   }
   return history;

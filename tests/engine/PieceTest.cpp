@@ -79,7 +79,8 @@ TEST(MoveContent, DefaultRecordMovesNothingAndCopyDropsItsText) {
   move.TakenPiece = PieceTaken(ChessPieceColor::White, ChessPieceType::Pawn, true, 21);
   move.EnPassantOccured = true;
   move.PgnMove = "Nxf6";
-  const MoveContent copy(move);
+  EXPECT_EQ(MoveContent(move).PgnMove, "Nxf6") << "a C++ copy is exact";
+  const MoveContent copy = MoveContent::CopyWithoutText(move);
   EXPECT_TRUE(copy.PgnMove.empty());
   EXPECT_EQ(copy.MovingPiecePrimary.SrcPosition, 6);
   EXPECT_EQ(copy.MovingPiecePrimary.DstPosition, 21);
