@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,15 @@ struct Sprite {
     return texture ? uv.height * static_cast<float>(texture->height()) / pixelsPerUnit : 0;
   }
   bool isValid() const { return texture && texture->isValid(); }
+  // The largest rectangle of the sprite's own shape centred in area: pictures
+  // keep their proportions on screens of any shape.
+  Rect fittedInto(Rect area) const {
+    const float w = worldWidth(), h = worldHeight();
+    if (w <= 0 || h <= 0 || area.width <= 0 || area.height <= 0) return area;
+    const float scale = std::min(area.width / w, area.height / h);
+    const float fitW = w * scale, fitH = h * scale;
+    return {area.x + (area.width - fitW) / 2, area.y + (area.height - fitH) / 2, fitW, fitH};
+  }
 };
 
 }  // namespace host

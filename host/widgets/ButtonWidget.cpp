@@ -23,8 +23,9 @@ void ButtonWidget::onGUI() {
   Color tint = interaction.held ? pressedColor : color;
   if (!interactable) tint.a *= 0.5f;
   if (image && image->isValid()) {
-    gui.drawList().addTexture(rect, *image->texture, interaction.held ? Color{0.8f, 0.8f, 0.8f, 1} : Color::white(),
-                              image->uv, "Button");
+    // The picture keeps its shape; the whole rectangle still takes the taps.
+    gui.drawList().addTexture(image->fittedInto(rect), *image->texture,
+                              interaction.held ? Color{0.8f, 0.8f, 0.8f, 1} : Color::white(), image->uv, "Button");
   } else {
     gui.drawList().addRect(rect, tint, "Button");
   }

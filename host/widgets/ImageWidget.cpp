@@ -7,7 +7,7 @@ namespace host {
 void ImageWidget::onGUI() {
   GuiDrawList& list = host().gui().drawList();
   if (sprite && sprite->isValid()) {
-    list.addTexture(pixelRect(), *sprite->texture, color, sprite->uv, "Image");
+    list.addTexture(sprite->fittedInto(pixelRect()), *sprite->texture, color, sprite->uv, "Image");
   } else {
     list.addRect(pixelRect(), color, "Image");
   }

@@ -8,7 +8,8 @@
 
 namespace host {
 
-// A picture or a plain coloured panel (the game's menu and promotion panels).
+// A picture (drawn in its own proportions, centred in the widget's rectangle)
+// or a plain coloured panel (the game's menu and promotion panels).
 class ImageWidget : public ComponentOf<ImageWidget, Widget> {
  public:
   static constexpr std::string_view kKind = "Image";

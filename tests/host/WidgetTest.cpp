@@ -107,3 +107,32 @@ TEST_F(WidgetTest, WidgetsDrawBeneathTheImmediateModeGui) {
 
 }  // namespace
 }  // namespace host
+
+namespace host {
+namespace {
+
+TEST(PictureWidgets, PicturesKeepTheirShapeCentredInTheirRectangle) {
+  testing::HeadlessHost h;  // 1280 x 720
+  auto square = std::make_shared<Sprite>();
+  square->name = "King";
+  square->texture = std::make_shared<Texture>("KingTexture", 256, 256);
+  ButtonWidget* button = nullptr;
+  h.loadScene("Options", [&](Scene& scene) {
+    auto& picture = scene.createObject("TitleKing").addComponent<ImageWidget>();
+    picture.sprite = square;
+    picture.screenFraction = {0.25f, 0.25f, 0.5f, 0.5f};  // 640 x 360 pixels: wider than high
+    button = &scene.createObject("SideButton").addComponent<ButtonWidget>();
+    button->image = square;
+    button->screenFraction = {0, 0, 0.1f, 0.5f};  // 128 x 360: higher than wide
+  });
+  const DrawRecord& drawn = h.frame();
+  std::vector<Rect> pictures;
+  for (const DrawRecord::GuiRect& rect : drawn.rects)
+    if (rect.texture == "KingTexture") pictures.push_back(rect.rect);
+  ASSERT_EQ(pictures.size(), 2u);
+  EXPECT_EQ(pictures[0], (Rect{460, 180, 360, 360})) << "as high as the rectangle, centred across it";
+  EXPECT_EQ(pictures[1], (Rect{0, 116, 128, 128})) << "as wide as the button, centred down it";
+}
+
+}  // namespace
+}  // namespace host
