@@ -2,6 +2,8 @@
 
 #include "host/Host.h"
 
+#include <algorithm>
+
 namespace host {
 
 Rect Widget::pixelRect() const {
@@ -9,10 +11,14 @@ Rect Widget::pixelRect() const {
   return {screenFraction.x * w, screenFraction.y * h, screenFraction.width * w, screenFraction.height * h};
 }
 
+// By the shorter side: a portrait phone's width limits its texts as a
+// landscape screen's height does.
 float Widget::scaledToScreen(float pixelsAt720) {
   Host* running = Host::currentOrNull();
-  float height = running != nullptr ? static_cast<float>(running->screenHeight()) : 720;
-  return pixelsAt720 * height / 720;
+  float side = running != nullptr
+                   ? static_cast<float>(std::min(running->screenHeight(), running->screenWidth()))
+                   : 720;
+  return pixelsAt720 * side / 720;
 }
 
 }  // namespace host

@@ -136,3 +136,22 @@ TEST(PictureWidgets, PicturesKeepTheirShapeCentredInTheirRectangle) {
 
 }  // namespace
 }  // namespace host
+
+namespace host {
+namespace {
+
+TEST(WidgetSizes, TextsScaleWithTheShorterSideOfTheScreen) {
+  testing::HeadlessHost h;
+  struct Case {
+    int width, height;
+    float scaled;
+  };
+  for (const Case& c : {Case{1280, 720, 28}, Case{720, 1280, 28}, Case{2560, 1440, 56}, Case{1440, 2560, 56}}) {
+    h.platform.setScreenSize(c.width, c.height);
+    h.frames(1);
+    EXPECT_FLOAT_EQ(Widget::scaledToScreen(28), c.scaled) << c.width << " x " << c.height;
+  }
+}
+
+}  // namespace
+}  // namespace host
