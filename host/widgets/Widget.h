@@ -15,7 +15,7 @@ class Widget : public Component {
   Rect pixelRect() const;                  // in the current screen's pixels
   bool isRetainedWidget() const override { return true; }
 
-  // Sizes given for a 720-pixel-high screen scale with the real one.
+  // Sizes given for a 720-pixel screen scale with the real one's shorter side.
   static float scaledToScreen(float pixelsAt720);
 };
 
