@@ -40,7 +40,8 @@ export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
 step "AddressSanitizer and UndefinedBehaviorSanitizer: every unit test"
 cmake -S . -B build-test-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOCKET_SANITIZE=address \
   -DPOCKET_BUILD_BENCH=OFF >/dev/null
-cmake --build build-test-asan
+cmake --build build-test-asan --target engine_tests allocation_tests app_tests host_tests menus_tests frontend_tests \
+  reliability_tests
 ctest --test-dir build-test-asan --output-on-failure --timeout 900 -j "$jobs" -LE oracle -E '^PerftDeep\.'
 
 # The tests where a second thread runs: the computer's move on its worker in the
