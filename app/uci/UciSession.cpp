@@ -83,7 +83,9 @@ std::string CoordinateLine(Board position, const std::string& line) {
 
 UciSession::UciSession(std::ostream& out) : out_(out) { NewGame(); }
 
-UciSession::~UciSession() { JoinSearch(); }
+// At the end of input an infinite search answers rather than waiting for a
+// stop that can no longer come.
+UciSession::~UciSession() { WaitForSearch(); }
 
 void UciSession::Write(const std::string& lines) {
   std::lock_guard lock(outMutex_);

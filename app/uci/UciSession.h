@@ -20,7 +20,7 @@
 class UciSession {
  public:
   explicit UciSession(std::ostream& out);
-  ~UciSession();  // waits for a running search
+  ~UciSession();  // waits for a running search, releasing an infinite one
   UciSession(const UciSession&) = delete;
   UciSession& operator=(const UciSession&) = delete;
 

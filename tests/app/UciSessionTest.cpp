@@ -219,3 +219,17 @@ TEST(UciSession, DrawnPositionStillGetsASearchedMove) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(UciSession, EndOfInputDuringAnInfiniteSearchStillAnswers) {
+  std::ostringstream out;
+  {
+    UciSession session(out);
+    session.HandleLine("position startpos moves e2e4 e7e5");
+    session.HandleLine("go infinite");
+  }  // the client closed its input without a stop
+  EXPECT_NE(out.str().find("bestmove "), std::string::npos) << out.str();
+}
+
+}  // namespace
