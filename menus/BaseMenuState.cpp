@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "GUIHelper.h"
+#include "Globals.h"
 #include "host/GameObject.h"
 #include "host/Host.h"
 
@@ -103,6 +105,16 @@ void BaseMenuState::onGUI() {
 host::Vec3 BaseMenuState::beginDrawing() {
   host().gui().setSkin(guiSkin0.get());
   return gameObject().localPosition;
+}
+
+host::Rect BaseMenuState::beginShop(host::Rect startRect, const std::string& shopID) {
+  const host::Vec3 p = beginDrawing();
+  host::Rect r = startRect;
+  r.x += p.x;
+  r.y += p.y;
+  host().gui().box(GUIHelper::screenRect(r), shopID + "\nGold:" + std::to_string(Globals::getTotalScore(0)));
+  r.y += 0.041666668f;
+  return r;
 }
 
 bool BaseMenuState::addButton(const host::Rect& r, const std::string& str) {

@@ -59,6 +59,10 @@ class BaseMenuState : public host::Component {
   void enable();
   // Sets the skin for this pass and returns the object's position (x, y).
   host::Vec3 beginDrawing();
+  // The shops' head: begins drawing, boxes startRect (moved by the object's
+  // position) with the shop's name and the gold total, and returns the
+  // rectangle of the first item row.
+  host::Rect beginShop(host::Rect startRect, const std::string& shopID);
 
  private:
   MenuStateManager::Subscription m_subscription = 0;
