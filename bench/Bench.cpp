@@ -82,8 +82,11 @@ int main(int argc, char** argv) {
     }
   }
 
+  // A second argument stops after depth 5 ("quick"), for measuring while working.
+  const bool quick = argc > 2 && std::string(argv[2]) == "quick";
   std::vector<DepthResult> results;
-  for (int depth : {3, 5, 7}) results.push_back(Run(positions, depth));
+  for (int depth : {3, 5, 7})
+    if (!quick || depth <= 5) results.push_back(Run(positions, depth));
 
   std::printf("signature %lld (nodes at depth 5 over %zu positions)\n", static_cast<long long>(results[1].nodes),
               positions.size());
@@ -95,6 +98,7 @@ int main(int argc, char** argv) {
                 static_cast<long long>(result.nodes), static_cast<double>(result.nodes) / total);
   }
 
+  if (quick) return 0;
   Engine start;
   const Test::PerformanceResult perft = start.RunPerformanceTest();
   std::printf("performance test: %lld positions in 5 plies from the start in %.2f s\n",

@@ -41,6 +41,8 @@ bool MoverInCheck(const Board& board, ChessPieceColor mover) {
 Board Played(Board& board, const ScoredMove& move) {
   Board child = board.FastCopy();
   Board::MovePiece(child, move.Src, move.Dst, ChessPieceType::Queen);
+  // The child's table slots load while its moves are generated.
+  Zobrist::Prefetch(child.ZobristHash);
   PieceValidMoves::GenerateValidMoves(child);
   return child;
 }

@@ -8,7 +8,7 @@
 
 Zobrist::TableEntry* Zobrist::TranpositionTable = nullptr;
 Zobrist::TableEntryEval* Zobrist::TranpositionTableEval = nullptr;
-std::uint64_t Zobrist::MaxSize = 2000000;
+std::uint64_t Zobrist::MaxSize = DefaultSize;
 bool Zobrist::Intitated = false;
 std::int32_t Zobrist::ZorbistNodesFound = 0;
 bool Zobrist::markedAncient_ = false;
@@ -38,7 +38,7 @@ void Zobrist::CountHit() {
 
 void Zobrist::InitiateZobristTable() {
   if (Intitated) return;
-  MaxSize = 2000000;
+  MaxSize = DefaultSize;
   ZorbistNodesFound = 0;
   TranpositionTable = AllocateZeroedTable<TableEntry>(MaxSize);
   TranpositionTableEval = AllocateZeroedTable<TableEntryEval>(MaxSize);

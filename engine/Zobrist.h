@@ -70,6 +70,18 @@ class Zobrist {
   static void AddEntry(std::uint64_t hash, std::uint8_t depth, std::int32_t score, NodeType nodeType);
   static std::optional<std::int32_t> SearchEval(std::uint64_t hash);
   static void AddEntryEval(std::uint64_t hash, std::int32_t score);
+  // Starts loading both tables' slots for a key, so that the probes a moment
+  // later do not wait for memory. Changes nothing.
+  static void Prefetch(std::uint64_t hash) {
+#if defined(__GNUC__)
+    if (TranpositionTable == nullptr) return;
+    const std::uint64_t slot = Slot(hash);
+    __builtin_prefetch(&TranpositionTable[slot]);
+    __builtin_prefetch(&TranpositionTableEval[slot]);
+#else
+    (void)hash;
+#endif
+  }
   // Marks every slot of both tables as overwritable, in constant time: once
   // marked, a slot stays so for the life of the tables.
   static void MarkAncient();
@@ -93,6 +105,11 @@ class Zobrist {
     // 64 keys each, White's 384 then Black's.
     return (color == ChessPieceColor::Black ? 384 : 0) + (5 - static_cast<int>(type)) * 64;
   }
-  static std::uint64_t Slot(std::uint64_t hash) { return hash % MaxSize; }
+  static constexpr std::uint64_t DefaultSize = 2000000;
+  // A remainder by a constant is a multiplication; by a variable, a division
+  // of tens of cycles, and every node takes several.
+  static std::uint64_t Slot(std::uint64_t hash) {
+    return MaxSize == DefaultSize ? hash % DefaultSize : hash % MaxSize;
+  }
   static void CountHit();
 };
