@@ -1,5 +1,7 @@
 #include "Evaluation.h"
 
+#include <bit>
+
 #include "Board.h"
 #include "Zobrist.h"
 
@@ -182,9 +184,10 @@ void Evaluation::EvaluateBoardScore(Board& board) {
   std::uint8_t whiteKnights = 0, whiteBishops = 0, blackKnights = 0, blackBishops = 0;
   int knightTotal = 0;
 
-  for (int s = 0; s < 64; ++s) {
+  // The occupied squares in ascending order, as the pawn tallies need.
+  for (std::uint64_t pieces = board.OccupiedSquares(); pieces != 0; pieces &= pieces - 1) {
+    const int s = std::countr_zero(pieces);
     const Square& square = board.Squares[s];
-    if (!square.Piece) continue;
     const Piece& piece = *square.Piece;
     const auto position = static_cast<std::uint8_t>(s);
     if (piece.PieceColor == ChessPieceColor::White) {
