@@ -259,6 +259,7 @@ void GamePlay::SaveGame() {
 
 void GamePlay::onDestroy() {
   if (engine) SaveGame();
+  host().announceStatus("");  // the other screens have no status line
 }
 
 void GamePlay::NewGame() {

@@ -243,8 +243,10 @@ std::string GamePlay::StatusText() {
 
 void GamePlay::lateUpdate() {
   DrawBoard();
+  std::string status = StatusText();
+  host().announceStatus(status);
   // Retained widgets draw before onGUI: setting the text here shows it this frame.
-  if (TurnText != nullptr) TurnText->text = StatusText();
+  if (TurnText != nullptr) TurnText->text = std::move(status);
 }
 
 void GamePlay::onGUI() {

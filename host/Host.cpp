@@ -67,6 +67,12 @@ bool Host::openLink(std::string_view url) {
   return opened;
 }
 
+void Host::announceStatus(std::string_view text) {
+  if (text == status_) return;
+  status_ = text;
+  platform_.statusChanged(status_);
+}
+
 Camera* Host::activeCamera() const {
   Camera* best = nullptr;
   for (const auto& object : scene_->objects()) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "host/Device.h"
@@ -94,6 +95,8 @@ class Host {
   // Opens an http or https link in the system browser; anything else is refused
   // and logged. Returns whether the link was handed to the system.
   bool openLink(std::string_view url);
+  // The game's status line now; the back end hears of changes only.
+  void announceStatus(std::string_view text);
 
   // Rendering and picking.
   Camera* activeCamera() const;
@@ -126,6 +129,7 @@ class Host {
   double lastWork_ = 0;
   std::uint64_t failedRevision_ = 0;
   bool quit_ = false;
+  std::string status_;
 };
 
 }  // namespace host

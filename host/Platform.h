@@ -47,6 +47,10 @@ class Platform {
   // Opens an already checked http(s) link in the system browser; false when that failed.
   virtual bool openLink(const std::string& url) = 0;
   virtual void setScreenSleepAllowed(bool allowed) = 0;
+  // The game's status line ("White's Turn", "Thinking 45%"; empty when none
+  // shows), sent when it changes, for a page whose screen reader reads it out.
+  // Back ends without such a reader ignore it.
+  virtual void statusChanged(const std::string& text) { (void)text; }
   virtual RenderBackend& renderer() = 0;
   virtual AudioBackend& audio() = 0;
 };

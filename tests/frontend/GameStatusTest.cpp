@@ -1,3 +1,4 @@
+#include <string>
 #include <vector>
 
 #include "GameTestSupport.h"
@@ -61,6 +62,34 @@ TEST(StatusLine, AMessageStaysUntilTheNextMoveAndThinkingShowsTheProgress) {
   EXPECT_EQ(g.TurnText->text, "White's Turn");
 }
 
+TEST(StatusLine, GoesToTheBackEndOnceForEachChangeAndIsClearedWhenTheGameIsLeft) {
+  GameHarness t;
+  t.store().setString("2Player", "True");
+  t.store().setString("FEN", Engine::StartFen);
+  t.open("MainScene");
+  const std::vector<std::string>& sent = t.h.platform.statuses();
+  t.frames(10);
+  EXPECT_EQ(sent, (std::vector<std::string>{"Game Loaded"}));
+  t.tapMove("e2", "e4");
+  t.frames(10);
+  GamePlay& g = t.game();
+  g.engine->Thinking = true;
+  for (int progress : {0, 0, 45, 45, 90}) {
+    Search::progress = progress;
+    t.frames(3);
+  }
+  g.engine->Thinking = false;
+  Search::progress = 0;
+  t.frames(3);
+  EXPECT_EQ(sent, (std::vector<std::string>{"Game Loaded", "Black's Turn", "Thinking 0%", "Thinking 45%",
+                                            "Thinking 90%", "Black's Turn"}));
+  t.open("MainMenu");
+  t.frames(3);
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.back(), "");
+  EXPECT_EQ(sent.size(), 7u);
+}
+
 TEST(PgnPanel, ShowsTheGameWithThePlayersNamesAndClosesAgain) {
   GameHarness t;
   t.store().setString("Side", "Black");
@@ -79,10 +108,10 @@ TEST(PgnPanel, ShowsTheGameWithThePlayersNamesAndClosesAgain) {
   EXPECT_NE(pgn.find("[Result \"*\"]"), std::string::npos) << pgn;
   t.frames(1);
   EXPECT_NE(t.h.platform.lastFrame().findTextContaining("Human Opponent"), nullptr);
-  // Board taps are still read while the panel is open.
-  t.tapMove("e7", "e5");
+  // Board taps are still read while the panel is open (on the a-file, clear of its Close button).
+  t.tapMove("a7", "a5");
   EXPECT_EQ(t.game().engine->MoveHistory.size(), 2u);
-  EXPECT_EQ(pgn.find("e5"), std::string::npos);  // the text is built when the panel opens
+  EXPECT_EQ(pgn.find("a5"), std::string::npos);  // the text is built when the panel opens
   t.tapButton("ClosePNGButton");
   EXPECT_FALSE(t.active("PNGMenu"));
   EXPECT_EQ(t.h.platform.lastFrame().findTextContaining("Human Opponent"), nullptr);

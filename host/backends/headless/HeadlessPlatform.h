@@ -48,6 +48,7 @@ class HeadlessPlatform : public Platform, private RenderBackend, private AudioBa
   const std::vector<PlayedSound>& playedSounds() const { return sounds_; }
   const std::vector<std::string>& openedLinks() const { return links_; }
   bool screenSleepAllowed() const { return sleepAllowed_; }
+  const std::vector<std::string>& statuses() const { return statuses_; }  // each status line sent
 
   // Platform.
   bool pollEvents(Input& input) override;
@@ -58,6 +59,7 @@ class HeadlessPlatform : public Platform, private RenderBackend, private AudioBa
   RuntimePlatform runtimePlatform() const override { return platform_; }
   bool openLink(const std::string& url) override;
   void setScreenSleepAllowed(bool allowed) override { sleepAllowed_ = allowed; }
+  void statusChanged(const std::string& text) override { statuses_.push_back(text); }
   RenderBackend& renderer() override { return *this; }
   AudioBackend& audio() override { return *this; }
 
@@ -80,6 +82,7 @@ class HeadlessPlatform : public Platform, private RenderBackend, private AudioBa
   int frames_ = 0;
   std::vector<PlayedSound> sounds_;
   std::vector<std::string> links_;
+  std::vector<std::string> statuses_;
 };
 
 }  // namespace host
