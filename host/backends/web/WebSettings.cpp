@@ -56,4 +56,16 @@ std::vector<Change> diff(const SettingValues& before, const SettingValues& after
   return changes;
 }
 
+Restored restore(const std::vector<Entry>& entries) {
+  Restored restored;
+  for (const Entry& entry : entries) {
+    if (auto value = decodeValue(entry.value)) {
+      restored.values.insert_or_assign(entry.name, std::move(*value));
+    } else {
+      restored.dropped.push_back(entry.name);
+    }
+  }
+  return restored;
+}
+
 }  // namespace host::web_settings
