@@ -5,6 +5,7 @@
 #include "host/GameObject.h"
 #include "host/Host.h"
 #include "host/Matrix.h"
+#include "ScreenLayout.h"
 
 namespace {
 // The board's frame is 0.9 wide with its top at y = -0.006; the king's cross
@@ -17,7 +18,9 @@ constexpr float kCentreHalf = 0.35f;
 constexpr float kMargin = 0.01f;     // of the screen, on every side
 constexpr float kFieldOfView = 45;   // degrees, vertical, of the 3D views
 constexpr host::Vec3 kAim{0, 0, 0};   // where the 3D views look: the board's middle
-constexpr float kStatusLine = 0.08f;  // of the height, kept clear at the top for the status line and menu button
+// Of the height, kept clear at the top for the status line and menu button
+// unless they stand beside the board.
+constexpr float kStatusLine = 0.08f;
 
 std::array<host::Vec3, 16> MustShow() {
   std::array<host::Vec3, 16> points{};
@@ -36,11 +39,12 @@ std::array<host::Vec3, 16> MustShow() {
 
 bool BoardCameraFit::ShowsBoard(const host::Camera& camera, host::Vec2 screen) {
   host::Mat4 view = camera.viewMatrix();
+  float top = IsWideScreen(screen.x, screen.y) ? kMargin : kStatusLine;
   for (const host::Vec3& p : MustShow()) {
     if (view.transformPoint(p).z <= camera.nearClip) return false;  // behind the camera
     host::Vec2 s = camera.worldToScreenPoint(p, screen);
     if (s.x < kMargin * screen.x || s.x > (1 - kMargin) * screen.x) return false;
-    if (s.y < kStatusLine * screen.y || s.y > (1 - kMargin) * screen.y) return false;
+    if (s.y < top * screen.y || s.y > (1 - kMargin) * screen.y) return false;
   }
   return true;
 }

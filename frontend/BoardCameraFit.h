@@ -6,7 +6,8 @@
 
 // Keeps the whole board, its frame and the tallest pieces in view of the four
 // cameras for any window shape: each camera's view angle (or flat size) is the
-// narrowest that shows them all, below the status line, with a small margin.
+// narrowest that shows them all, below the status line (or beside it on a
+// wide screen), with a small margin.
 class BoardCameraFit : public host::ComponentOf<BoardCameraFit> {
  public:
   static constexpr std::string_view kKind = "BoardCameraFit";

@@ -6,6 +6,7 @@
 #include "GamePlay.h"
 #include "PieceArt.h"
 #include "SceneController.h"
+#include "ScreenLayout.h"
 #include "UiParts.h"
 #include "host/AudioSource.h"
 #include "host/Host.h"
@@ -41,8 +42,11 @@ GameObject& MeshObject(Scene& scene, std::string name, std::shared_ptr<Mesh> mes
   return object;
 }
 
-void BuildMenuPanel(Scene& scene, GamePlay& game) {
-  GameObject& menu = ui::Panel(scene, "Menu", {0.3f, 0.1f, 0.4f, 0.8f}, kPanel).gameObject();
+void BuildMenuPanel(Scene& scene, GamePlay& game, ScreenLayout& layout) {
+  const Rect tallPanel{0.3f, 0.1f, 0.4f, 0.8f}, widePanel{0.25f, 0.1f, 0.5f, 0.8f};
+  auto& panel = ui::Panel(scene, "Menu", tallPanel, kPanel);
+  layout.add(&panel, tallPanel, widePanel);
+  GameObject& menu = panel.gameObject();
   game.Menu = &menu;
   struct Entry {
     const char* name;
@@ -60,12 +64,15 @@ void BuildMenuPanel(Scene& scene, GamePlay& game) {
       {"PGNButton", "PGN", "ShowPNG", nullptr},
       {"CloseMenuButton", "Close", "ToggleMenu", nullptr},
   };
-  float top = 0.12f;
+  // One column on tall screens; two on wide ones, where a column of eight would be too short for a finger.
+  int i = 0;
   for (const Entry& entry : entries) {
-    auto button = ui::Button(scene, entry.name, {0.32f, top, 0.36f, 0.08f}, entry.label, "GamePlay", entry.operation,
-                             &menu);
+    Rect tall{0.32f, 0.12f + 0.095f * static_cast<float>(i), 0.36f, 0.08f};
+    Rect wide{i % 2 == 0 ? 0.27f : 0.51f, 0.14f + 0.18f * static_cast<float>(i / 2), 0.22f, 0.15f};
+    auto button = ui::Button(scene, entry.name, tall, entry.label, "GamePlay", entry.operation, &menu);
+    layout.add(button, tall, wide);
     if (entry.text != nullptr) *entry.text = button.label;
-    top += 0.095f;
+    ++i;
   }
   menu.setActive(false);
 }
@@ -82,10 +89,12 @@ void BuildPromotionPanel(Scene& scene, GamePlay& game) {
   panel.setActive(false);
 }
 
-void BuildPgnPanel(Scene& scene, GamePlay& game) {
+void BuildPgnPanel(Scene& scene, GamePlay& game, ScreenLayout& layout) {
   GameObject& panel = ui::Panel(scene, "PNGMenu", {0.08f, 0.16f, 0.84f, 0.68f}, kPanel).gameObject();
   ui::Text(scene, "PNGTitle", {0.08f, 0.17f, 0.84f, 0.05f}, "Game (PGN)", &panel, 22);
-  ui::Button(scene, "ClosePNGButton", {0.4f, 0.74f, 0.2f, 0.08f}, "Close", "GamePlay", "ClosePNG", &panel);
+  const Rect tallClose{0.4f, 0.74f, 0.2f, 0.08f};
+  layout.add(ui::Button(scene, "ClosePNGButton", tallClose, "Close", "GamePlay", "ClosePNG", &panel), tallClose,
+             {0.4f, 0.72f, 0.2f, 0.1f});
   game.PNGMenu = &panel;
   panel.setActive(false);
 }
@@ -145,11 +154,16 @@ void BuildMainScene(Scene& scene) {
 
   controller.addComponent<AudioSource>().clip = AudioClip::knock("MoveSound");
 
-  game.TurnText = &ui::Text(scene, "TurnText", {0.2f, 0.005f, 0.6f, 0.06f}, "", nullptr, 30);
-  ui::Button(scene, "MenuButton", {0.8f, 0.01f, 0.19f, 0.06f}, "Menu", "GamePlay", "ToggleMenu");
-  BuildMenuPanel(scene, game);
+  // Above the board on tall screens, beside it on wide ones.
+  auto& layout = controller.addComponent<ScreenLayout>();
+  const Rect tallStatus{0.2f, 0.005f, 0.6f, 0.06f}, tallMenu{0.8f, 0.01f, 0.19f, 0.06f};
+  game.TurnText = &ui::Text(scene, "TurnText", tallStatus, "", nullptr, 30);
+  layout.add(game.TurnText, tallStatus, {0.01f, 0.03f, 0.18f, 0.2f});
+  layout.add(ui::Button(scene, "MenuButton", tallMenu, "Menu", "GamePlay", "ToggleMenu"), tallMenu,
+             {0.81f, 0.03f, 0.18f, 0.12f});
+  BuildMenuPanel(scene, game, layout);
   BuildPromotionPanel(scene, game);
-  BuildPgnPanel(scene, game);
+  BuildPgnPanel(scene, game, layout);
 
   GameObject& loading = ui::Panel(scene, "LoadingImage", {0, 0, 1, 1}, Color::rgb(0x10141a)).gameObject();
   ui::Text(scene, "LoadingText", {0, 0.45f, 1, 0.1f}, "Loading...", &loading, 36);

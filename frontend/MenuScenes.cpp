@@ -5,6 +5,7 @@
 #include "MainMenu.h"
 #include "Options.h"
 #include "PieceArt.h"
+#include "ScreenLayout.h"
 #include "UiParts.h"
 #include "ExtrasScene.h"
 #include "host/Camera.h"
@@ -35,28 +36,43 @@ void BuildMainMenu(Scene& scene, const ChessLinks& links) {
   auto& menu = controller.addComponent<MainMenu>();
   menu.followLink = links.follow;
   menu.moreGamesLink = links.moreGames;
+  // Landscape (wide) and portrait (tall) arrangements; buttons at least a
+  // tenth of a landscape height, finger-sized on a phone held either way.
+  auto& layout = controller.addComponent<ScreenLayout>();
+  layout.wideAspect = 1;
   ui::Text(scene, "Title", {0, 0.08f, 1, 0.12f}, "Pocket Chess", nullptr, 64);
   GameObject& king = scene.createObject("TitleKing");
   auto& picture = king.addComponent<ImageWidget>();
   picture.sprite = piece_art::GlyphSprite(scene.host().fonts(), U'\u265A', "TitleKing", Color::rgb(0xfaf6ec),
                                           Color::rgb(0x202024), 256);
-  picture.screenFraction = {0.42f, 0.2f, 0.16f, 0.16f * 16 / 9};
-  ui::Button(scene, "NewGameButton", {0.3f, 0.52f, 0.4f, 0.09f}, "New Game", "MainMenu", "StartNewGame");
-  menu.LoadButton =
-      &ui::Button(scene, "LoadButton", {0.3f, 0.63f, 0.4f, 0.09f}, "Continue", "MainMenu", "LoadGame").button->gameObject();
+  layout.add(&picture, {0.2f, 0.21f, 0.35f, 0.22f}, {0.42f, 0.2f, 0.16f, 0.16f * 16 / 9});
+  auto button = [&](const char* name, Rect tall, Rect wide, const char* label, const char* target, const char* operation) {
+    auto made = ui::Button(scene, name, wide, label, target, operation);
+    layout.add(made, tall, wide);
+    return made;
+  };
+  button("NewGameButton", {0.15f, 0.5f, 0.7f, 0.08f}, {0.3f, 0.51f, 0.4f, 0.1f}, "New Game", "MainMenu", "StartNewGame");
+  menu.LoadButton = &button("LoadButton", {0.15f, 0.6f, 0.7f, 0.08f}, {0.3f, 0.625f, 0.4f, 0.1f}, "Continue",
+                            "MainMenu", "LoadGame")
+                         .button->gameObject();
   if (!links.follow.empty()) {
-    ui::Button(scene, "FollowButton", {0.3f, 0.76f, 0.19f, 0.08f}, "Follow us", "MainMenu", "TwitterFollow");
+    button("FollowButton", {0.15f, 0.72f, 0.34f, 0.08f}, {0.3f, 0.745f, 0.19f, 0.1f}, "Follow us", "MainMenu",
+           "TwitterFollow");
   }
   if (!links.moreGames.empty()) {
-    ui::Button(scene, "MoreGamesButton", {0.51f, 0.76f, 0.19f, 0.08f}, "More Games", "MainMenu", "MoreGames");
+    button("MoreGamesButton", {0.51f, 0.72f, 0.34f, 0.08f}, {0.51f, 0.745f, 0.19f, 0.1f}, "More Games", "MainMenu",
+           "MoreGames");
   }
-  GameObject& bubble = ui::Panel(scene, "SpeechBubble", {0.6f, 0.22f, 0.3f, 0.08f}, Color::rgb(0xf4f1e8)).gameObject();
-  ui::Text(scene, "SpeechText", {0.6f, 0.22f, 0.3f, 0.08f}, "Fancy a game?", &bubble, 24).color =
-      Color::rgb(0x202024);
-  controller.addComponent<HideSpeechBubble>().SpeechBubble = &bubble;
+  const Rect tallBubble{0.56f, 0.27f, 0.38f, 0.06f}, wideBubble{0.6f, 0.22f, 0.3f, 0.08f};
+  auto& bubble = ui::Panel(scene, "SpeechBubble", wideBubble, Color::rgb(0xf4f1e8));
+  layout.add(&bubble, tallBubble, wideBubble);
+  auto& speech = ui::Text(scene, "SpeechText", wideBubble, "Fancy a game?", &bubble.gameObject(), 24);
+  speech.color = Color::rgb(0x202024);
+  layout.add(&speech, tallBubble, wideBubble);
+  controller.addComponent<HideSpeechBubble>().SpeechBubble = &bubble.gameObject();
   // The menu framework's screens and shops live in a scene of their own.
   scene.createObject("ExtrasLink").addComponent<OpenExtras>();
-  ui::Button(scene, "ExtrasButton", {0.3f, 0.87f, 0.4f, 0.08f}, "Extras", "ExtrasLink", "OpenExtras");
+  button("ExtrasButton", {0.15f, 0.84f, 0.7f, 0.08f}, {0.3f, 0.865f, 0.4f, 0.1f}, "Extras", "ExtrasLink", "OpenExtras");
   menu.LoadingImage = &LoadingPicture(scene);  // last: drawn over everything
 }
 
@@ -71,18 +87,27 @@ void BuildOptions(Scene& scene) {
                                              Color::rgb(0xd8d2c4), 256);
   options.ChesBoard2D = piece_art::BoardPicture("Board2DButton", true);
   options.ChesBoard3D = piece_art::BoardPicture("Board3DButton", false);
+  auto& layout = controller.addComponent<ScreenLayout>();  // landscape (wide) and portrait (tall)
+  layout.wideAspect = 1;
+  auto button = [&](const char* name, Rect tall, Rect wide, const char* label, const char* operation) {
+    auto made = ui::Button(scene, name, wide, label, "Options", operation);
+    layout.add(made, tall, wide);
+    return made;
+  };
   ui::Text(scene, "Title", {0, 0.04f, 1, 0.1f}, "New Game", nullptr, 48);
   ui::Text(scene, "SideLabel", {0.1f, 0.16f, 0.35f, 0.06f}, "Side", nullptr, 28);
   ui::Text(scene, "ViewLabel", {0.55f, 0.16f, 0.35f, 0.06f}, "View", nullptr, 28);
   // Square pictures: as wide as high in pixels on a 16:9 screen.
   options.SideButton =
-      ui::Button(scene, "SideButton", {0.18f, 0.23f, 0.19f, 0.34f}, "", "Options", "ToggleSide").button;
+      button("SideButton", {0.08f, 0.24f, 0.38f, 0.3f}, {0.18f, 0.23f, 0.19f, 0.34f}, "", "ToggleSide").button;
   options.BoardModeButton =
-      ui::Button(scene, "BoardModeButton", {0.63f, 0.23f, 0.19f, 0.34f}, "", "Options", "ToggleChessBoard").button;
+      button("BoardModeButton", {0.54f, 0.24f, 0.38f, 0.3f}, {0.63f, 0.23f, 0.19f, 0.34f}, "", "ToggleChessBoard")
+          .button;
   options.DifficultyText =
-      ui::Button(scene, "DifficultyButton", {0.35f, 0.62f, 0.3f, 0.09f}, "Hard", "Options", "ToggleDifficulty").label;
-  ui::Button(scene, "StartButton", {0.55f, 0.78f, 0.3f, 0.1f}, "Start", "Options", "StartGame");
-  ui::Button(scene, "BackButton", {0.15f, 0.78f, 0.3f, 0.1f}, "Back", "Options", "BackMenu");
+      button("DifficultyButton", {0.25f, 0.6f, 0.5f, 0.08f}, {0.35f, 0.62f, 0.3f, 0.1f}, "Hard", "ToggleDifficulty")
+          .label;
+  button("StartButton", {0.53f, 0.76f, 0.38f, 0.08f}, {0.55f, 0.78f, 0.3f, 0.1f}, "Start", "StartGame");
+  button("BackButton", {0.09f, 0.76f, 0.38f, 0.08f}, {0.15f, 0.78f, 0.3f, 0.1f}, "Back", "BackMenu");
   options.LoadingImage = &LoadingPicture(scene);
 }
 

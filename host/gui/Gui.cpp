@@ -11,9 +11,12 @@ Gui::Gui(FontLibrary& fonts)
 void Gui::beginFrame(const Input& input, Vec2 screenSize) {
   input_ = &input;
   screen_ = screenSize;
-  if (standardHeight_ != screenSize.y) {
-    standard_ = GuiSkin::standard(fonts_, screenSize.y);
-    standardHeight_ = screenSize.y;
+  // The text size follows the height, but no further than a 2:3 portrait
+  // screen's: on a taller phone lines would break inside a narrow screen.
+  float basis = std::min(screenSize.y, 1.5f * screenSize.x);
+  if (standardHeight_ != basis) {
+    standard_ = GuiSkin::standard(fonts_, basis);
+    standardHeight_ = basis;
   }
   overLastPass_ = overThisPass_;
   overThisPass_ = false;

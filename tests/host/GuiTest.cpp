@@ -201,6 +201,20 @@ TEST_F(GuiTest, TheStandardFontGrowsWithTheScreen) {
   EXPECT_NEAR(large / small, 4, 0.3);
 }
 
+TEST_F(GuiTest, OnATallScreenTheStandardFontFollowsTheWidth) {
+  auto sizeAt = [&](int width, int height) {
+    float size = 0;
+    h.platform.setScreenSize(width, height);
+    script->draw = [&](Gui& gui) { size = gui.skin().font.size; };
+    h.frames(1);
+    return size;
+  };
+  float landscape = sizeAt(1280, 720), squarish = sizeAt(480, 720);
+  EXPECT_EQ(squarish, landscape);                  // up to 2:3 the height decides
+  EXPECT_EQ(sizeAt(390, 844), sizeAt(390, 585));  // a taller phone is not given larger text
+  EXPECT_LT(sizeAt(390, 844), sizeAt(844, 844));
+}
+
 }  // namespace
 }  // namespace host
 

@@ -1,0 +1,93 @@
+// The chess screens on phone-shaped screens held either way: finger-sized
+// buttons, nothing off the screen, and the board as large as the screen allows.
+#include <algorithm>
+
+#include "GameTestSupport.h"
+#include "host/widgets/TextWidget.h"
+
+namespace {
+
+using chess_testing::GameHarness;
+
+struct Size {
+  int width, height;
+};
+// Phones of 360x640 and 390x844 CSS pixels and a 1024x768 tablet, each held both ways, at two pixels a CSS pixel.
+const Size kScreens[] = {{720, 1280}, {1280, 720}, {780, 1688}, {1688, 780}, {2048, 1536}, {1536, 2048}};
+
+// A finger needs about 9 mm, 34 CSS pixels.
+constexpr float kFinger = 34.0f * 2;
+
+void ExpectButtonsFitForFingers(GameHarness& t, const std::string& screen) {
+  float w = static_cast<float>(t.h.host->screenWidth()), h = static_cast<float>(t.h.host->screenHeight());
+  int seen = 0;
+  for (const auto& object : t.h.host->scene().objects()) {
+    auto* button = object->getComponent<host::ButtonWidget>();
+    if (button == nullptr || !object->activeInHierarchy()) continue;
+    ++seen;
+    host::Rect r = button->pixelRect();
+    SCOPED_TRACE(screen + " " + object->name());
+    EXPECT_GE(r.width, kFinger);
+    EXPECT_GE(r.height, kFinger);
+    EXPECT_GE(r.x, 0);
+    EXPECT_GE(r.y, 0);
+    EXPECT_LE(r.x + r.width, w + 0.5f);
+    EXPECT_LE(r.y + r.height, h + 0.5f);
+  }
+  EXPECT_GT(seen, 0) << screen;
+}
+
+TEST(PhoneLayout, EveryButtonOfEveryChessScreenIsFingerSizedAndOnTheScreen) {
+  for (Size size : kScreens) {
+    std::string name = std::to_string(size.width) + "x" + std::to_string(size.height);
+    GameHarness t(size.width, size.height);
+    t.store().setString("FEN", Engine::StartFen);  // the main menu offers Continue
+    t.store().setString("2Player", "True");
+    t.open("MainMenu");
+    ASSERT_TRUE(t.active("LoadButton"));
+    ExpectButtonsFitForFingers(t, name + " main menu");
+    t.open("Options");
+    ExpectButtonsFitForFingers(t, name + " options");
+    t.open("MainScene");
+    ExpectButtonsFitForFingers(t, name + " game");
+    t.tapButton("MenuButton");
+    ASSERT_TRUE(t.active("PGNButton"));
+    ExpectButtonsFitForFingers(t, name + " in-game menu");
+    t.tapButton("PGNButton");
+    ASSERT_TRUE(t.active("ClosePNGButton"));
+    ExpectButtonsFitForFingers(t, name + " PGN panel");
+    t.tapButton("ClosePNGButton");
+    t.game().PromoteImage->setActive(true);
+    t.frames(1);
+    ExpectButtonsFitForFingers(t, name + " promotion");
+  }
+}
+
+TEST(PhoneLayout, TheBoardFillsTheShorterSideWithTheStatusAndMenuAboveOrBesideIt) {
+  for (Size size : kScreens) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    GameHarness t(size.width, size.height);
+    t.store().setString("FEN", Engine::StartFen);
+    t.store().setString("2D", "True");
+    t.store().setString("2Player", "True");
+    t.open("MainScene");
+    float w = static_cast<float>(size.width), h = static_cast<float>(size.height);
+    host::Vec2 a8 = t.squarePoint(GameHarness::square("a8")), h1 = t.squarePoint(GameHarness::square("h1"));
+    float square = (h1.x - a8.x) / 7;
+    float boardTop = a8.y - square / 2, boardLeft = a8.x - square / 2, boardRight = h1.x + square / 2;
+    host::Rect menu = t.h.host->scene().find("MenuButton")->getComponent<host::ButtonWidget>()->pixelRect();
+    host::Rect status = t.game().TurnText->pixelRect();
+    bool wide = w >= 1.7f * h;
+    if (wide) {  // beside the board, which then takes (nearly) the full height
+      EXPECT_GE(8 * square, 0.85f * h);
+      EXPECT_LE(status.x + status.width, boardLeft);
+      EXPECT_GE(menu.x, boardRight);
+    } else {  // above it, with the board as wide as what is left allows
+      EXPECT_GE(8 * square, 0.8f * std::min(w, h * 0.92f));
+      EXPECT_LE(menu.y + menu.height, boardTop);
+      EXPECT_LE(status.y + status.height, boardTop);
+    }
+  }
+}
+
+}  // namespace
