@@ -1,20 +1,90 @@
-// chess-selfplay: the engine plays a whole game against itself, the computer's
-// move for both sides, and prints every move for an independent check.
+// chess-selfplay: whole games played through the Engine facade the way the
+// game plays them, printed for an independent check.
 //
-//   chess-selfplay <depth> <fen>
+//   chess-selfplay [--pgn-dir DIR] < games
 //
-// Prints "move <coordinate> <FEN after it>" per ply, then "end <reason>".
+// Each input line is a game: "<name>\t<depth>\t<max plies>\t<FEN>\t<moves>".
+// A new Engine per game (the start position or the FEN, as the game starts a
+// new or a stored one). The moves, coordinate texts that may be none, are
+// made as a player makes them: IsValidMove, the promotion piece, MovePiece.
+// Then, at a depth of 1 to 7, the computer moves for both sides (AiPonderMove
+// on a worker job, as the game runs it) until the game is over or has max
+// plies. Prints per game:
+//
+//   game <name>
+//   move <coordinate> <short algebraic text> <FEN after it>     (per ply)
+//   end <reason> [<detail>]
+//   pgn <file>                                                   (with --pgn-dir)
+//   memory <resident kB> <resident kB of the hash tables>
+//
+// The memory line comes after the game's engine is gone.
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <memory>
+#include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "Engine.h"
+#include "EngineThread.h"
+#include "FenCounters.h"
 #include "FenValidation.h"
 #include "LegalMoves.h"
+#include "PGN.h"
+#include "Zobrist.h"
 
 namespace {
 
-constexpr int kMaxPlies = 300;
+struct Game {
+  std::string name;
+  int depth = 0;
+  int maxPlies = 0;
+  std::string fen;  // standard FEN
+  std::vector<std::string> moves;
+};
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  std::string part;
+  std::istringstream in(text);
+  while (std::getline(in, part, separator))
+    if (separator != ' ' || !part.empty()) parts.push_back(part);
+  if (!text.empty() && text.back() == separator && separator != ' ') parts.emplace_back();
+  return parts;
+}
+
+std::optional<Game> ParseGame(const std::string& line) {
+  const auto fields = Split(line, '\t');
+  if (fields.size() != 5) return std::nullopt;
+  Game game;
+  game.name = fields[0];
+  game.depth = std::atoi(fields[1].c_str());
+  game.maxPlies = std::atoi(fields[2].c_str());
+  game.fen = fields[3];
+  game.moves = Split(fields[4], ' ');
+  if (game.depth < 0 || game.depth > 7 || game.maxPlies < 0) return std::nullopt;
+  return game;
+}
+
+std::string Coordinate(const MoveContent& move) {
+  ChessPieceType promotion = ChessPieceType::None;
+  switch (move.PawnPromotedTo) {
+    case ChessPieceType::Queen:
+    case ChessPieceType::Rook:
+    case ChessPieceType::Bishop:
+    case ChessPieceType::Knight: promotion = move.PawnPromotedTo; break;
+    default: break;
+  }
+  return ToCoordinate({move.MovingPiecePrimary.SrcPosition, move.MovingPiecePrimary.DstPosition, promotion});
+}
 
 const char* EndReason(const Engine& engine) {
   const Board& board = engine.ChessBoard;
@@ -26,36 +96,149 @@ const char* EndReason(const Engine& engine) {
   return "none";
 }
 
+// As the game's PGN panel names the players and the result.
+std::string GamePgn(Engine& engine) {
+  const bool humanWhite = engine.HumanPlayer == ChessPieceColor::White;
+  PGN::Result result = PGN::Result::Ongoing;
+  if (engine.IsGameOver()) {
+    result = engine.ChessBoard.WhiteMate   ? PGN::Result::Black
+             : engine.ChessBoard.BlackMate ? PGN::Result::White
+                                           : PGN::Result::Tie;
+  }
+  std::vector<MoveContent> history = engine.MoveHistory;
+  return PGN::GeneratePGN(history, 0, humanWhite ? "Human Opponent" : "Computer Opponent",
+                          humanWhite ? "Computer Opponent" : "Human Opponent", result, engine.HistoryStartFEN);
+}
+
+long ResidentKilobytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+  return -1;
+}
+
+// The hash tables are handed out as zero pages and become resident as slots
+// are used, so they are counted apart from the rest.
+long ResidentKilobytes(const void* start, std::size_t bytes) {
+  if (start == nullptr || bytes == 0) return 0;
+  const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const auto first = reinterpret_cast<std::uintptr_t>(start) & ~(page - 1);
+  const auto end = reinterpret_cast<std::uintptr_t>(start) + bytes;
+  std::vector<unsigned char> resident((end - first + page - 1) / page);
+  if (::mincore(reinterpret_cast<void*>(first), end - first, resident.data()) != 0) return -1;
+  long pages = 0;
+  for (unsigned char r : resident) pages += r & 1;
+  return pages * static_cast<long>(page / 1024);
+}
+
+long TableKilobytes() {
+  return ResidentKilobytes(Zobrist::TranpositionTable, Zobrist::MaxSize * sizeof(Zobrist::TableEntry)) +
+         ResidentKilobytes(Zobrist::TranpositionTableEval, Zobrist::MaxSize * sizeof(Zobrist::TableEntryEval));
+}
+
+void PrintMove(const Engine& engine) {
+  MoveContent move = engine.MoveHistory.back();
+  std::cout << "move " << Coordinate(move) << ' ' << move.PgnMove << ' ' << engine.FEN() << '\n';
+}
+
+// The player's move as the game makes it from two taps and the promotion buttons.
+std::string HumanMove(Engine& engine, const std::string& text) {
+  const auto move = ParseCoordinate(text);
+  if (!move) return "not a coordinate move";
+  const auto column = [](std::uint8_t s) { return static_cast<std::uint8_t>(s % 8); };
+  const auto row = [](std::uint8_t s) { return static_cast<std::uint8_t>(s / 8); };
+  if (!engine.IsValidMove(column(move->Src), row(move->Src), column(move->Dst), row(move->Dst)))
+    return "IsValidMove refused it";
+  engine.PromoteToPieceType = move->Promotion == ChessPieceType::None ? ChessPieceType::Queen : move->Promotion;
+  if (!engine.MovePiece(move->Src, move->Dst)) return "MovePiece refused it";
+  return "";
+}
+
+// The computer's move as the game runs it: a job on a worker, polled until done.
+std::string ComputerMove(const std::shared_ptr<Engine>& engine) {
+  engine->HumanPlayer = Opposite(engine->WhoseMove());
+  auto job = std::make_shared<EngineThread>();
+  job->engine = engine;
+  engine->Thinking = true;
+  job->Start();
+  while (!job->Update()) std::this_thread::sleep_for(std::chrono::microseconds(200));
+  return job->TakeError();
+}
+
+void Play(const Game& game, const std::filesystem::path& pgnFolder) {
+  std::cout << "game " << game.name << '\n';
+  if (auto problem = FenProblem(game.fen)) {
+    std::cout << "end refused-fen " << *problem << '\n';
+    return;
+  }
+  // A new game starts from the initial position; a stored one from its FEN.
+  auto engine = game.fen == Engine::StartFen ? std::make_shared<Engine>()
+                                             : std::make_shared<Engine>(EngineFenFromStandard(game.fen));
+  engine->PlyDepthSearched = static_cast<std::uint8_t>(game.depth);
+  std::string end;
+  for (const std::string& move : game.moves) {
+    if (std::string why = HumanMove(*engine, move); !why.empty()) {
+      end = "refused " + move + " " + why;
+      break;
+    }
+    PrintMove(*engine);
+  }
+  if (end.empty() && game.depth > 0) {
+    while (static_cast<int>(engine->MoveHistory.size()) < game.maxPlies && !engine->IsGameOver()) {
+      const std::size_t before = engine->MoveHistory.size();
+      if (std::string error = ComputerMove(engine); !error.empty()) {
+        end = "error " + error;
+        break;
+      }
+      if (engine->MoveHistory.size() == before) break;  // mated, stalemated or drawn: no move
+      PrintMove(*engine);
+    }
+  }
+  if (end.empty()) {
+    if (engine->IsGameOver()) end = EndReason(*engine);
+    else if (game.depth == 0) end = "moves-played";
+    else if (static_cast<int>(engine->MoveHistory.size()) >= game.maxPlies) end = "ply-limit";
+    else end = "none";  // the computer made no move in a game that goes on
+  }
+  std::cout << "end " << end << '\n';
+
+  if (!pgnFolder.empty()) {
+    const auto started = std::chrono::steady_clock::now();
+    const std::string text = GamePgn(*engine);
+    const auto micros =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started).count();
+    const std::filesystem::path file = pgnFolder / (game.name + ".pgn");
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+    std::cout << "pgn " << file.string() << ' ' << micros << '\n';
+  }
+  engine.reset();
+  ThreadedJob::WaitForLast();
+  std::cout << "memory " << ResidentKilobytes() << ' ' << TableKilobytes() << '\n' << std::flush;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: chess-selfplay <depth> <fen>\n";
-    return 2;
+  std::filesystem::path pgnFolder;
+  for (int i = 1; i < argc; ++i) {
+    const std::string argument = argv[i];
+    if (argument == "--pgn-dir" && i + 1 < argc) {
+      pgnFolder = argv[++i];
+    } else {
+      std::cerr << "usage: chess-selfplay [--pgn-dir DIR] < games\n";
+      return 2;
+    }
   }
-  const int depth = std::atoi(argv[1]);
-  const std::string fen = argv[2];
-  if (depth < 1 || depth > 7 || FenProblem(fen)) {
-    std::cerr << "a depth of 1 to 7 and a playable FEN, please\n";
-    return 2;
+  std::string line;
+  while (std::getline(std::cin, line)) {
+    if (line.empty()) continue;
+    const auto game = ParseGame(line);
+    if (!game) {
+      std::cerr << "not a game line: " << line << '\n';
+      return 2;
+    }
+    Play(*game, pgnFolder);
   }
-
-  Engine engine(fen);
-  engine.PlyDepthSearched = static_cast<std::uint8_t>(depth);
-  for (int ply = 0; ply < kMaxPlies; ++ply) {
-    if (engine.IsGameOver()) break;
-    engine.HumanPlayer = Opposite(engine.WhoseMove());
-    const std::size_t before = engine.MoveHistory.size();
-    engine.AiPonderMove();
-    if (engine.MoveHistory.size() == before) break;  // mated, stalemated or drawn: no move
-    const MoveContent& move = engine.MoveHistory.back();
-    const bool promotes = move.MovingPiecePrimary.PieceType == ChessPieceType::Pawn &&
-                          (move.MovingPiecePrimary.DstPosition < 8 || move.MovingPiecePrimary.DstPosition >= 56);
-    const CoordinateMove coordinate{move.MovingPiecePrimary.SrcPosition, move.MovingPiecePrimary.DstPosition,
-                                    promotes ? ChessPieceType::Queen : ChessPieceType::None};
-    std::cout << "move " << ToCoordinate(coordinate) << ' ' << engine.FEN() << '\n';
-  }
-  std::cout << "end " << (engine.MoveHistory.size() >= static_cast<std::size_t>(kMaxPlies) ? "ply-limit" : EndReason(engine))
-            << '\n';
   return 0;
 }
