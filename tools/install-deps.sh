@@ -6,8 +6,9 @@ set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config libstb-dev fonts-dejavu-core libsdl2-dev libgles-dev libegl-dev libopenal-dev)
 if [ "${1:-build}" = "test" ]; then
   packages+=(googletest libgtest-dev libbenchmark-dev xvfb libgl1-mesa-dri libglx-mesa0 clang libclang-rt-14-dev)
-  # A PGN reader the game texts are checked with.
-  packages+=(pgn-extract)
+  # Other chess programs the tests check against: a PGN reader, an xboard
+  # adapter for UCI engines and an xboard engine to play matches with.
+  packages+=(pgn-extract polyglot fairymax)
   # A Node.js from elsewhere brings its own npm; Debian's npm would clash with it.
   command -v node >/dev/null 2>&1 || packages+=(nodejs)
   command -v npm >/dev/null 2>&1 || packages+=(npm)
