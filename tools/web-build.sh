@@ -1,11 +1,11 @@
 #!/bin/sh
 # Builds the browser version into a static folder (default build-web/site):
-#   tools/web-build.sh [SITE_DIR]
+#   tools/web-build.sh [SITE_DIR]      (build folder: $POCKET_WEB_BUILD, default build-web)
 # Needs Debian's emscripten and python3. Serve the folder over HTTPS (or from
 # localhost); web/sw.js adds the cross-origin isolation headers threads need.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
-build="$root/build-web"
+build=${POCKET_WEB_BUILD:-"$root/build-web"}
 site=${1:-"$build/site"}
 # Debian's emscripten finds its JavaScript modules (acorn) only through this.
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
@@ -15,7 +15,7 @@ export PKG_CONFIG_LIBDIR="$root/web/pkgconfig"
 export PKG_CONFIG_PATH=
 
 emcmake cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DPOCKET_BUILD_TESTS=OFF -DPOCKET_BUILD_BENCH=OFF \
+  -DPOCKET_BUILD_TESTS=OFF -DPOCKET_BUILD_BENCH=OFF -DPOCKET_WERROR=ON \
   -DCMAKE_CXX_FLAGS="-pthread" >/dev/null
 cmake --build "$build" --target chess-web
 

@@ -1,11 +1,18 @@
 // The game in the browser: the same scenes as the native program on the web
 // back end. The browser owns the loop, so each frame is one callback.
+// index.html?bench instead times the computer's move (MoveTiming) and shows
+// the figures on the page.
 #include <emscripten.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <fstream>
+#include <string_view>
 
 #include "ChessScenes.h"
+#include "MoveTiming.h"
+#include "TestHook.h"
 #include "host/Host.h"
 #include "host/backends/web/WebPlatform.h"
 
@@ -16,12 +23,26 @@
 #define POCKET_MORE_GAMES_LINK ""
 #endif
 
+// clang-format off
+EM_JS(void, pocket_publish, (const char* name, const char* text), {
+  Module[UTF8ToString(name)] = UTF8ToString(text);
+});
+EM_JS(void, pocket_show_report, (const char* text), {
+  const message = document.getElementById('message');
+  message.style.whiteSpace = 'pre';
+  message.style.fontFamily = 'monospace';
+  message.style.fontSize = '12px';
+  message.textContent = UTF8ToString(text);
+});
+// clang-format on
+
 namespace {
 
 // On the heap and never destroyed: main() returns to the browser while the
 // game goes on, and a page ends without running destructors anyway.
 host::WebPlatform* g_platform = nullptr;
 host::Host* g_game = nullptr;
+MoveTiming* g_timing = nullptr;
 
 void frame() {
   g_game->runFrame();
@@ -29,9 +50,40 @@ void frame() {
   g_platform->mirrorSettings(g_game->settings());
 }
 
+void benchFrame() {
+  if (!g_timing->Poll()) return;
+  std::string report = g_timing->Report();
+  std::fputs(report.c_str(), stdout);
+  std::fflush(stdout);
+  pocket_publish("pocketBenchReport", report.c_str());
+  pocket_show_report(report.c_str());
+  emscripten_cancel_main_loop();
+}
+
+int startBench(int depth) {
+  std::ifstream in("/bench/positions.txt");
+  g_timing = new MoveTiming(MoveTiming::ReadPositions(in), depth);
+  emscripten_set_main_loop(benchFrame, 0, 0);
+  return 0;
+}
+
 }  // namespace
 
-int main() {
+// Window.pocketTest() (index.html) calls this and reads Module.pocketState.
+extern "C" EMSCRIPTEN_KEEPALIVE void pocket_test_state() {
+  if (g_game == nullptr) {
+    pocket_publish("pocketState", "{}");
+    return;
+  }
+  g_platform->keepDrawnTexts();
+  pocket_publish("pocketState", TestState(*g_game, g_platform->pixelRatio(), g_platform->drawnTexts()).c_str());
+}
+
+int main(int argc, char** argv) {
+  if (argc > 1 && std::string_view(argv[1]) == "--bench") {
+    int depth = argc > 2 ? std::atoi(argv[2]) : 5;
+    return startBench(depth >= 1 && depth <= 7 ? depth : 5);
+  }
   try {
     const char* settingsFile = "/pocket-chess/settings.txt";  // in memory, filled from localStorage
     g_platform = new host::WebPlatform("#canvas");

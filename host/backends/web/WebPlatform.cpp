@@ -83,6 +83,22 @@ EM_JS(void, pocket_wake_lock, (int keepAwake), {
     Module.pocketWakeLock = null;
   }
 });
+EM_JS(void, pocket_status, (const char* text), {
+  const region = document.getElementById('status');
+  if (region) region.textContent = UTF8ToString(text);
+});
+EM_JS(void, pocket_audio_unlock, (), {
+  // Browsers start WebAudio only inside a user gesture, and Chrome counts the end
+  // of a touch, not its start; phones also suspend it again (a call, the lock
+  // screen). So every gesture resumes whatever context is not running.
+  const resume = () => {
+    if (typeof AL === 'undefined' || !AL.contexts) return;
+    for (const c of Object.values(AL.contexts)) {
+      if (c && c.audioCtx && c.audioCtx.state !== 'running') c.audioCtx.resume().catch(e => console.warn('Audio: ' + e));
+    }
+  };
+  ['pointerup', 'touchend', 'mouseup', 'keydown'].forEach(e => document.addEventListener(e, resume, true));
+});
 // clang-format on
 
 namespace host {
@@ -184,6 +200,7 @@ WebPlatform::WebPlatform(std::string canvasSelector) : canvas_(std::move(canvasS
 
   gles_ = std::make_unique<GlesRenderer>();
   audio_ = std::make_unique<OpenAlAudio>();
+  pocket_audio_unlock();
 }
 
 WebPlatform::~WebPlatform() {
@@ -250,30 +267,39 @@ bool WebPlatform::openLink(const std::string& url) {
 
 void WebPlatform::setScreenSleepAllowed(bool allowed) { pocket_wake_lock(allowed ? 0 : 1); }
 
+void WebPlatform::statusChanged(const std::string& text) { pocket_status(text.c_str()); }
+
 void WebPlatform::render(const RenderFrame& frame, const GuiDrawList& gui, const QualitySettings& quality) {
   gles_->render(frame, gui, quality, width_, height_);
+  if (!keepTexts_) return;
+  drawnTexts_.clear();
+  for (const GuiDrawCommand& command : gui.commands()) {
+    if (command.kind == GuiDrawCommand::Kind::Text) drawnTexts_.emplace_back(gui.text(command));
+  }
 }
 
 void WebPlatform::restoreSettings(const std::filesystem::path& file) {
   std::string prefix(web_settings::kPrefix);
   int count = pocket_storage_count(prefix.c_str());
-  SettingValues values;
+  std::vector<web_settings::Entry> entries;
   for (int i = 0; i < count; ++i) {
     char* name = pocket_storage_entry(i, 0);
     char* text = pocket_storage_entry(i, 1);
-    if (auto value = web_settings::decodeValue(text)) {
-      values.emplace(name, std::move(*value));
-    } else {
-      debugLog(std::string("Settings: dropped the unreadable value of ") + name);
-      pocket_storage_set((prefix + name).c_str(), nullptr);
-    }
+    entries.push_back({name, text});
     std::free(name);
     std::free(text);
   }
+  web_settings::Restored restored = web_settings::restore(entries);
+  for (const std::string& name : restored.dropped) {
+    debugLog("Settings: dropped the unreadable value of " + name);
+    pocket_storage_set((prefix + name).c_str(), nullptr);
+  }
   std::error_code error;
   std::filesystem::create_directories(file.parent_path(), error);
-  if (!writeFileAtomically(file, settings_file::encode(values))) debugLog("Settings: could not prepare the store");
-  mirrored_ = std::move(values);
+  if (!writeFileAtomically(file, settings_file::encode(restored.values))) {
+    debugLog("Settings: could not prepare the store");
+  }
+  mirrored_ = std::move(restored.values);
 }
 
 void WebPlatform::mirrorSettings(const SettingsStore& store) {

@@ -37,6 +37,7 @@ class WebPlatform : public Platform, private RenderBackend {
   RuntimePlatform runtimePlatform() const override;
   bool openLink(const std::string& url) override;
   void setScreenSleepAllowed(bool allowed) override;
+  void statusChanged(const std::string& text) override;  // into the page's live region (#status)
   RenderBackend& renderer() override { return *this; }
   AudioBackend& audio() override { return *audio_; }
 
@@ -56,6 +57,10 @@ class WebPlatform : public Platform, private RenderBackend {
     int key = 0;
   };
   void queue(Event event) { events_.push_back(event); }
+
+  // The texts the GUI drew in the last frame, kept once asked for (by the page's tests).
+  void keepDrawnTexts() { keepTexts_ = true; }
+  const std::vector<std::string>& drawnTexts() const { return drawnTexts_; }
   float pixelRatio() const { return ratio_; }
   long long activeTouch = -1;  // the finger that drives the pointer, -1 when none
 
@@ -71,6 +76,8 @@ class WebPlatform : public Platform, private RenderBackend {
   std::vector<Event> events_;
   int width_ = 0, height_ = 0;
   float ratio_ = 1;
+  bool keepTexts_ = false;
+  std::vector<std::string> drawnTexts_;
   SettingValues mirrored_;
   std::uint64_t mirroredRevision_ = ~std::uint64_t{0};
 };

@@ -1,0 +1,110 @@
+#include "TestHook.h"
+
+#include <cstdio>
+#include <mutex>
+
+#include "GamePlay.h"
+#include "host/Camera.h"
+#include "host/Host.h"
+#include "host/Renderers.h"
+#include "host/widgets/ButtonWidget.h"
+#include "host/widgets/TextWidget.h"
+
+namespace {
+
+std::string jsonText(std::string_view text) {
+  std::string out = "\"";
+  for (char c : text) {
+    auto u = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (u < 0x20) {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\u%04x", u);
+      out += escape;
+    } else {
+      out += c;
+    }
+  }
+  return out + '"';
+}
+
+std::string number(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", static_cast<double>(value));
+  return text;
+}
+
+std::string squareName(int index) { return {static_cast<char>('a' + index % 8), static_cast<char>('8' - index / 8)}; }
+
+// What the piece object shows: "WhitePawn" and the like, empty when nothing.
+std::string drawnPiece(const host::GameObject& piece) {
+  if (auto* sprite = piece.getComponent<host::SpriteRenderer>()) {
+    return sprite->enabled() && sprite->sprite ? sprite->sprite->name : "";
+  }
+  auto* mesh = piece.getComponent<host::MeshRenderer>();
+  auto* filter = piece.getComponent<host::MeshFilter>();
+  if (mesh == nullptr || !mesh->enabled() || filter == nullptr || !filter->mesh || !mesh->material) return "";
+  std::string colour = mesh->material->name.rfind("White", 0) == 0 ? "White" : "Black";
+  std::string kind = filter->mesh->name();
+  if (!kind.empty()) kind[0] = static_cast<char>(kind[0] - 'a' + 'A');
+  return colour + kind;
+}
+
+}  // namespace
+
+std::string TestState(host::Host& game, float pixelRatio, const std::vector<std::string>& drawnTexts) {
+  host::Scene& scene = game.scene();
+  auto css = [pixelRatio](float pixels) { return number(pixels / pixelRatio); };
+  std::string json = "{\"scene\":" + jsonText(game.scenes().currentName());
+  json += ",\"width\":" + css(static_cast<float>(game.screenWidth()));
+  json += ",\"height\":" + css(static_cast<float>(game.screenHeight()));
+
+  json += ",\"buttons\":[";
+  bool first = true;
+  for (const auto& object : scene.objects()) {
+    if (object->destroyed() || !object->activeInHierarchy()) continue;
+    auto* button = object->getComponent<host::ButtonWidget>();
+    if (button == nullptr || !button->enabled()) continue;
+    std::string label;
+    for (host::GameObject* child : object->children()) {
+      if (auto* text = child->getComponent<host::TextWidget>()) label = text->text;
+    }
+    host::Rect r = button->pixelRect();
+    std::string image = button->image ? button->image->name : "";
+    json += (first ? "" : ",") + std::string("{\"name\":") + jsonText(object->name()) + ",\"label\":" + jsonText(label) +
+            ",\"image\":" + jsonText(image) +
+            ",\"x\":" + css(r.x) + ",\"y\":" + css(r.y) + ",\"w\":" + css(r.width) + ",\"h\":" + css(r.height) + "}";
+    first = false;
+  }
+  json += "]";
+
+  host::Camera* camera = game.activeCamera();
+  host::GameObject* controller = scene.find("GamePlay");
+  GamePlay* play = controller != nullptr ? controller->getComponent<GamePlay>() : nullptr;
+  if (camera != nullptr && play != nullptr && play->engine) {
+    host::Vec2 screen{static_cast<float>(game.screenWidth()), static_cast<float>(game.screenHeight())};
+    std::string squares, pieces;
+    for (int i = 0; i < 64; ++i) {
+      host::GameObject* square = scene.find(std::to_string(i));
+      if (square == nullptr) continue;
+      host::Vec2 at = camera->worldToScreenPoint(square->worldPosition(), screen);
+      squares += (squares.empty() ? "" : ",") + jsonText(squareName(i)) + ":[" + css(at.x) + "," + css(at.y) + "]";
+      host::GameObject* piece = play->pieces3D[static_cast<std::size_t>(i)];
+      std::string shown = piece != nullptr ? drawnPiece(*piece) : "";
+      if (!shown.empty()) pieces += (pieces.empty() ? "" : ",") + jsonText(squareName(i)) + ":" + jsonText(shown);
+    }
+    std::string fen;
+    {
+      std::lock_guard lock(play->engine->BoardMutex);
+      fen = play->engine->FEN();
+    }
+    json += ",\"squares\":{" + squares + "},\"pieces\":{" + pieces + "},\"fen\":" + jsonText(fen);
+    json += std::string(",\"thinking\":") + (play->engine->Thinking ? "true" : "false");
+  }
+
+  json += ",\"texts\":[";
+  for (std::size_t i = 0; i < drawnTexts.size(); ++i) json += (i ? "," : "") + jsonText(drawnTexts[i]);
+  return json + "]}";
+}
