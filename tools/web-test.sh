@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds the browser version and checks it in headless Chromium (Debian's
+# chromium, driven by playwright-core from web/test): the start-up check, then
+# the end-to-end games as a phone and a desktop and the small-phone layouts.
+#   tools/web-test.sh [OUT_DIR]     (screenshots; default <build>/screenshots)
+# The build folder is $POCKET_WEB_BUILD (default build-web).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+export POCKET_WEB_BUILD=${POCKET_WEB_BUILD:-"$root/build-web"}
+out=${1:-"$POCKET_WEB_BUILD/screenshots"}
+
+bash "$root/tools/web-build.sh" >/dev/null
+(cd "$root/web/test" && npm ci --no-audit --no-fund --silent)
+
+log=$(mktemp)
+python3 "$root/tools/serve-web" "$POCKET_WEB_BUILD/site" --port 0 >"$log" 2>&1 &
+server=$!
+trap 'kill "$server" 2>/dev/null || true; rm -f "$log"' EXIT
+url=""
+for _ in $(seq 100); do
+  url=$(grep -o 'http://[0-9.:]*/' "$log" || true)
+  [ -n "$url" ] && break
+  sleep 0.1
+done
+[ -n "$url" ] || { echo "web-test: the server did not start" >&2; cat "$log" >&2; exit 1; }
+
+node "$root/web/test/smoke.mjs" "$url" "$out"
+node "$root/web/test/e2e.mjs" "$url" "$out"

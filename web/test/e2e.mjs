@@ -1,0 +1,277 @@
+// Plays the browser build end to end in headless Chromium, as a phone (touch,
+// 390x844, scale 2) and as a desktop (mouse, 1280x800): main menu, new game,
+// options (White, Hard), a first move the book does not know, the computer's
+// searched reply, the in-game menu and the PGN panel, then a reload and the
+// stored game continued. The status is read from the page's live region; taps
+// and clicks go to the canvas where window.pocketTest() says the buttons and
+// squares are. Then checks the layout of every screen at 360x640 and 640x360.
+//   node web/test/e2e.mjs URL OUT_DIR      (needs Debian's chromium; saves screenshots in OUT_DIR)
+import { chromium } from 'playwright-core';
+import fs from 'node:fs';
+import path from 'node:path';
+
+const url = process.argv[2] || 'http://127.0.0.1:8080/';
+const out = process.argv[3] || 'web-test-output';
+fs.mkdirSync(out, { recursive: true });
+const kMinTarget = 34;  // CSS px, about 9 mm on a phone: the smallest button a finger hits reliably
+
+const args = ['--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
+              '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
+              // as on phones: no sound before the first gesture, so the test sees the back end start it
+              '--autoplay-policy=user-gesture-required'];
+if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');  // Chromium refuses root otherwise
+
+const failures = [];
+function check(condition, text) {
+  if (!condition) failures.push(text);
+  return condition;
+}
+
+// Every text the live region announces, in order, survives reloads in window.statusLog.
+const recordStatus = () => {
+  window.statusLog = [];
+  document.addEventListener('DOMContentLoaded', () => {
+    const region = document.getElementById('status');
+    new MutationObserver(() => window.statusLog.push(region.textContent))
+      .observe(region, { childList: true, characterData: true, subtree: true });
+  });
+};
+
+class Player {
+  constructor(page, name, touch) {
+    this.page = page;
+    this.name = name;
+    this.touch = touch;
+    this.shots = 0;
+  }
+  state() { return this.page.evaluate(() => window.pocketTest()); }
+  status() { return this.page.evaluate(() => document.getElementById('status').textContent); }
+  statusLog() { return this.page.evaluate(() => window.statusLog); }
+  audio() {
+    return this.page.evaluate(() => (typeof AL === 'undefined' || !AL.contexts) ? [] :
+      Object.values(AL.contexts).filter(c => c && c.audioCtx).map(c => c.audioCtx.state));
+  }
+  // As a phone's browser holds sound before the first gesture, or after a call.
+  async audioRunning() {
+    const end = Date.now() + 3000;  // resuming is asynchronous
+    while (Date.now() < end) {
+      const states = await this.audio();
+      if (states.length > 0 && states.every(s => s === 'running')) return true;
+      await this.page.waitForTimeout(50);
+    }
+    return false;
+  }
+  suspendAudio() {
+    return this.page.evaluate(() => Promise.all(Object.values(AL.contexts).map(c => c.audioCtx.suspend())));
+  }
+  async until(what, test, timeout = 30000) {
+    const end = Date.now() + timeout;
+    let last;
+    while (Date.now() < end) {
+      last = await this.state().catch(() => null);
+      if (last && test(last)) return last;
+      await this.page.waitForTimeout(50);
+    }
+    throw new Error(`${this.name}: ${what} did not happen within ${timeout / 1000} s; last state ` +
+                    JSON.stringify(last && { scene: last.scene, buttons: last.buttons.map(b => b.name), fen: last.fen }));
+  }
+  async untilStatus(test, what, timeout = 30000) {
+    await this.page.waitForFunction(test, null, { timeout, polling: 50 })
+      .catch(async () => { throw new Error(`${this.name}: ${what}; status "${await this.status()}"`); });
+  }
+  async press(x, y) {
+    if (this.touch) await this.page.touchscreen.tap(x, y);
+    else await this.page.mouse.click(x, y);
+  }
+  async button(name) {
+    const state = await this.until(`button ${name}`, s => s.buttons.some(b => b.name === name));
+    const b = state.buttons.find(b => b.name === name);
+    await this.press(b.x + b.w / 2, b.y + b.h / 2);
+    return b;
+  }
+  async square(name) {
+    const state = await this.until('the board', s => s.squares && s.squares[name]);
+    const [x, y] = state.squares[name];
+    await this.press(x, y);
+    await this.page.waitForTimeout(100);  // a few frames: the game reads a tap per frame
+  }
+  async shot(what) {
+    await this.page.waitForTimeout(400);  // the menus slide and fade
+    const file = path.join(out, `${this.name}-${String(++this.shots).padStart(2, '0')}-${what}.png`);
+    await this.page.screenshot({ path: file });
+    console.log(`  screenshot ${file}`);
+  }
+}
+
+// The squares whose drawn piece changed.
+function changed(before, after) {
+  const squares = new Set([...Object.keys(before), ...Object.keys(after)]);
+  return [...squares].filter(s => before[s] !== after[s]).sort();
+}
+
+async function playGame(browser, name, options) {
+  const started = Date.now();
+  console.log(`${name}: ${JSON.stringify(options)}`);
+  const context = await browser.newContext(options);
+  await context.addInitScript(recordStatus);
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', e => errors.push(e.message));
+  page.on('console', m => { if (m.type() === 'error') errors.push(m.text()); });
+  const p = new Player(page, name, options.hasTouch);
+  try {
+    await page.goto(url);
+    // The first visit may reload once while the service worker takes over.
+    let menu = await p.until('the main menu', s => s.scene === 'MainMenu' && s.buttons.some(b => b.name === 'NewGameButton'), 60000);
+    check(!menu.buttons.some(b => b.name === 'LoadButton'), `${name}: a fresh profile offers to continue a game`);
+    check(await page.evaluate(() => self.crossOriginIsolated), `${name}: the page is not cross-origin isolated`);
+    await p.shot('main-menu');
+    const audioAtStart = await p.audio();
+    await p.suspendAudio();
+    const audioBefore = await p.audio();
+
+    await p.button('NewGameButton');
+    await p.until('the options screen', s => s.scene === 'Options');
+    const audioAfter = await p.audioRunning();
+    console.log(`  sound at the start ${audioAtStart}, held ${audioBefore}, running after the first tap: ${audioAfter}`);
+    check(audioBefore.length > 0 && audioBefore.every(s => s === 'suspended'), `${name}: the sound could not be held`);
+    check(audioAfter, `${name}: sound did not start on the first tap`);
+    for (let i = 0; i < 3; ++i) {
+      const side = (await p.state()).buttons.find(b => b.name === 'SideButton');
+      if (side.image.startsWith('White')) break;
+      await p.button('SideButton');
+      await page.waitForTimeout(100);
+    }
+    for (let i = 0; i < 3; ++i) {
+      const level = (await p.state()).buttons.find(b => b.name === 'DifficultyButton');
+      if (level.label === 'Hard') break;
+      await p.button('DifficultyButton');
+      await page.waitForTimeout(100);
+    }
+    const options_ = await p.state();
+    check(options_.buttons.find(b => b.name === 'SideButton').image.startsWith('White'), `${name}: the side is not White`);
+    check(options_.buttons.find(b => b.name === 'DifficultyButton').label === 'Hard', `${name}: the level is not Hard`);
+    await p.shot('options');
+
+    await p.button('StartButton');
+    await p.until('the game', s => s.scene === 'MainScene' && s.squares);
+    await p.untilStatus(() => document.getElementById('status').textContent !== '', 'no status line');
+    const start = await p.state();
+    check(start.fen.startsWith('rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w'), `${name}: not the start position: ${start.fen}`);
+    await p.shot('new-game');
+
+    // 1. a3 is not in the book: the reply is searched.
+    await page.evaluate(() => { window.statusLog = []; });
+    await p.square('a2');
+    await p.square('a3');
+    await p.untilStatus(() => window.statusLog.some(t => /^Thinking \d+%$/.test(t)), 'no "Thinking n%"', 20000);
+    const moved = await p.state();
+    check(moved.pieces.a3 === 'WhitePawn' && !moved.pieces.a2, `${name}: the pawn is not drawn on a3`);
+    await p.untilStatus(() => document.getElementById('status').textContent === "White's Turn",
+                        'the computer did not reply within 60 s', 60000);
+    const replied = await p.until('the reply on the board', s => !s.thinking && / w /.test(s.fen));
+    const squares = changed(moved.pieces, replied.pieces);
+    const log = await p.statusLog();
+    console.log(`  status: ${JSON.stringify(log)}; the reply changed ${squares.join(' ')}`);
+    check(squares.length >= 2 && squares.some(s => !replied.pieces[s] && (moved.pieces[s] || '').startsWith('Black')) &&
+          squares.some(s => (replied.pieces[s] || '').startsWith('Black')), `${name}: no black move drawn (${squares})`);
+    await p.shot('computer-replied');
+
+    // The sound is held again (as after a call): the next tap restarts it.
+    await p.suspendAudio();
+    await p.button('MenuButton');
+    await p.until('the in-game menu', s => s.buttons.some(b => b.name === 'PGNButton'));
+    check(await p.audioRunning(), `${name}: sound held again did not restart on a tap`);
+    await p.shot('game-menu');
+    await p.button('PGNButton');
+    const pgn = await p.until('the PGN panel', s => s.texts.some(t => t.includes('1. a3 ')));
+    const text = pgn.texts.find(t => t.includes('1. a3 '));
+    check(/1\. a3 [NBRQK]?[a-h]?x?[a-h][1-8]/.test(text), `${name}: the PGN lacks the reply: ${text}`);
+    check(text.includes('[White "Human Opponent"]'), `${name}: the PGN does not name the human as White`);
+    await p.shot('pgn');
+    await p.button('ClosePNGButton');
+    await p.until('the closed panel', s => !s.buttons.some(b => b.name === 'ClosePNGButton'));
+
+    // The stored game survives a reload and is continued from the main menu.
+    await page.reload();
+    menu = await p.until('the main menu after the reload', s => s.scene === 'MainMenu' && s.buttons.some(b => b.name === 'LoadButton'), 60000);
+    await p.shot('menu-after-reload');
+    await p.button('LoadButton');
+    await p.until('the continued game', s => s.scene === 'MainScene' && s.squares);
+    await p.untilStatus(() => document.getElementById('status').textContent === 'Game Loaded', 'no "Game Loaded"');
+    const continued = await p.state();
+    check(continued.fen === replied.fen, `${name}: continued ${continued.fen}, stored ${replied.fen}`);
+    check(changed(replied.pieces, continued.pieces).length === 0, `${name}: the continued board is drawn differently`);
+    await p.shot('continued');
+  } catch (e) {
+    failures.push(e.message);
+    await p.shot('failure').catch(() => {});
+  } finally {
+    for (const e of errors) failures.push(`${name}: page error: ${e}`);
+    await context.close();
+  }
+  console.log(`${name}: ${((Date.now() - started) / 1000).toFixed(1)} s`);
+}
+
+// Every screen at a small phone's size: each button inside the screen and big
+// enough for a finger, the board's squares all on the screen and as large as it allows.
+async function checkLayout(browser, name, width, height) {
+  console.log(`${name}: ${width}x${height}`);
+  const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+  const page = await context.newPage();
+  const p = new Player(page, name, true);
+  const checkButtons = (state, screen) => {
+    for (const b of state.buttons) {
+      check(b.w >= kMinTarget && b.h >= kMinTarget, `${name} ${screen}: ${b.name} is ${b.w}x${b.h} CSS px`);
+      check(b.x >= 0 && b.y >= 0 && b.x + b.w <= width + 0.5 && b.y + b.h <= height + 0.5, `${name} ${screen}: ${b.name} is cut off`);
+    }
+  };
+  try {
+    await page.goto(url);
+    checkButtons(await p.until('the main menu', s => s.scene === 'MainMenu' && s.buttons.length > 0, 60000), 'main menu');
+    await p.shot('main-menu');
+    await p.button('NewGameButton');
+    checkButtons(await p.until('the options', s => s.scene === 'Options'), 'options');
+    await p.shot('options');
+    await p.button('StartButton');
+    const game = await p.until('the game', s => s.scene === 'MainScene' && s.squares);
+    checkButtons(game, 'game');
+    const xs = Object.values(game.squares).map(s => s[0]), ys = Object.values(game.squares).map(s => s[1]);
+    const side = (Math.max(...xs) - Math.min(...xs)) / 7;  // a square's width on the screen
+    const menuButton = game.buttons.find(b => b.name === 'MenuButton');
+    check(Math.min(...xs) - side / 2 >= 0 && Math.max(...xs) + side / 2 <= width &&
+          Math.min(...ys) - side / 2 >= 0 && Math.max(...ys) + side / 2 <= height, `${name}: the board is cut off`);
+    check(8 * side >= 0.85 * Math.min(width, height - (width < height ? menuButton.h : 0)),
+          `${name}: the board is ${(8 * side).toFixed(0)} CSS px on a ${width}x${height} screen`);
+    console.log(`  board ${(8 * side).toFixed(0)} CSS px; buttons ${game.buttons.map(b => `${b.name} ${b.w}x${b.h}`).join(', ')}`);
+    await p.shot('game');
+    await p.button('MenuButton');
+    checkButtons(await p.until('the in-game menu', s => s.buttons.some(b => b.name === 'PGNButton')), 'in-game menu');
+    await p.shot('game-menu');
+    await p.button('PGNButton');
+    checkButtons(await p.until('the PGN panel', s => s.buttons.some(b => b.name === 'ClosePNGButton')), 'PGN panel');
+    await p.shot('pgn');
+  } catch (e) {
+    failures.push(e.message);
+    await p.shot('failure').catch(() => {});
+  } finally {
+    await context.close();
+  }
+}
+
+const began = Date.now();
+const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', headless: false, args });  // headless=new is in args
+try {
+  await playGame(browser, 'phone', { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+  await playGame(browser, 'desktop', { viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1 });
+  await checkLayout(browser, 'portrait', 360, 640);
+  await checkLayout(browser, 'landscape', 640, 360);
+} finally {
+  await browser.close();
+}
+console.log(`e2e: ${((Date.now() - began) / 1000).toFixed(1)} s`);
+if (failures.length) {
+  console.error('FAILED:\n  ' + failures.join('\n  '));
+  process.exit(1);
+}
+console.log('OK');
