@@ -2,8 +2,7 @@
 # The long soak: 200 games of the engine against itself at depth 3 and 20 at
 # depth 5, each series in one process, every move checked with chess.js, the
 # memory outside the hash tables watched from the first game to the last, and
-# every game text read back by pgn-extract. Prints the figures; about ten
-# minutes on two cores.
+# every game text read back by pgn-extract. Prints the figures.
 #
 # Usage: tools/soak.sh [games at depth 3] [games at depth 5]
 set -euo pipefail
