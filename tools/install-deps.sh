@@ -9,6 +9,8 @@ if [ "${1:-build}" = "test" ]; then
   # Other chess programs the tests check against: a PGN reader, an xboard
   # adapter for UCI engines and an xboard engine to play matches with.
   packages+=(pgn-extract polyglot fairymax)
+  # The browser build and the headless browser its end-to-end test drives.
+  packages+=(emscripten chromium)
   # A Node.js from elsewhere brings its own npm; Debian's npm would clash with it.
   command -v node >/dev/null 2>&1 || packages+=(nodejs)
   command -v npm >/dev/null 2>&1 || packages+=(npm)

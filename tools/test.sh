@@ -29,6 +29,9 @@ ctest --test-dir build-test --output-on-failure --timeout 900 -j "$jobs"
 
 [ "$quick" = 1 ] && exit 0
 
+step "Browser build (emscripten), its start-up and end-to-end tests in headless Chromium"
+POCKET_WEB_BUILD="$PWD/build-test-web" bash tools/web-test.sh
+
 # Any sanitizer report fails its test.
 export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
