@@ -14,10 +14,11 @@
 //   game <name>
 //   move <coordinate> <short algebraic text> <FEN after it>     (per ply)
 //   end <reason> [<detail>]
-//   pgn <file>                                                   (with --pgn-dir)
+//   pgn <file> <microseconds to make the text>                   (with --pgn-dir)
 //   memory <resident kB> <resident kB of the hash tables>
 //
-// The memory line comes after the game's engine is gone.
+// The memory line comes after the game's engine is released (the last worker
+// job holds on to it until the next one starts, as in the game).
 #include <sys/mman.h>
 #include <unistd.h>
 
