@@ -85,7 +85,14 @@ void GamePlay::update() {
       StartComputerIfItsTurn();
     }
   }
-  auto hit = h.raycastFromScreen(h.input().pointerPosition(), 100, kBoardLayerMask);
+  const Input& input = h.input();
+  if (input.lastPointerWasTouch() && !input.pointerHeld() && !input.pointerReleasedThisFrame()) {
+    // A lifted finger points nowhere: no hover marks where it last touched.
+    PlaceMarker(squareRollover, 0, 0, false);
+    if (!CurrentSource.Selected) PlaceMarker(squareSelected, 0, 0, false);
+    return;
+  }
+  auto hit = h.raycastFromScreen(input.pointerPosition(), 100, kBoardLayerMask);
   int column = 0, row = 0;
   if (hit) {
     const std::string& name = hit->object->name();

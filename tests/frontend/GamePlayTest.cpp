@@ -90,6 +90,27 @@ TEST(Selection, TappingThePieceAgainPutsItBackAndAnotherOwnPieceTakesTheSelectio
   EXPECT_EQ(t.fen(), Engine::StartFen);
 }
 
+TEST(Selection, AMouseOverAPieceMarksItButALiftedFingerLeavesNoMark) {
+  for (bool touch : {false, true}) {
+    SCOPED_TRACE(touch ? "touch" : "mouse");
+    GameHarness t;
+    t.open("MainScene");
+    host::Vec2 e2 = t.squarePoint(GameHarness::square("e2"));
+    for (int tap = 0; tap < 2; ++tap) {  // picked up and put back
+      t.h.platform.tap(e2, touch);
+      t.frames(1);
+    }
+    t.frames(2);
+    ASSERT_FALSE(t.game().CurrentSource.Selected);
+    EXPECT_EQ(shown(t, "squareSelected"), !touch);
+    EXPECT_EQ(shown(t, "squareRollover"), !touch);
+    t.h.platform.tap(e2, touch);  // the next tap still picks the piece up
+    t.frames(1);
+    EXPECT_TRUE(t.game().CurrentSource.Selected);
+    EXPECT_TRUE(shown(t, "squareSelected"));
+  }
+}
+
 TEST(Selection, EmptySquaresAndTheOtherSidesPiecesAreNotPickedUp) {
   GameHarness t;
   t.open("MainScene");
