@@ -12,9 +12,18 @@
 #include "Book.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  // One file per process, so that parallel fuzzing jobs do not share it.
-  static const std::filesystem::path file =
-      std::filesystem::temp_directory_path() / ("pocket-fuzz-book-" + std::to_string(getpid()) + ".dat");
+  // One file per process, so that parallel fuzzing jobs do not share it;
+  // removed when the run ends.
+  struct TemporaryFile {
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("pocket-fuzz-book-" + std::to_string(getpid()) + ".dat");
+    ~TemporaryFile() {
+      std::error_code ignored;
+      std::filesystem::remove(path, ignored);
+    }
+  };
+  static const TemporaryFile temporary;
+  const std::filesystem::path& file = temporary.path;
   {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
