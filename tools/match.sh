@@ -9,9 +9,6 @@ cd "$(dirname "$0")/.."
 
 games="${1:-20}"
 depth="${2:-5}"
-bash tools/install-deps.sh test
-(cd tests/oracle && npm ci --no-audit --no-fund --silent)
-cmake -S . -B build-soak -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build-soak --target chess-uci
+bash tools/build-soak.sh chess-uci
 node tests/oracle/match.mjs "$PWD/build-soak/bin/chess-uci" --games "$games" --depth "$depth" \
   --fairymax-depth "$depth" --logs build-soak/match

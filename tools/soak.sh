@@ -10,10 +10,7 @@ cd "$(dirname "$0")/.."
 
 games3="${1:-200}"
 games5="${2:-20}"
-bash tools/install-deps.sh test
-(cd tests/oracle && npm ci --no-audit --no-fund --silent)
-cmake -S . -B build-soak -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build-soak --target chess-selfplay
+bash tools/build-soak.sh chess-selfplay
 
 program="$PWD/build-soak/bin/chess-selfplay"
 texts="$(mktemp -d)"
