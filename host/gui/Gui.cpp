@@ -47,9 +47,19 @@ void Gui::drawStyled(const Rect& rect, std::string_view text, const GuiStyle& st
   if (!text.empty()) {
     Rect inner{rect.x + style.padding, rect.y + style.padding, std::max(0.0f, rect.width - 2 * style.padding),
                std::max(0.0f, rect.height - 2 * style.padding)};
-    drawList_.addText(inner, text, skin_->fontOf(style), faded(state.textColor), style.alignment, style.wordWrap,
-                      style.name);
+    drawList_.addText(inner, text, fittedFont(skin_->fontOf(style), text, style.wordWrap, inner.width),
+                      faded(state.textColor), style.alignment, style.wordWrap, style.name);
   }
+}
+
+// Fixed layouts made for a landscape screen give narrow controls on a portrait
+// one: a line too wide for its control is drawn smaller rather than cut off,
+// down to half its size.
+Font Gui::fittedFont(Font font, std::string_view text, bool wordWrap, float width) {
+  if (wordWrap || !font.isSet() || width <= 0) return font;
+  layoutText(font, text, 0, layout_);
+  if (layout_.width > width) font.size = std::max(font.size * width / layout_.width, font.size * 0.5f);
+  return font;
 }
 
 void Gui::box(const Rect& rect, std::string_view text) { box(rect, text, skin_->box); }

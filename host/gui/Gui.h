@@ -8,6 +8,7 @@
 #include "host/Texture.h"
 #include "host/gui/GuiDrawList.h"
 #include "host/gui/GuiSkin.h"
+#include "host/gui/TextLayout.h"
 
 namespace host {
 
@@ -63,6 +64,7 @@ class Gui {
 
  private:
   void drawStyled(const Rect& rect, std::string_view text, const GuiStyle& style, const GuiStyleState& state);
+  Font fittedFont(Font font, std::string_view text, bool wordWrap, float width);
   Color faded(Color c) const { return enabled ? c : Color{c.r, c.g, c.b, c.a * 0.5f}; }
 
   FontLibrary& fonts_;
@@ -72,6 +74,7 @@ class Gui {
   const Input* input_ = nullptr;
   Vec2 screen_;
   GuiDrawList drawList_;
+  TextLayout layout_;  // scratch for measuring, keeping its memory
   int controlIndex_ = 0;  // counts controls in call order: the slider being dragged keeps its index
   int dragged_ = -1;
   bool overThisPass_ = false;

@@ -190,6 +190,28 @@ TEST_F(GuiTest, TheRecordHoldsTextsRectanglesAndTexturesInOrder) {
   EXPECT_EQ(record.rects[1].rect, (Rect{20, 20, 50, 10}));
 }
 
+TEST_F(GuiTest, ALineTooWideForItsControlIsDrawnSmallerDownToHalfSize) {
+  const std::string name = "Chest of Gold", longName = "Chest of Gold, the largest pack";
+  script->draw = [&](Gui& gui) {
+    gui.button({0, 0, 400, 60}, "Reset");
+    gui.button({0, 100, 120, 60}, name);
+    gui.button({0, 200, 40, 60}, longName);
+    gui.textArea({0, 300, 120, 200}, longName);  // wraps instead
+  };
+  h.frames(1);
+  const Gui& gui = h.host->gui();
+  const float standard = gui.skin().font.size;
+  std::vector<GuiDrawCommand> texts;
+  for (const GuiDrawCommand& c : gui.drawList().commands())
+    if (c.kind == GuiDrawCommand::Kind::Text) texts.push_back(c);
+  ASSERT_EQ(texts.size(), 4u);
+  EXPECT_EQ(texts[0].font.size, standard);  // fits: unchanged
+  EXPECT_LT(texts[1].font.size, standard);
+  EXPECT_LE(textWidth(texts[1].font, name), texts[1].rect.width + 0.5f);
+  EXPECT_FLOAT_EQ(texts[2].font.size, standard / 2);  // no smaller than half
+  EXPECT_EQ(texts[3].font.size, gui.skin().fontOf(gui.skin().textArea).size);
+}
+
 TEST_F(GuiTest, TheStandardFontGrowsWithTheScreen) {
   float small = 0, large = 0;
   h.platform.setScreenSize(640, 360);
