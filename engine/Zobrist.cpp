@@ -3,6 +3,11 @@
 #include <cstdlib>
 #include <type_traits>
 
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#define POCKET_HUGE_PAGE_TABLES 1
+#include <sys/mman.h>
+#endif
+
 #include "Board.h"
 #include "MoveContent.h"
 
@@ -20,14 +25,36 @@ bool IsPieceKind(ChessPieceType type) {
          static_cast<int>(type) <= static_cast<int>(ChessPieceType::Pawn);
 }
 
-// An all-zero slot is a valid empty entry, so the tables come from calloc: the
-// system hands out zero pages lazily and memory grows only as slots are used.
+// An all-zero slot is a valid empty entry, so the tables come zeroed from the
+// system, which hands out zero pages lazily: memory grows only as slots are used.
 template <typename Entry>
 Entry* AllocateZeroedTable(std::uint64_t slots) {
   static_assert(std::is_trivially_copyable_v<Entry>);
+#if defined(POCKET_HUGE_PAGE_TABLES)
+  // Every probe lands on a random slot of 32 MB: with small pages nearly each
+  // one misses the address cache and walks the page tables first. Large pages
+  // are a hint; without them the table is as calloc would give it: zero pages
+  // handed out lazily.
+  const std::size_t bytes = slots * sizeof(Entry);
+  void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (memory == MAP_FAILED) std::abort();  // the tables are the engine's working memory
+  madvise(memory, bytes, MADV_HUGEPAGE);
+  return static_cast<Entry*>(memory);
+#else
   auto* table = static_cast<Entry*>(std::calloc(slots, sizeof(Entry)));
   if (table == nullptr) std::abort();  // the tables are the engine's working memory
   return table;
+#endif
+}
+
+template <typename Entry>
+void FreeTable(Entry* table, std::uint64_t slots) {
+#if defined(POCKET_HUGE_PAGE_TABLES)
+  if (table != nullptr) munmap(table, slots * sizeof(Entry));
+#else
+  (void)slots;
+  std::free(table);
+#endif
 }
 
 }  // namespace
@@ -128,8 +155,8 @@ void Zobrist::MarkAncient() { markedAncient_ = true; }
 
 void Zobrist::Clear() {
   if (!Intitated) return;
-  std::free(TranpositionTable);
-  std::free(TranpositionTableEval);
+  FreeTable(TranpositionTable, MaxSize);
+  FreeTable(TranpositionTableEval, MaxSize);
   TranpositionTable = AllocateZeroedTable<TableEntry>(MaxSize);
   TranpositionTableEval = AllocateZeroedTable<TableEntryEval>(MaxSize);
   markedAncient_ = false;
