@@ -1,5 +1,6 @@
 // The search below the root: alpha-beta with the transposition table, the
 // check extension, mate scores and killers, and the capture search.
+#include "AttackTest.h"
 #include "Board.h"
 #include "Evaluation.h"
 #include "MoveOrdering.h"
@@ -37,21 +38,67 @@ bool MoverInCheck(const Board& board, ChessPieceColor mover) {
   return mover == ChessPieceColor::White ? board.WhiteCheck : board.BlackCheck;
 }
 
-// The position after a move, generated, as every node makes it.
-Board Played(Board& board, const ScoredMove& move) {
-  Board child = board.FastCopy();
-  Board::MovePiece(child, move.Src, move.Dst, ChessPieceType::Queen);
-  // The child's table slots load while its moves are generated.
-  Zobrist::Prefetch(child.ZobristHash);
-  PieceValidMoves::GenerateValidMoves(child);
-  return child;
+// A node's board and whether its moves have been generated. A child's moves
+// are generated only once the search looks into it: about a third of the
+// children are illegal, ended by a draw rule or answered by the hash tables,
+// and until then the attack test gives the check flags the generator would.
+struct Node {
+  Board& board;
+  bool generated;
+
+  void Generate() {
+    if (generated) return;
+    PieceValidMoves::GenerateValidMoves(board);
+    generated = true;
+  }
+};
+
+// The key of the position after a move that neither castles nor takes en
+// passant, read off the node's board: enough to start loading a child's table
+// slots before the child is made. A wrong guess only wastes the load.
+std::uint64_t ExpectedKey(const Board& board, const ScoredMove& move) {
+  const Piece& mover = *board.Squares[move.Src].Piece;
+  std::uint64_t key = board.ZobristHash ^ Zobrist::PieceKey(mover.PieceColor, mover.PieceType, move.Src);
+  const auto& victim = board.Squares[move.Dst].Piece;
+  if (victim && victim->PieceType != ChessPieceType::None)
+    key ^= Zobrist::PieceKey(victim->PieceColor, victim->PieceType, move.Dst);
+  const bool promotes = mover.PieceType == ChessPieceType::Pawn && (move.Dst < 8 || move.Dst >= 56);
+  key ^= Zobrist::PieceKey(mover.PieceColor, promotes ? ChessPieceType::Queen : mover.PieceType, move.Dst);
+  return key ^ Zobrist::ZobristTable[Zobrist::WhiteToMoveKey] ^ Zobrist::ZobristTable[Zobrist::BlackToMoveKey];
 }
+
+// Makes the move on child, a FastCopy of the node's board, and starts loading
+// its table slots; true when the child's moves were generated.
+bool Play(const Board& board, const ScoredMove& move, Board& child) {
+  const bool generated = AttackTest::MakeMove(board, move.Src, move.Dst, child);
+  Zobrist::Prefetch(child.ZobristHash);
+  return generated;
+}
+
+std::int32_t AlphaBetaNode(Node node, std::uint8_t depth, std::int32_t alpha, std::int32_t beta,
+                           std::int32_t& nodesSearched, std::int32_t& nodesQuiessence,
+                           Search::PrincipalVariation& pvLine, bool extended);
+std::int32_t QuiescenceNode(Node node, std::int32_t alpha, std::int32_t beta, std::int32_t& nodesSearched);
 
 }  // namespace
 
 std::int32_t Search::AlphaBeta(Board& examineBoard, std::uint8_t depth, std::int32_t alpha, std::int32_t beta,
                                std::int32_t& nodesSearched, std::int32_t& nodesQuiessence,
                                PrincipalVariation& pvLine, bool extended) {
+  return AlphaBetaNode({examineBoard, true}, depth, alpha, beta, nodesSearched, nodesQuiessence, pvLine, extended);
+}
+
+std::int32_t Search::Quiescence(Board& examineBoard, std::int32_t alpha, std::int32_t beta,
+                                std::int32_t& nodesSearched) {
+  return QuiescenceNode({examineBoard, true}, alpha, beta, nodesSearched);
+}
+
+namespace {
+
+std::int32_t AlphaBetaNode(Node node, std::uint8_t depth, std::int32_t alpha, std::int32_t beta,
+                           std::int32_t& nodesSearched, std::int32_t& nodesQuiessence,
+                           Search::PrincipalVariation& pvLine, bool extended) {
+  Board& examineBoard = node.board;
   CountNode(nodesSearched);
   if (examineBoard.FiftyMove > 49 || examineBoard.RepeatedMove > 2) return 0;
 
@@ -64,7 +111,7 @@ std::int32_t Search::AlphaBeta(Board& examineBoard, std::uint8_t depth, std::int
       extended = true;
       depth = 1;
     } else {
-      const std::int32_t score = Quiescence(examineBoard, alpha, beta, nodesQuiessence);
+      const std::int32_t score = QuiescenceNode(node, alpha, beta, nodesQuiessence);
       const Zobrist::NodeType type = score >= beta    ? Zobrist::NodeType::Beta
                                      : score <= alpha ? Zobrist::NodeType::Alpha
                                                       : Zobrist::NodeType::Exact;
@@ -73,16 +120,17 @@ std::int32_t Search::AlphaBeta(Board& examineBoard, std::uint8_t depth, std::int
     }
   }
 
+  node.Generate();
   ScoredMoveList moves;
   MoveOrdering::ForEachScoredMove(examineBoard, depth, [&moves](std::uint8_t src, std::uint8_t dst, std::int32_t score) {
     moves.Add(src, dst, score);
   });
 
   if (examineBoard.WhiteCheck || examineBoard.BlackCheck || moves.Count() == 0) {
-    if (SearchForMate(examineBoard.WhoseMove, examineBoard, examineBoard.BlackMate, examineBoard.WhiteMate,
-                      examineBoard.StaleMate)) {
+    if (Search::SearchForMate(examineBoard.WhoseMove, examineBoard, examineBoard.BlackMate, examineBoard.WhiteMate,
+                              examineBoard.StaleMate)) {
       // More depth left means a shorter mate, which scores higher.
-      const std::int32_t mate = MateScore + depth;
+      const std::int32_t mate = Search::MateScore + depth;
       if (examineBoard.BlackMate) return examineBoard.WhoseMove == ChessPieceColor::White ? mate : -mate;
       if (examineBoard.WhiteMate) return examineBoard.WhoseMove == ChessPieceColor::Black ? mate : -mate;
       return 0;
@@ -92,23 +140,27 @@ std::int32_t Search::AlphaBeta(Board& examineBoard, std::uint8_t depth, std::int
   moves.SortByScore();
   const ChessPieceColor mover = examineBoard.WhoseMove;
   Zobrist::NodeType type = Zobrist::NodeType::Alpha;
-  PrincipalVariation line;
-  for (const ScoredMove& move : moves) {
+  Search::PrincipalVariation line;
+  if (moves.Count() > 0) Zobrist::Prefetch(ExpectedKey(examineBoard, moves[0]));
+  for (int i = 0; i < moves.Count(); ++i) {
+    const ScoredMove& move = moves[i];
+    // The next child's slots load while this child is searched.
+    if (i + 1 < moves.Count()) Zobrist::Prefetch(ExpectedKey(examineBoard, moves[i + 1]));
     line.Clear();
-    Board child = Played(examineBoard, move);
+    Board child = examineBoard.FastCopy();
+    const bool generated = Play(examineBoard, move, child);
     if (MoverInCheck(child, mover)) continue;
 
-    const std::int32_t value =
-        -AlphaBeta(child, static_cast<std::uint8_t>(depth - 1), -beta, -alpha, nodesSearched, nodesQuiessence, line,
-                   extended);
+    const std::int32_t value = -AlphaBetaNode({child, generated}, static_cast<std::uint8_t>(depth - 1), -beta,
+                                              -alpha, nodesSearched, nodesQuiessence, line, extended);
 
     if (value >= beta) {
-      if (depth < KillerDepths) {
-        Position& killer = KillerMove[kIndex][depth];
+      if (depth < Search::KillerDepths) {
+        Search::Position& killer = Search::KillerMove[Search::kIndex][depth];
         killer.SrcPosition = move.Src;
         killer.DstPosition = move.Dst;
       }
-      kIndex = (kIndex + 1) % 2;
+      Search::kIndex = (Search::kIndex + 1) % 2;
       Zobrist::AddEntry(examineBoard.ZobristHash, depth, value, Zobrist::NodeType::Beta);
       return beta;
     }
@@ -124,16 +176,23 @@ std::int32_t Search::AlphaBeta(Board& examineBoard, std::uint8_t depth, std::int
   return alpha;
 }
 
-std::int32_t Search::Quiescence(Board& examineBoard, std::int32_t alpha, std::int32_t beta,
-                                std::int32_t& nodesSearched) {
+std::int32_t QuiescenceNode(Node node, std::int32_t alpha, std::int32_t beta, std::int32_t& nodesSearched) {
+  Board& examineBoard = node.board;
   CountNode(nodesSearched);
 
-  Evaluation::EvaluateBoardScore(examineBoard);
-  examineBoard.Score = SideToMoveScore(examineBoard.Score, examineBoard.WhoseMove);
+  // A score the table holds needs no moves; one it does not, the generated position.
+  if (const auto cached = node.generated ? std::nullopt : Evaluation::CachedBoardScore(examineBoard)) {
+    examineBoard.Score = *cached;
+  } else {
+    node.Generate();
+    Evaluation::EvaluateBoardScore(examineBoard);
+  }
+  examineBoard.Score = Search::SideToMoveScore(examineBoard.Score, examineBoard.WhoseMove);
   const std::int32_t standPat = examineBoard.Score;
   if (standPat >= beta) return beta;
   if (standPat > alpha) alpha = standPat;
 
+  node.Generate();
   ScoredMoveList moves;
   const auto add = [&moves](std::uint8_t src, std::uint8_t dst, std::int32_t score) { moves.Add(src, dst, score); };
   if (examineBoard.WhiteCheck || examineBoard.BlackCheck) MoveOrdering::ForEachScoredMove(examineBoard, 0, add);
@@ -142,15 +201,26 @@ std::int32_t Search::Quiescence(Board& examineBoard, std::int32_t alpha, std::in
 
   moves.SortByScore();
   const ChessPieceColor mover = examineBoard.WhoseMove;
-  for (const ScoredMove& move : moves) {
-    // Only pieces attacked by more than defends them are worth taking here.
-    if (StaticExchangeEvaluation(examineBoard.Squares[move.Dst]) >= 0) continue;
-    Board child = Played(examineBoard, move);
+  // Only pieces attacked by more than defends them are worth taking here.
+  const auto worthTaking = [&examineBoard](const ScoredMove& move) {
+    return Search::StaticExchangeEvaluation(examineBoard.Squares[move.Dst]) < 0;
+  };
+  // Each child's slots start loading one capture ahead.
+  int next = 0;
+  while (next < moves.Count() && !worthTaking(moves[next])) ++next;
+  if (next < moves.Count()) Zobrist::Prefetch(ExpectedKey(examineBoard, moves[next]));
+  while (next < moves.Count()) {
+    const ScoredMove& move = moves[next];
+    do ++next;
+    while (next < moves.Count() && !worthTaking(moves[next]));
+    if (next < moves.Count()) Zobrist::Prefetch(ExpectedKey(examineBoard, moves[next]));
+    Board child = examineBoard.FastCopy();
+    const bool generated = Play(examineBoard, move, child);
     if (MoverInCheck(child, mover)) continue;
 
-    const std::int32_t value = -Quiescence(child, -beta, -alpha, nodesSearched);
+    const std::int32_t value = -QuiescenceNode({child, generated}, -beta, -alpha, nodesSearched);
     if (value >= beta) {
-      Position& killer = KillerMove[2][0];
+      Search::Position& killer = Search::KillerMove[2][0];
       killer.SrcPosition = move.Src;
       killer.DstPosition = move.Dst;
       return beta;
@@ -159,3 +229,5 @@ std::int32_t Search::Quiescence(Board& examineBoard, std::int32_t alpha, std::in
   }
   return alpha;
 }
+
+}  // namespace

@@ -149,14 +149,24 @@ std::int32_t Evaluation::EvaluatePieceScore(const Square& square, std::uint8_t p
   return score;
 }
 
+namespace {
+
+bool Cacheable(const Board& board) { return board.EnPassantPosition == 0 && !board.EndGamePhase; }
+
+}  // namespace
+
+std::optional<std::int32_t> Evaluation::CachedBoardScore(const Board& board) {
+  if (!Cacheable(board)) return std::nullopt;
+  const auto cached = Zobrist::SearchEval(board.ZobristHash);
+  if (cached && *cached != 0) return cached;  // a stored 0 counts as a miss
+  return std::nullopt;
+}
+
 void Evaluation::EvaluateBoardScore(Board& board) {
-  const bool cacheable = board.EnPassantPosition == 0 && !board.EndGamePhase;
-  if (cacheable) {
-    const auto cached = Zobrist::SearchEval(board.ZobristHash);
-    if (cached && *cached != 0) {  // a stored 0 counts as a miss
-      board.Score = *cached;
-      return;
-    }
+  const bool cacheable = Cacheable(board);
+  if (const auto cached = CachedBoardScore(board)) {
+    board.Score = *cached;
+    return;
   }
 
   board.Score = 0;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class Board;
 struct Square;
@@ -21,6 +22,10 @@ class Evaluation {
 
   // Sets board.Score; on insufficient material also StaleMate and InsufficientMaterial.
   static void EvaluateBoardScore(Board& board);
+  // The score EvaluateBoardScore takes from the hash table for this position,
+  // or nothing when it would compute one. Needs no valid moves, only a
+  // current EndGamePhase.
+  static std::optional<std::int32_t> CachedBoardScore(const Board& board);
   // The piece's score from its own side's view; adds to the caller's counters
   // and may clear its flag.
   static std::int32_t EvaluatePieceScore(const Square& square, std::uint8_t position, bool endGamePhase,

@@ -1,5 +1,5 @@
+#include "AttackTest.h"
 #include "Board.h"
-#include "PieceValidMoves.h"
 #include "Search.h"
 
 bool Search::SearchForMate(ChessPieceColor movingSide, Board& examineBoard, bool& blackMate, bool& whiteMate,
@@ -11,9 +11,9 @@ bool Search::SearchForMate(ChessPieceColor movingSide, Board& examineBoard, bool
     const auto& slot = examineBoard.Squares[s].Piece;
     if (!slot || slot->PieceColor != movingSide) continue;
     for (std::uint8_t target : slot->ValidMoves) {
+      // Only the check flags of the trial count.
       Board trial = examineBoard.FastCopy();
-      Board::MovePiece(trial, static_cast<std::uint8_t>(s), target, ChessPieceType::Queen);
-      PieceValidMoves::GenerateValidMoves(trial);
+      AttackTest::MakeMove(examineBoard, static_cast<std::uint8_t>(s), target, trial);
       if (!trial.BlackCheck) blackCanEscape = true;
       else if (movingSide == ChessPieceColor::Black) continue;
       if (!trial.WhiteCheck) whiteCanEscape = true;
