@@ -101,10 +101,13 @@ std::int32_t Evaluation::CheckPawnWall(const Board& board, int pawnPos, int king
   return 0;
 }
 
-std::int32_t Evaluation::EvaluatePieceScore(const Square& square, std::uint8_t position, bool endGamePhase,
-                                            std::uint8_t& knightCount, std::uint8_t& bishopCount,
-                                            bool& insufficientMaterial) {
-  const Piece& piece = *square.Piece;
+namespace {
+
+// The board's loop calls this for every piece of every evaluated position:
+// inlined there, its counters stay in registers.
+inline std::int32_t PieceScore(const Piece& piece, std::uint8_t position, bool endGamePhase, std::uint8_t& knightCount,
+                               std::uint8_t& bishopCount, bool& insufficientMaterial) {
+  using E = Evaluation;
   std::int32_t score = piece.PieceValue + piece.DefendedValue - piece.AttackedValue;
   if (piece.DefendedValue < piece.AttackedValue) score -= 10 * (piece.AttackedValue - piece.DefendedValue);
   if (!piece.ValidMoves.IsNull()) score += piece.ValidMoves.Count();
@@ -113,7 +116,7 @@ std::int32_t Evaluation::EvaluatePieceScore(const Square& square, std::uint8_t p
   switch (piece.PieceType) {
     case ChessPieceType::King:
       if (!piece.ValidMoves.IsNull() && piece.ValidMoves.Count() <= 1) score -= 5;
-      score += endGamePhase ? KingTableEndGame[index] : KingTable[index];
+      score += endGamePhase ? E::KingTableEndGame[index] : E::KingTable[index];
       break;
     case ChessPieceType::Queen:
       insufficientMaterial = false;
@@ -126,19 +129,19 @@ std::int32_t Evaluation::EvaluatePieceScore(const Square& square, std::uint8_t p
       ++bishopCount;
       if (bishopCount >= 2) score += 10;  // the pair
       if (endGamePhase) score += 10;
-      score += BishopTable[index];
+      score += E::BishopTable[index];
       break;
     case ChessPieceType::Knight:
       ++knightCount;
-      score += KnightTable[index];
+      score += E::KnightTable[index];
       if (endGamePhase) score -= 10;
       break;
     case ChessPieceType::Pawn: {
       insufficientMaterial = false;
       const int file = position % 8;
-      auto& tally = piece.PieceColor == ChessPieceColor::White ? whitePawnCount : blackPawnCount;
+      auto& tally = piece.PieceColor == ChessPieceColor::White ? E::whitePawnCount : E::blackPawnCount;
       if (file == 0 || file == 7) score -= 15;
-      score += PawnTable[index];
+      score += E::PawnTable[index];
       if (tally[file] > 0) score -= 15;  // doubled: a pawn nearer rank 8 was counted already
       tally[file] = static_cast<std::int16_t>(tally[file] + AdvancementBonus(piece, position) + 10);
       break;
@@ -147,6 +150,14 @@ std::int32_t Evaluation::EvaluatePieceScore(const Square& square, std::uint8_t p
       break;
   }
   return score;
+}
+
+}  // namespace
+
+std::int32_t Evaluation::EvaluatePieceScore(const Square& square, std::uint8_t position, bool endGamePhase,
+                                            std::uint8_t& knightCount, std::uint8_t& bishopCount,
+                                            bool& insufficientMaterial) {
+  return PieceScore(*square.Piece, position, endGamePhase, knightCount, bishopCount, insufficientMaterial);
 }
 
 namespace {
@@ -192,29 +203,28 @@ void Evaluation::EvaluateBoardScore(Board& board) {
   blackPawnCount.fill(0);
   whitePawnCount.fill(0);
   std::uint8_t whiteKnights = 0, whiteBishops = 0, blackKnights = 0, blackBishops = 0;
-  int knightTotal = 0;
+  const bool endGame = board.EndGamePhase;
 
   // The occupied squares in ascending order, as the pawn tallies need.
   for (std::uint64_t pieces = board.OccupiedSquares(); pieces != 0; pieces &= pieces - 1) {
     const int s = std::countr_zero(pieces);
-    const Square& square = board.Squares[s];
-    const Piece& piece = *square.Piece;
+    const Piece& piece = *board.Squares[s].Piece;
     const auto position = static_cast<std::uint8_t>(s);
     if (piece.PieceColor == ChessPieceColor::White) {
-      score += EvaluatePieceScore(square, position, board.EndGamePhase, whiteKnights, whiteBishops,
-                                  insufficientMaterial);
+      score += PieceScore(piece, position, endGame, whiteKnights, whiteBishops, insufficientMaterial);
       if (piece.PieceType == ChessPieceType::King && s != 59 && s != 60)
         score += CheckPawnWall(board, s - 8, s) + CheckPawnWall(board, s - 7, s) + CheckPawnWall(board, s - 9, s);
     } else {
-      score -= EvaluatePieceScore(square, position, board.EndGamePhase, blackKnights, blackBishops,
-                                  insufficientMaterial);
+      score -= PieceScore(piece, position, endGame, blackKnights, blackBishops, insufficientMaterial);
       if (piece.PieceType == ChessPieceType::King && s != 3 && s != 4)
         score -= CheckPawnWall(board, s + 8, s) + CheckPawnWall(board, s + 7, s) + CheckPawnWall(board, s + 9, s);
     }
-    if (piece.PieceType == ChessPieceType::Knight && ++knightTotal >= 2) insufficientMaterial = false;
-    if (whiteBishops + blackBishops >= 2 || blackKnights + blackBishops >= 2 || whiteKnights + whiteBishops >= 2)
-      insufficientMaterial = false;
   }
+  // The counts only grow, so testing them once the pieces are counted is
+  // testing them after every piece.
+  if (whiteKnights + blackKnights >= 2 || whiteBishops + blackBishops >= 2 || blackKnights + blackBishops >= 2 ||
+      whiteKnights + whiteBishops >= 2)
+    insufficientMaterial = false;
 
   if (insufficientMaterial) {
     board.Score = 0;
