@@ -1,5 +1,6 @@
 #include "AttackTest.h"
 
+#include <array>
 #include <bit>
 
 #include "MoveArrays.h"
@@ -12,16 +13,39 @@ bool HasKing(const Board& board, std::uint8_t square, ChessPieceColor color) {
   return slot && slot->PieceType == ChessPieceType::King && slot->PieceColor == color;
 }
 
-// The first piece along one ray from the square is an enemy of one of the two kinds.
-bool RayHits(const Board& board, std::uint64_t occupied, const MoveSetTable& lists, const MoveTotalTable& totals,
-             int square, ChessPieceColor enemy, ChessPieceType kind) {
-  const std::uint8_t* targets = lists[square].Moves.data();
-  const int total = totals[square];
-  for (int i = 0; i < total; ++i) {
-    const std::uint8_t target = targets[i];
-    if (!(occupied >> target & 1)) continue;
-    const Piece& piece = *board.Squares[target].Piece;
-    return piece.PieceColor == enemy && (piece.PieceType == kind || piece.PieceType == ChessPieceType::Queen);
+// The squares along one direction from each square, nearest first in the
+// direction of growing (ascending) or shrinking (descending) indices.
+struct Ray {
+  int columnStep, rowStep;
+  bool ascending;
+};
+constexpr Ray kOrthogonal[4] = {{0, 1, true}, {0, -1, false}, {-1, 0, false}, {1, 0, true}};
+constexpr Ray kDiagonal[4] = {{1, 1, true}, {-1, 1, true}, {1, -1, false}, {-1, -1, false}};
+
+using RayMasks = std::array<std::array<std::uint64_t, 64>, 4>;
+
+constexpr RayMasks MasksOf(const Ray (&rays)[4]) {
+  RayMasks masks{};
+  for (int d = 0; d < 4; ++d)
+    for (int square = 0; square < 64; ++square)
+      for (int c = square % 8 + rays[d].columnStep, r = square / 8 + rays[d].rowStep; c >= 0 && c < 8 && r >= 0 && r < 8;
+           c += rays[d].columnStep, r += rays[d].rowStep)
+        masks[d][square] |= std::uint64_t{1} << (c + r * 8);
+  return masks;
+}
+constexpr RayMasks kOrthogonalMasks = MasksOf(kOrthogonal);
+constexpr RayMasks kDiagonalMasks = MasksOf(kDiagonal);
+
+// The nearest piece along each of the four rays is an enemy of the kind (or a queen).
+bool RaysHit(const Board& board, std::uint64_t occupied, const RayMasks& masks, const Ray (&rays)[4], int square,
+             ChessPieceColor enemy, ChessPieceType kind) {
+  for (int d = 0; d < 4; ++d) {
+    const std::uint64_t blockers = occupied & masks[d][square];
+    if (blockers == 0) continue;
+    const int nearest = rays[d].ascending ? std::countr_zero(blockers) : 63 - std::countl_zero(blockers);
+    const Piece& piece = *board.Squares[nearest].Piece;
+    if (piece.PieceColor == enemy && (piece.PieceType == kind || piece.PieceType == ChessPieceType::Queen))
+      return true;
   }
   return false;
 }
@@ -57,15 +81,8 @@ bool AttackTest::KingAttacked(const Board& board, std::uint8_t kingSquare, Chess
     if (piece.PieceType == ChessPieceType::Knight && piece.PieceColor == enemy) return true;
   }
 
-  constexpr ChessPieceType rook = ChessPieceType::Rook, bishop = ChessPieceType::Bishop;
-  return RayHits(board, occupied, A::QueenMoves1, A::QueenTotalMoves1, k, enemy, rook) ||
-         RayHits(board, occupied, A::QueenMoves2, A::QueenTotalMoves2, k, enemy, rook) ||
-         RayHits(board, occupied, A::QueenMoves3, A::QueenTotalMoves3, k, enemy, rook) ||
-         RayHits(board, occupied, A::QueenMoves4, A::QueenTotalMoves4, k, enemy, rook) ||
-         RayHits(board, occupied, A::QueenMoves5, A::QueenTotalMoves5, k, enemy, bishop) ||
-         RayHits(board, occupied, A::QueenMoves6, A::QueenTotalMoves6, k, enemy, bishop) ||
-         RayHits(board, occupied, A::QueenMoves7, A::QueenTotalMoves7, k, enemy, bishop) ||
-         RayHits(board, occupied, A::QueenMoves8, A::QueenTotalMoves8, k, enemy, bishop);
+  return RaysHit(board, occupied, kOrthogonalMasks, kOrthogonal, k, enemy, ChessPieceType::Rook) ||
+         RaysHit(board, occupied, kDiagonalMasks, kDiagonal, k, enemy, ChessPieceType::Bishop);
 }
 
 bool AttackTest::SetCheckFlags(Board& board, std::uint8_t whiteKing, std::uint8_t blackKing) {
