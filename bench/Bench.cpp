@@ -4,7 +4,8 @@
 // move in the list's order, as in a game. The first line is a signature, the
 // total nodes at depth 5, which changes only when the search's behaviour does.
 //
-//   chess-bench [positions file]     (default: BenchPositions.txt beside the source)
+//   chess-bench [positions file] [quick]   (default: BenchPositions.txt beside the
+//                                          source; quick stops after depth 5)
 
 #include <algorithm>
 #include <chrono>
