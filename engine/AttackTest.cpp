@@ -13,8 +13,8 @@ bool HasKing(const Board& board, std::uint8_t square, ChessPieceColor color) {
   return slot && slot->PieceType == ChessPieceType::King && slot->PieceColor == color;
 }
 
-// The squares along one direction from each square, nearest first in the
-// direction of growing (ascending) or shrinking (descending) indices.
+// A direction of travel. Ascending: the indices grow along it, so the nearest
+// piece on the ray is the lowest set bit of its mask; else the highest.
 struct Ray {
   int columnStep, rowStep;
   bool ascending;
@@ -22,6 +22,7 @@ struct Ray {
 constexpr Ray kOrthogonal[4] = {{0, 1, true}, {0, -1, false}, {-1, 0, false}, {1, 0, true}};
 constexpr Ray kDiagonal[4] = {{1, 1, true}, {-1, 1, true}, {1, -1, false}, {-1, -1, false}};
 
+// The squares along each of four directions from each square.
 using RayMasks = std::array<std::array<std::uint64_t, 64>, 4>;
 
 constexpr RayMasks MasksOf(const Ray (&rays)[4]) {
