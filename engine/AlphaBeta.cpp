@@ -59,9 +59,8 @@ struct Node {
 std::uint64_t ExpectedKey(const Board& board, const ScoredMove& move) {
   const Piece& mover = *board.Squares[move.Src].Piece;
   std::uint64_t key = board.ZobristHash ^ Zobrist::PieceKey(mover.PieceColor, mover.PieceType, move.Src);
-  const auto& victim = board.Squares[move.Dst].Piece;
-  if (victim && victim->PieceType != ChessPieceType::None)
-    key ^= Zobrist::PieceKey(victim->PieceColor, victim->PieceType, move.Dst);
+  if (const auto& victim = board.Squares[move.Dst].Piece)
+    key = Zobrist::GetHashResult(move.Dst, victim->PieceType, victim->PieceColor, key);
   const bool promotes = mover.PieceType == ChessPieceType::Pawn && (move.Dst < 8 || move.Dst >= 56);
   key ^= Zobrist::PieceKey(mover.PieceColor, promotes ? ChessPieceType::Queen : mover.PieceType, move.Dst);
   return key ^ Zobrist::ZobristTable[Zobrist::WhiteToMoveKey] ^ Zobrist::ZobristTable[Zobrist::BlackToMoveKey];
@@ -201,19 +200,16 @@ std::int32_t QuiescenceNode(Node node, std::int32_t alpha, std::int32_t beta, st
 
   moves.SortByScore();
   const ChessPieceColor mover = examineBoard.WhoseMove;
-  // Only pieces attacked by more than defends them are worth taking here.
-  const auto worthTaking = [&examineBoard](const ScoredMove& move) {
-    return Search::StaticExchangeEvaluation(examineBoard.Squares[move.Dst]) < 0;
+  // Only pieces attacked by more than defends them are worth taking here. The
+  // next such capture's slots load while this child is searched.
+  const auto worthTakingFrom = [&](int i) {
+    while (i < moves.Count() && Search::StaticExchangeEvaluation(examineBoard.Squares[moves[i].Dst]) >= 0) ++i;
+    if (i < moves.Count()) Zobrist::Prefetch(ExpectedKey(examineBoard, moves[i]));
+    return i;
   };
-  // Each child's slots start loading one capture ahead.
-  int next = 0;
-  while (next < moves.Count() && !worthTaking(moves[next])) ++next;
-  if (next < moves.Count()) Zobrist::Prefetch(ExpectedKey(examineBoard, moves[next]));
-  while (next < moves.Count()) {
-    const ScoredMove& move = moves[next];
-    do ++next;
-    while (next < moves.Count() && !worthTaking(moves[next]));
-    if (next < moves.Count()) Zobrist::Prefetch(ExpectedKey(examineBoard, moves[next]));
+  for (int i = worthTakingFrom(0); i < moves.Count();) {
+    const ScoredMove& move = moves[i];
+    i = worthTakingFrom(i + 1);
     Board child = examineBoard.FastCopy();
     const bool generated = Play(examineBoard, move, child);
     if (MoverInCheck(child, mover)) continue;

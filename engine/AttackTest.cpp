@@ -96,7 +96,7 @@ bool AttackTest::SetCheckFlags(Board& board, std::uint8_t whiteKing, std::uint8_
   board.BlackKingPosition = blackKing;
   board.WhiteCheck = KingAttacked(board, whiteKing, ChessPieceColor::White);
   board.BlackCheck = KingAttacked(board, blackKing, ChessPieceColor::Black);
-  if (std::popcount(board.OccupiedSquares()) <= 9) board.EndGamePhase = true;
+  if (std::popcount(board.OccupiedSquares()) <= PieceValidMoves::EndGamePieces) board.EndGamePhase = true;
   return true;
 }
 

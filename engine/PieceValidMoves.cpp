@@ -251,7 +251,7 @@ void PieceValidMoves::GenerateValidMoves(Board& board) {
 
   if (movedBlackRooks >= 2) board.BlackCanCastle = false;
   if (movedWhiteRooks >= 2) board.WhiteCanCastle = false;
-  if (pieceCount <= 9) board.EndGamePhase = true;
+  if (pieceCount <= EndGamePieces) board.EndGamePhase = true;
 
   // A board read from bad text may lack a king; then nothing stands in for it.
   auto kingAt = [&board](std::uint8_t square) -> Piece* {

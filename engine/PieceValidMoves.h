@@ -17,6 +17,8 @@ class Piece;
 class PieceValidMoves {
  public:
   static void GenerateValidMoves(Board& board);
+  // A board with this many pieces or fewer is in its endgame phase.
+  static constexpr int EndGamePieces = 9;
 
   // One target of a king, queen, rook, bishop or knight; true when the square
   // was empty, so a sliding piece may go on.
