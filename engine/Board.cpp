@@ -1,6 +1,8 @@
 #include "Board.h"
 
 #include <bit>
+#include <cstring>
+#include <utility>
 
 #include "Zobrist.h"
 
@@ -85,11 +87,32 @@ void Board::ForgetPiecesBoardState(const std::array<Square, 64>& source) {
   }
 }
 
-Board::Board(const Board& board, SquaresOnly) : Squares(board.Squares), occupied_(board.occupied_) {
+namespace {
+
+template <std::size_t... Index>
+std::array<Square, 64> UninitialisedSquares(std::index_sequence<Index...>) {
+  return {{(static_cast<void>(Index), Square(Piece::Uninitialised{}))...}};
+}
+
+}  // namespace
+
+// What a new copy keeps of a piece is its first bytes; the rest is reset, and
+// the valid moves' squares are not copied at all, as a null stack never reads
+// them. Copying a square's first bytes alone also empties it when the source
+// square is empty. This is the board copy made at every node of the searches.
+Board::Board(const Board& board, SquaresOnly)
+    : Squares(UninitialisedSquares(std::make_index_sequence<64>{})), occupied_(board.occupied_) {
+  for (int s = 0; s < 64; ++s)
+    std::memcpy(static_cast<void*>(&Squares[s].Piece.piece_), &board.Squares[s].Piece.piece_, Piece::KeptBytes);
   ForgetPiecesBoardState(board.Squares);
 }
 
 Piece& Board::PlacePiece(std::uint8_t square, const Piece& piece) {
+  // A blank piece of no kind is no piece: placing one empties the square.
+  if (piece.PieceType == ChessPieceType::None) {
+    RemovePiece(square);
+    return Squares[square].Piece.piece_;
+  }
   occupied_ |= std::uint64_t{1} << square;
   return Squares[square].Piece.emplace(piece);
 }

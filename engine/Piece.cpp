@@ -17,12 +17,12 @@ const char* ToString(ChessPieceColor color) {
   return color == ChessPieceColor::White ? "White" : "Black";
 }
 
-Piece::Piece(ChessPieceType type, ChessPieceColor color)
-    : PieceColor(color),
-      PieceType(type),
-      PieceValue(CalculatePieceValue(type)),
-      PieceActionValue(CalculatePieceActionValue(type)),
-      LastValidMoveCount(type == ChessPieceType::Knight || type == ChessPieceType::Pawn ? 2 : 0) {
+Piece::Piece(ChessPieceType type, ChessPieceColor color) : Piece() {
+  PieceType = type;
+  PieceColor = color;
+  PieceValue = CalculatePieceValue(type);
+  PieceActionValue = CalculatePieceActionValue(type);
+  LastValidMoveCount = type == ChessPieceType::Knight || type == ChessPieceType::Pawn ? 2 : 0;
   ValidMoves.Create();
 }
 

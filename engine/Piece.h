@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <string>
@@ -15,6 +16,11 @@
 class ValidMoveStack {
  public:
   static constexpr int Capacity = 27;  // a queen in the centre of an empty board
+  struct Uninitialised {};
+
+  ValidMoveStack() : null_(true), count_(0) {}
+  // For storage a board copy overwrites before it is read.
+  explicit ValidMoveStack(Uninitialised) {}
 
   bool IsNull() const { return null_; }
   void SetNull() { null_ = true; count_ = 0; }
@@ -24,7 +30,7 @@ class ValidMoveStack {
     assert(!null_ && count_ < Capacity);
     if (count_ < Capacity) squares_[count_++] = square;
   }
-  int Count() const { return count_; }
+  int Count() const { return count_; }  // 0 when null
   // For the move generator, which fills the buffer from a register-held count
   // and then sets it: at most Capacity squares.
   std::uint8_t* Buffer() { return squares_.data(); }
@@ -42,27 +48,44 @@ class ValidMoveStack {
   auto end() const { return std::make_reverse_iterator(squares_.begin()); }
 
  private:
-  bool null_ = true;
-  std::uint8_t count_ = 0;
+  bool null_;
+  std::uint8_t count_;
   std::array<std::uint8_t, Capacity> squares_;  // entries past count_ are never read
 };
 
 // One piece on a board. A board owns its pieces; copies of a board copy them.
+//
+// The fields are laid out for the board copy made at every search node: the
+// first eight bytes are what a copy keeps (Selected excepted), the next eight
+// what it resets, and the valid moves' squares, which it need not copy, last.
 class Piece {
  public:
-  ChessPieceColor PieceColor = ChessPieceColor::White;
-  ChessPieceType PieceType = ChessPieceType::None;
-  std::int16_t PieceValue = 0;        // material value
-  std::int16_t PieceActionValue = 0;  // weight as an attacker or defender
-  std::int16_t AttackedValue = 0;     // sum of enemy action values bearing on it
-  std::int16_t DefendedValue = 0;     // sum of own action values bearing on it
-  std::int32_t LastValidMoveCount = 0;
-  bool Moved = false;
-  bool Selected = false;
+  ChessPieceType PieceType;
+  ChessPieceColor PieceColor;
+  std::int16_t PieceValue;        // material value
+  std::int16_t PieceActionValue;  // weight as an attacker or defender
+  bool Moved;
+  bool Selected;
+  std::int16_t AttackedValue;  // sum of enemy action values bearing on it
+  std::int16_t DefendedValue;  // sum of own action values bearing on it
+  std::int16_t LastValidMoveCount;
   ValidMoveStack ValidMoves;
 
   Piece(ChessPieceType type, ChessPieceColor color);
-  Piece() = default;  // a blank: no kind, White
+  // A blank: no kind, White.
+  Piece()
+      : PieceType(ChessPieceType::None),
+        PieceColor(ChessPieceColor::White),
+        PieceValue(0),
+        PieceActionValue(0),
+        Moved(false),
+        Selected(false),
+        AttackedValue(0),
+        DefendedValue(0),
+        LastValidMoveCount(0) {}
+  struct Uninitialised {};
+  // Storage for a board copy, which writes the kept bytes before anything reads them.
+  explicit Piece(Uninitialised) : ValidMoves(ValidMoveStack::Uninitialised{}) {}
 
   // A C++ copy is exact (a piece moving on its board stays the same piece);
   // boards copy their pieces with NewBoardCopy.
@@ -79,12 +102,14 @@ class Piece {
   // NewBoardCopy in place: what a board copy does to each piece it copied
   // exactly from original.
   void ForgetBoardState(const Piece& original) {
-    LastValidMoveCount = original.ValidMoves.IsNull() ? 0 : original.ValidMoves.Count();
+    LastValidMoveCount = static_cast<std::int16_t>(original.ValidMoves.Count());  // a null stack counts 0
     AttackedValue = 0;
     DefendedValue = 0;
     Selected = false;
     ValidMoves.SetNull();
   }
+  // The bytes from the start of a piece that NewBoardCopy keeps (Selected it clears).
+  static constexpr std::size_t KeptBytes = 8;
 
   static std::int16_t CalculatePieceValue(ChessPieceType type);
   static std::int16_t CalculatePieceActionValue(ChessPieceType type);
@@ -93,3 +118,7 @@ class Piece {
 
   std::string ToString() const;  // diagnostic: "Pawn White 100 6 2 0 0"
 };
+
+static_assert(offsetof(Piece, Selected) < Piece::KeptBytes && offsetof(Piece, AttackedValue) == Piece::KeptBytes &&
+                  offsetof(Piece, ValidMoves) == Piece::KeptBytes + 6,
+              "a board copy copies the kept bytes and writes the rest of the state");

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <new>
+
 #include "TestBoards.h"
 
 namespace {
@@ -90,6 +93,43 @@ TEST(BoardCopies, FastCopyCarriesTheRulesStateAndResetsTheSourcesAttackBoards) {
   // The en-passant capture on the copy removes the pawn that passed.
   Board::MovePiece(copy, 36, 43, ChessPieceType::Queen);
   EXPECT_FALSE(copy.Squares[35].Piece.has_value());
+}
+
+// Each copied piece must be exactly the new copy a piece makes of itself, and
+// each square the source has empty must be empty in the copy, whatever the
+// copy's storage held before.
+TEST(BoardCopies, EveryCopiedPieceIsTheNewCopyOfItsSourceAndEmptySquaresStayEmpty) {
+  Board board = GeneratedBoard("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
+  board.Squares[52].Piece->Selected = true;
+  board.Squares[28].Piece->ValidMoves.SetNull();  // a piece whose moves were never generated
+  board.Squares[60].Piece->Moved = true;
+  auto same = [](const Piece& a, const Piece& b) {
+    return a.PieceType == b.PieceType && a.PieceColor == b.PieceColor && a.PieceValue == b.PieceValue &&
+           a.PieceActionValue == b.PieceActionValue && a.Moved == b.Moved && a.Selected == b.Selected &&
+           a.AttackedValue == b.AttackedValue && a.DefendedValue == b.DefendedValue &&
+           a.LastValidMoveCount == b.LastValidMoveCount && a.ValidMoves.IsNull() == b.ValidMoves.IsNull() &&
+           a.ValidMoves.Count() == b.ValidMoves.Count();
+  };
+  alignas(Board) unsigned char storage[sizeof(Board)];
+  std::memset(storage, 0xff, sizeof storage);  // no kind of piece is 0xff
+  const Board* copy = new (storage) Board(board.FastCopy());
+  for (int s = 0; s < 64; ++s) {
+    ASSERT_EQ(copy->Squares[s].Piece.has_value(), board.Squares[s].Piece.has_value()) << "square " << s;
+    if (board.Squares[s].Piece) {
+      EXPECT_TRUE(same(*copy->Squares[s].Piece, Piece::NewBoardCopy(*board.Squares[s].Piece))) << "square " << s;
+    }
+  }
+  EXPECT_EQ(copy->OccupiedSquares(), board.OccupiedSquares());
+  copy->~Board();
+}
+
+TEST(Board, PlacingABlankPieceEmptiesTheSquare) {
+  Board board = GeneratedBoard(kStartFen);
+  board.PlacePiece(52, Piece());
+  EXPECT_FALSE(board.Squares[52].Piece.has_value());
+  EXPECT_FALSE(board.OccupiedSquares() >> 52 & 1);
+  PieceValidMoves::GenerateValidMoves(board = board.FastCopy());
+  EXPECT_EQ(Board::Fen(true, board), "rnbqkbnr/pppppppp/8/8/8/8/PPPP1PPP/RNBQKBNR w KQkq -");
 }
 
 TEST(BoardCopies, FullCopyKeepsFlagsButDropsTextAndInsufficientMaterial) {
