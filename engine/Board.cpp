@@ -99,12 +99,16 @@ std::array<Square, 64> UninitialisedSquares(std::index_sequence<Index...>) {
 // What a new copy keeps of a piece is its first bytes; the rest is reset, and
 // the valid moves' squares are not copied at all, as a null stack never reads
 // them. Copying a square's first bytes alone also empties it when the source
-// square is empty. This is the board copy made at every node of the searches.
+// square is empty. Every square is treated alike, with no test for a piece:
+// this is the board copy made at every node of the searches, and what it
+// writes on an empty square is never read.
 Board::Board(const Board& board, SquaresOnly)
     : Squares(UninitialisedSquares(std::make_index_sequence<64>{})), occupied_(board.occupied_) {
-  for (int s = 0; s < 64; ++s)
-    std::memcpy(static_cast<void*>(&Squares[s].Piece.piece_), &board.Squares[s].Piece.piece_, Piece::KeptBytes);
-  ForgetPiecesBoardState(board.Squares);
+  for (int s = 0; s < 64; ++s) {
+    Piece& to = Squares[s].Piece.piece_;
+    const Piece& from = board.Squares[s].Piece.piece_;
+    Piece::CopyForNewBoard(to, from);
+  }
 }
 
 Piece& Board::PlacePiece(std::uint8_t square, const Piece& piece) {

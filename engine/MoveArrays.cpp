@@ -15,6 +15,9 @@ MoveSetTable MoveArrays::RookMoves1, MoveArrays::RookMoves2, MoveArrays::RookMov
 MoveTotalTable MoveArrays::RookTotalMoves1, MoveArrays::RookTotalMoves2, MoveArrays::RookTotalMoves3,
     MoveArrays::RookTotalMoves4;
 
+std::array<SlidingRays, 64> MoveArrays::PackedRays;
+std::array<std::array<PackedPawn, 64>, 2> MoveArrays::PackedPawns;
+
 bool PieceMoves::Initiated = false;
 
 namespace {
@@ -84,6 +87,8 @@ void PieceMoves::InitiateChessPieceMotion() {
   SetMovesRook();
   SetMovesQueen();
   SetMovesKing();
+  PackRays();
+  PackPawns();
 }
 
 void PieceMoves::SetMovesWhitePawn() { SetPawns(MoveArrays::WhitePawnMoves, MoveArrays::WhitePawnTotalMoves, -1, 6); }
@@ -124,4 +129,34 @@ void PieceMoves::SetMovesQueen() {
 void PieceMoves::SetMovesKing() {
   static constexpr Step neighbours[8] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
   SetJumps(MoveArrays::KingMoves, MoveArrays::KingTotalMoves, neighbours);
+}
+
+void PieceMoves::PackRays() {
+  using A = MoveArrays;
+  const MoveSetTable* lists[8] = {&A::QueenMoves1, &A::QueenMoves2, &A::QueenMoves3, &A::QueenMoves4,
+                                  &A::QueenMoves5, &A::QueenMoves6, &A::QueenMoves7, &A::QueenMoves8};
+  for (int square = 0; square < 64; ++square) {
+    SlidingRays& packed = A::PackedRays[square];
+    for (int direction = 0; direction < 8; ++direction) {
+      const std::vector<std::uint8_t>& moves = (*lists[direction])[square].Moves;
+      packed.Targets[direction] = {};
+      for (std::size_t i = 0; i < moves.size(); ++i) packed.Targets[direction][i] = moves[i];
+      packed.Totals[direction] = static_cast<std::uint8_t>(moves.size());
+    }
+  }
+}
+
+void PieceMoves::PackPawns() {
+  using A = MoveArrays;
+  const MoveSetTable* lists[2] = {&A::WhitePawnMoves, &A::BlackPawnMoves};
+  for (int colour = 0; colour < 2; ++colour) {
+    for (int square = 0; square < 64; ++square) {
+      const std::vector<std::uint8_t>& moves = (*lists[colour])[square].Moves;
+      PackedPawn& packed = A::PackedPawns[colour][square];
+      packed = {};
+      for (std::size_t i = 0; i < moves.size(); ++i) packed.Targets[i] = moves[i];
+      packed.Total = static_cast<std::uint8_t>(moves.size());
+      for (std::uint8_t target : moves) packed.Diagonals += target % 8 != square % 8;
+    }
+  }
 }

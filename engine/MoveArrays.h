@@ -15,6 +15,24 @@ struct PieceMoveSet {
 using MoveSetTable = std::array<PieceMoveSet, 64>;
 using MoveTotalTable = std::array<std::uint8_t, 64>;
 
+// The queen's eight lists from one square packed into one cache line for the
+// move generator, in the order of QueenMoves1..8; the rook's lists are the
+// first four, the bishop's the last four.
+struct SlidingRays {
+  static constexpr int Longest = 7;
+  std::array<std::array<std::uint8_t, Longest>, 8> Targets;
+  std::array<std::uint8_t, 8> Totals;
+};
+
+// A pawn's list from one square packed for the move generator: as in the pawn
+// tables, its diagonals first (one or two, none where it has no moves), then
+// its advances.
+struct PackedPawn {
+  std::array<std::uint8_t, 4> Targets;
+  std::uint8_t Diagonals;
+  std::uint8_t Total;
+};
+
 // Geometry only, built once per process by PieceMoves::InitiateChessPieceMotion
 // and read-only afterwards. Sliding pieces have one list per direction, nearest
 // square first; the direction order decides the order of each piece's moves.
@@ -39,6 +57,8 @@ struct MoveArrays {
   static MoveSetTable RookMoves3;  static MoveTotalTable RookTotalMoves3;  // -1
   static MoveSetTable RookMoves4;  static MoveTotalTable RookTotalMoves4;  // +1
   static MoveSetTable KingMoves;  static MoveTotalTable KingTotalMoves;
+  static std::array<SlidingRays, 64> PackedRays;  // built from the queen's lists
+  static std::array<std::array<PackedPawn, 64>, 2> PackedPawns;  // by colour (White first), then square
 };
 
 // Builds the move tables.
@@ -59,4 +79,6 @@ class PieceMoves {
   static void SetMovesRook();
   static void SetMovesQueen();
   static void SetMovesKing();
+  static void PackRays();
+  static void PackPawns();
 };

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <string>
 
@@ -46,6 +48,12 @@ class ValidMoveStack {
   // Enumeration yields the most recently pushed square first.
   auto begin() const { return std::make_reverse_iterator(squares_.begin() + count_); }
   auto end() const { return std::make_reverse_iterator(squares_.begin()); }
+
+  // A piece's board copy writes a null stack as bytes: the flag, then the count.
+  static constexpr std::size_t NullFlagByte = 0;
+  static constexpr bool LaidOutForBoardCopies() {
+    return offsetof(ValidMoveStack, null_) == NullFlagByte && offsetof(ValidMoveStack, count_) == NullFlagByte + 1;
+  }
 
  private:
   bool null_;
@@ -110,6 +118,11 @@ class Piece {
   }
   // The bytes from the start of a piece that NewBoardCopy keeps (Selected it clears).
   static constexpr std::size_t KeptBytes = 8;
+  // NewBoardCopy as the board copy makes it at every node, in two eight-byte
+  // writes: the kept bytes, then the reset state. The valid moves' squares are
+  // left as they were. It reads the count of from's stack even on a blank,
+  // which every constructor but the uninitialised one sets.
+  static void CopyForNewBoard(Piece& to, const Piece& from);
 
   static std::int16_t CalculatePieceValue(ChessPieceType type);
   static std::int16_t CalculatePieceActionValue(ChessPieceType type);
@@ -120,5 +133,26 @@ class Piece {
 };
 
 static_assert(offsetof(Piece, Selected) < Piece::KeptBytes && offsetof(Piece, AttackedValue) == Piece::KeptBytes &&
-                  offsetof(Piece, ValidMoves) == Piece::KeptBytes + 6,
-              "a board copy copies the kept bytes and writes the rest of the state");
+                  offsetof(Piece, DefendedValue) < offsetof(Piece, ValidMoves) &&
+                  offsetof(Piece, LastValidMoveCount) < offsetof(Piece, ValidMoves) &&
+                  offsetof(Piece, ValidMoves) == 2 * Piece::KeptBytes - 2 && ValidMoveStack::LaidOutForBoardCopies(),
+              "a board copy writes a piece as the kept bytes and the reset state");
+
+inline void Piece::CopyForNewBoard(Piece& to, const Piece& from) {
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr auto byteShift = [](std::size_t offset) { return 8 * (offset % KeptBytes); };
+    std::uint64_t kept;
+    std::memcpy(&kept, &from, KeptBytes);
+    kept &= ~(std::uint64_t{0xff} << byteShift(offsetof(Piece, Selected)));  // false
+    // All zero but the last move count and the stack's null flag (true).
+    const std::uint64_t reset =
+        static_cast<std::uint64_t>(from.ValidMoves.Count()) << byteShift(offsetof(Piece, LastValidMoveCount)) |
+        std::uint64_t{1} << byteShift(offsetof(Piece, ValidMoves) + ValidMoveStack::NullFlagByte);
+    auto* bytes = reinterpret_cast<unsigned char*>(&to);
+    std::memcpy(bytes, &kept, KeptBytes);
+    std::memcpy(bytes + KeptBytes, &reset, KeptBytes);
+  } else {
+    std::memcpy(static_cast<void*>(&to), &from, KeptBytes);
+    to.ForgetBoardState(from);
+  }
+}

@@ -1,5 +1,6 @@
 #include "PieceValidMoves.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "Board.h"
@@ -92,25 +93,34 @@ struct Mover {
   // A pawn's list holds its diagonals (entries in another column than the
   // pawn's) first, then its advances. A blocked single step blocks the double
   // step too, and advances never capture.
-  void Pawn(const std::uint8_t* targets, int total, std::uint8_t src) {
-    const int column = src % 8;
-    const int diagonals = total == 0 ? 0 : (column != 7) + (column != 0);
-    int i = 0;
-    for (; i < diagonals; ++i) {
-      AnalyzePawnDiagonal(targets[i]);
-      own[targets[i]] = true;  // covered whatever stands there
+  // A pawn's list holds one or two diagonals (entries in another column than
+  // the pawn's) first, then one or two advances. A blocked single step blocks
+  // the double step too, and advances never capture.
+  void Pawn(const PackedPawn& pawn) {
+    if (pawn.Total == 0) return;
+    const std::uint8_t* targets = pawn.Targets.data();
+    AnalyzePawnDiagonal(targets[0]);
+    own[targets[0]] = true;
+    if (pawn.Diagonals == 2) {
+      AnalyzePawnDiagonal(targets[1]);
+      own[targets[1]] = true;
     }
-    for (; i < total; ++i) {
-      if (occupied >> targets[i] & 1) return;
-      Push(targets[i]);
-    }
+    const std::uint8_t* advances = targets + pawn.Diagonals;
+    const int advanceCount = pawn.Total - pawn.Diagonals;
+    if (advanceCount < 1 || occupied >> advances[0] & 1) return;
+    Push(advances[0]);
+    if (advanceCount >= 2 && !(occupied >> advances[1] & 1)) Push(advances[1]);
   }
 
-  void Ray(const MoveSetTable& lists, const MoveTotalTable& totals, int square) {
-    const std::uint8_t* targets = lists[square].Moves.data();
-    const int total = totals[square];
+  // A ray of a queen, rook or bishop, nearest square first.
+  void Ray(const std::uint8_t* targets, int total) {
     for (int i = 0; i < total; ++i)
       if (!Analyze(targets[i])) break;
+  }
+  // Some directions of the packed rays from one square, in the order given.
+  template <int... Directions>
+  void Rays(const SlidingRays& rays) {
+    (Ray(rays.Targets[Directions].data(), rays.Totals[Directions]), ...);
   }
 
   void Jumps(const MoveSetTable& lists, const MoveTotalTable& totals, int square) {
@@ -152,8 +162,16 @@ void PieceValidMoves::AnalyzeMovePawn(Board& board, std::uint8_t dstPos, Piece& 
 
 void PieceValidMoves::CheckValidMovesPawn(const std::vector<std::uint8_t>& moves, Piece& pcMoving,
                                           std::uint8_t srcPosition, Board& board, std::uint8_t count) {
+  // As in the pawn tables, the first one or two entries (two away from the
+  // edge files) are the diagonals. A list longer than a pawn's is cut short.
+  PackedPawn pawn{};
+  const int column = srcPosition % 8;
+  const std::size_t total = std::min<std::size_t>({count, moves.size(), pawn.Targets.size()});
+  std::copy_n(moves.begin(), total, pawn.Targets.begin());
+  pawn.Total = static_cast<std::uint8_t>(total);
+  pawn.Diagonals = static_cast<std::uint8_t>(total == 0 ? 0 : std::min<int>((column != 7) + (column != 0), total));
   Mover mover(board, pcMoving, pcMoving.ValidMoves.Count());
-  mover.Pawn(moves.data(), count, srcPosition);
+  mover.Pawn(pawn);
   pcMoving.ValidMoves.SetCount(mover.count);
 }
 
@@ -214,35 +232,23 @@ void PieceValidMoves::GenerateValidMoves(Board& board) {
         (white ? board.WhiteKingPosition : board.BlackKingPosition) = static_cast<std::uint8_t>(s);
         break;
       case ChessPieceType::Queen:
-        mover.Ray(A::QueenMoves1, A::QueenTotalMoves1, s);
-        mover.Ray(A::QueenMoves2, A::QueenTotalMoves2, s);
-        mover.Ray(A::QueenMoves3, A::QueenTotalMoves3, s);
-        mover.Ray(A::QueenMoves4, A::QueenTotalMoves4, s);
-        mover.Ray(A::QueenMoves5, A::QueenTotalMoves5, s);
-        mover.Ray(A::QueenMoves6, A::QueenTotalMoves6, s);
-        mover.Ray(A::QueenMoves7, A::QueenTotalMoves7, s);
-        mover.Ray(A::QueenMoves8, A::QueenTotalMoves8, s);
+        mover.Rays<0, 1, 2, 3, 4, 5, 6, 7>(A::PackedRays[s]);
         break;
       case ChessPieceType::Rook:
         if (piece.Moved) ++(white ? movedWhiteRooks : movedBlackRooks);
-        mover.Ray(A::RookMoves1, A::RookTotalMoves1, s);
-        mover.Ray(A::RookMoves2, A::RookTotalMoves2, s);
-        mover.Ray(A::RookMoves3, A::RookTotalMoves3, s);
-        mover.Ray(A::RookMoves4, A::RookTotalMoves4, s);
+        mover.Rays<0, 1, 2, 3>(A::PackedRays[s]);
         break;
       case ChessPieceType::Bishop:
-        mover.Ray(A::BishopMoves1, A::BishopTotalMoves1, s);
-        mover.Ray(A::BishopMoves2, A::BishopTotalMoves2, s);
-        mover.Ray(A::BishopMoves3, A::BishopTotalMoves3, s);
-        mover.Ray(A::BishopMoves4, A::BishopTotalMoves4, s);
+        mover.Rays<4, 5, 6, 7>(A::PackedRays[s]);
         break;
       case ChessPieceType::Knight:
         mover.Jumps(A::KnightMoves, A::KnightTotalMoves, s);
         break;
       case ChessPieceType::Pawn:
-        if (white) mover.Pawn(A::WhitePawnMoves[s].Moves.data(), A::WhitePawnTotalMoves[s], static_cast<std::uint8_t>(s));
-        else mover.Pawn(A::BlackPawnMoves[s].Moves.data(), A::BlackPawnTotalMoves[s], static_cast<std::uint8_t>(s));
+      {
+        mover.Pawn(A::PackedPawns[white ? 0 : 1][s]);
         break;
+      }
       default:
         break;
     }

@@ -99,6 +99,29 @@ TEST(MoveGeneration, EnPassantOnlyForTheOtherColour) {
   EXPECT_FALSE(Has(TargetsOf(white, 51), 44)) << "a White pawn cannot take its own passed pawn";
 }
 
+// The one-pawn entry point fills a stack from the pawn tables as the
+// whole-board generator does.
+TEST(MoveGeneration, CheckValidMovesPawnMatchesTheGenerator) {
+  const char* fen = "4k3/8/8/1p6/P2pPp2/6n1/PP1P2PP/4K3 b - e3 0 1";
+  const Board generated = GeneratedBoard(fen);
+  const struct {
+    int square;
+    ChessPieceColor colour;
+  } pawns[] = {{35, ChessPieceColor::Black}, {37, ChessPieceColor::Black}, {25, ChessPieceColor::Black},
+               {48, ChessPieceColor::White}, {49, ChessPieceColor::White}, {55, ChessPieceColor::White},
+               {32, ChessPieceColor::White}, {51, ChessPieceColor::White}};
+  for (const auto& pawn : pawns) {
+    const auto& table = pawn.colour == ChessPieceColor::White ? MoveArrays::WhitePawnMoves : MoveArrays::BlackPawnMoves;
+    const std::vector<std::uint8_t>& list = table[pawn.square].Moves;
+    Board board(fen);
+    Piece& piece = *board.Squares[pawn.square].Piece;
+    piece.ValidMoves.Create();
+    PieceValidMoves::CheckValidMovesPawn(list, piece, static_cast<std::uint8_t>(pawn.square), board,
+                                         static_cast<std::uint8_t>(list.size()));
+    EXPECT_EQ(TargetsOf(board, pawn.square), TargetsOf(generated, pawn.square)) << "pawn on " << pawn.square;
+  }
+}
+
 TEST(MoveGeneration, CastlingConditions) {
   struct Case {
     const char* fen;

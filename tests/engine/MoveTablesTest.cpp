@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 
 #include "MoveArrays.h"
@@ -80,6 +81,32 @@ TEST_F(MoveTables, ListsInTheirFixedOrders) {
   EXPECT_EQ(A::RookTotalMoves2[63], 7);
   EXPECT_EQ(A::RookTotalMoves3[63], 7);
   for (int s : {0, 7, 56, 63}) EXPECT_EQ(A::WhitePawnTotalMoves[s] + A::BlackPawnTotalMoves[s], 0) << s;
+}
+
+// The generator reads packed copies; a difference would change every piece's
+// moves or their order.
+TEST_F(MoveTables, PackedCopiesHoldEveryListOfTheRookBishopQueenAndPawnTables) {
+  using A = MoveArrays;
+  const MoveSetTable* rays[8] = {&A::RookMoves1,   &A::RookMoves2,   &A::RookMoves3,   &A::RookMoves4,
+                                 &A::BishopMoves1, &A::BishopMoves2, &A::BishopMoves3, &A::BishopMoves4};
+  const MoveSetTable* queen[8] = {&A::QueenMoves1, &A::QueenMoves2, &A::QueenMoves3, &A::QueenMoves4,
+                                  &A::QueenMoves5, &A::QueenMoves6, &A::QueenMoves7, &A::QueenMoves8};
+  const MoveSetTable* pawns[2] = {&A::WhitePawnMoves, &A::BlackPawnMoves};
+  for (int s = 0; s < 64; ++s) {
+    for (int d = 0; d < 8; ++d) {
+      const SlidingRays& packed = A::PackedRays[s];
+      const Moves moves(packed.Targets[d].begin(), packed.Targets[d].begin() + packed.Totals[d]);
+      EXPECT_EQ(moves, (*queen[d])[s].Moves) << "square " << s << " queen direction " << d + 1;
+      EXPECT_EQ(moves, (*rays[d])[s].Moves) << "square " << s << (d < 4 ? " rook " : " bishop ") << d % 4 + 1;
+    }
+    for (int colour = 0; colour < 2; ++colour) {
+      const PackedPawn& packed = A::PackedPawns[colour][s];
+      const Moves& moves = (*pawns[colour])[s].Moves;
+      EXPECT_EQ(Moves(packed.Targets.begin(), packed.Targets.begin() + packed.Total), moves) << "pawn on " << s;
+      const auto diagonals = std::count_if(moves.begin(), moves.end(), [s](int t) { return t % 8 != s % 8; });
+      EXPECT_EQ(packed.Diagonals, diagonals) << "pawn on " << s;
+    }
+  }
 }
 
 TEST_F(MoveTables, SecondBuildChangesNothing) {
