@@ -104,6 +104,7 @@ std::array<Square, 64> UninitialisedSquares(std::index_sequence<Index...>) {
 // writes on an empty square is never read.
 Board::Board(const Board& board, SquaresOnly)
     : Squares(UninitialisedSquares(std::make_index_sequence<64>{})), occupied_(board.occupied_) {
+#pragma GCC unroll 8
   for (int s = 0; s < 64; ++s) {
     Piece& to = Squares[s].Piece.piece_;
     const Piece& from = board.Squares[s].Piece.piece_;
