@@ -26,8 +26,8 @@ struct SlidingRays {
 
 // A pawn's list from one square packed for the move generator: as in the pawn
 // tables, its diagonals first (one or two, none where it has no moves), then
-// its advances.
-struct PackedPawn {
+// its advances. Eight bytes, so that finding an entry is a shift.
+struct alignas(8) PackedPawn {
   std::array<std::uint8_t, 4> Targets;
   std::uint8_t Diagonals;
   std::uint8_t Total;
