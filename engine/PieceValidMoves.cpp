@@ -37,9 +37,11 @@ struct Mover {
 
   // passantSquare: the board's en-passant square when the mover may take on it.
   Mover(Board& b, Piece& piece, int alreadyPushed, int passantSquare)
+      : Mover(b, b.OccupiedSquares(), piece, alreadyPushed, passantSquare) {}
+  Mover(Board& b, std::uint64_t occupiedSquares, Piece& piece, int alreadyPushed, int passantSquare)
       : board(b),
         squares(b.Squares.data()),
-        occupied(b.OccupiedSquares()),
+        occupied(occupiedSquares),
         own(OwnAttackBoard(b, piece).data()),
         color(piece.PieceColor),
         action(piece.PieceActionValue),
@@ -219,13 +221,14 @@ void PieceValidMoves::GenerateValidMoves(Board& board) {
   const int blackPassant = Mover::PassantFor(board, ChessPieceColor::Black);
 
   // Visiting the occupied squares in ascending order keeps the moves' order.
-  for (std::uint64_t occupied = board.OccupiedSquares(); occupied != 0; occupied &= occupied - 1) {
+  const std::uint64_t occupiedSquares = board.OccupiedSquares();
+  for (std::uint64_t occupied = occupiedSquares; occupied != 0; occupied &= occupied - 1) {
     const int s = std::countr_zero(occupied);
     Piece& piece = *board.Squares[s].Piece;
     piece.ValidMoves.Create();
     ++pieceCount;
     const bool white = piece.PieceColor == ChessPieceColor::White;
-    Mover mover(board, piece, 0, white ? whitePassant : blackPassant);
+    Mover mover(board, occupiedSquares, piece, 0, white ? whitePassant : blackPassant);
     switch (piece.PieceType) {
       case ChessPieceType::King:
         if (piece.Moved) (white ? board.WhiteCanCastle : board.BlackCanCastle) = false;
