@@ -1,5 +1,8 @@
 #include "MoveArrays.h"
 
+#include <algorithm>
+#include <cassert>
+
 MoveSetTable MoveArrays::BishopMoves1, MoveArrays::BishopMoves2, MoveArrays::BishopMoves3, MoveArrays::BishopMoves4;
 MoveTotalTable MoveArrays::BishopTotalMoves1, MoveArrays::BishopTotalMoves2, MoveArrays::BishopTotalMoves3,
     MoveArrays::BishopTotalMoves4;
@@ -72,6 +75,15 @@ void SetPawns(MoveSetTable& lists, MoveTotalTable& totals, int forward, int doub
   }
 }
 
+// A list into a packed entry's fixed array; returns its length.
+template <std::size_t N>
+std::uint8_t Pack(const std::vector<std::uint8_t>& moves, std::array<std::uint8_t, N>& targets) {
+  assert(moves.size() <= N);
+  targets = {};
+  std::copy(moves.begin(), moves.end(), targets.begin());
+  return static_cast<std::uint8_t>(moves.size());
+}
+
 constexpr Step kRookSteps[4] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
 constexpr Step kBishopSteps[4] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
 
@@ -137,12 +149,8 @@ void PieceMoves::PackRays() {
                                   &A::QueenMoves5, &A::QueenMoves6, &A::QueenMoves7, &A::QueenMoves8};
   for (int square = 0; square < 64; ++square) {
     SlidingRays& packed = A::PackedRays[square];
-    for (int direction = 0; direction < 8; ++direction) {
-      const std::vector<std::uint8_t>& moves = (*lists[direction])[square].Moves;
-      packed.Targets[direction] = {};
-      for (std::size_t i = 0; i < moves.size(); ++i) packed.Targets[direction][i] = moves[i];
-      packed.Totals[direction] = static_cast<std::uint8_t>(moves.size());
-    }
+    for (int direction = 0; direction < 8; ++direction)
+      packed.Totals[direction] = Pack((*lists[direction])[square].Moves, packed.Targets[direction]);
   }
 }
 
@@ -153,10 +161,9 @@ void PieceMoves::PackPawns() {
     for (int square = 0; square < 64; ++square) {
       const std::vector<std::uint8_t>& moves = (*lists[colour])[square].Moves;
       PackedPawn& packed = A::PackedPawns[colour][square];
-      packed = {};
-      for (std::size_t i = 0; i < moves.size(); ++i) packed.Targets[i] = moves[i];
-      packed.Total = static_cast<std::uint8_t>(moves.size());
-      for (std::uint8_t target : moves) packed.Diagonals += target % 8 != square % 8;
+      packed.Total = Pack(moves, packed.Targets);
+      packed.Diagonals = static_cast<std::uint8_t>(
+          std::count_if(moves.begin(), moves.end(), [square](int target) { return target % 8 != square % 8; }));
     }
   }
 }

@@ -92,9 +92,6 @@ struct Mover {
     else SetCheck(board, occupant->PieceColor);
   }
 
-  // A pawn's list holds its diagonals (entries in another column than the
-  // pawn's) first, then its advances. A blocked single step blocks the double
-  // step too, and advances never capture.
   // A pawn's list holds one or two diagonals (entries in another column than
   // the pawn's) first, then one or two advances. A blocked single step blocks
   // the double step too, and advances never capture.
@@ -248,10 +245,8 @@ void PieceValidMoves::GenerateValidMoves(Board& board) {
         mover.Jumps(A::KnightMoves, A::KnightTotalMoves, s);
         break;
       case ChessPieceType::Pawn:
-      {
         mover.Pawn(A::PackedPawns[white ? 0 : 1][s]);
         break;
-      }
       default:
         break;
     }
