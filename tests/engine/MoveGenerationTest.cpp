@@ -122,6 +122,18 @@ TEST(MoveGeneration, CheckValidMovesPawnMatchesTheGenerator) {
   }
 }
 
+// A count beyond the list once read past its end.
+TEST(MoveGeneration, CheckValidMovesPawnReadsNoFurtherThanItsList) {
+  const char* fen = "4k3/8/8/8/8/8/4P3/4K3 w - - 0 1";
+  const Board generated = GeneratedBoard(fen);
+  const std::vector<std::uint8_t> list = MoveArrays::WhitePawnMoves[52].Moves;
+  Board board(fen);
+  Piece& piece = *board.Squares[52].Piece;
+  piece.ValidMoves.Create();
+  PieceValidMoves::CheckValidMovesPawn(list, piece, 52, board, 200);
+  EXPECT_EQ(TargetsOf(board, 52), TargetsOf(generated, 52));
+}
+
 TEST(MoveGeneration, CastlingConditions) {
   struct Case {
     const char* fen;
