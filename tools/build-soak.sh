@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash tools/install-deps.sh test
-(cd tests/oracle && npm ci --no-audit --no-fund --silent)
+bash tools/install-deps.sh quick
+bash tools/npm-deps.sh tests/oracle
 cmake -S . -B build-soak -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-soak --target "$@"

@@ -19,8 +19,9 @@ done
 jobs="$(nproc)"
 step() { echo "== $* ($(date +%T))"; }
 
-bash tools/install-deps.sh test
-(cd tests/oracle && npm ci --no-audit --no-fund --silent)
+# The quick run prepares only what its one step needs.
+if [ "$quick" = 1 ]; then bash tools/install-deps.sh quick; else bash tools/install-deps.sh test; fi
+bash tools/npm-deps.sh tests/oracle
 
 step "Release build, warnings as errors, every test"
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Release -DPOCKET_WERROR=ON >/dev/null

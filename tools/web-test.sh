@@ -10,7 +10,7 @@ export POCKET_WEB_BUILD=${POCKET_WEB_BUILD:-"$root/build-web"}
 out=${1:-"$POCKET_WEB_BUILD/screenshots"}
 
 bash "$root/tools/web-build.sh" >/dev/null
-(cd "$root/web/test" && npm ci --no-audit --no-fund --silent)
+bash "$root/tools/npm-deps.sh" "$root/web/test"
 
 log=$(mktemp)
 python3 "$root/tools/serve-web" "$POCKET_WEB_BUILD/site" --port 0 >"$log" 2>&1 &
