@@ -20,6 +20,13 @@ Engine::Engine(const std::string& fen) {
 void Engine::NewGame() {
   InitiateEngine();
   InitiateBoard(StartFen);
+  // Nothing of the game before may be taken back into this one, nor counted in it.
+  PreviousChessBoard.reset();
+  UndoChessBoard.reset();
+  UndoGameBook.reset();
+  undoHistorySize_.reset();
+  HistoryStartFEN.clear();
+  PiecesTakenCount = {};
 }
 
 void Engine::InitiateEngine() {
@@ -147,11 +154,9 @@ bool Engine::MovePiece(std::uint8_t sourceColumn, std::uint8_t sourceRow, std::u
 
 bool Engine::MovePiece(std::uint8_t srcPosition, std::uint8_t dstPosition) {
   const ChessPieceColor mover = ChessBoard.Squares[srcPosition].Piece->PieceColor;
-
-  PreviousChessBoard.emplace(ChessBoard);
-  UndoChessBoard.emplace(ChessBoard);
-  UndoGameBook = CurrentGameBook;
-  undoHistorySize_ = MoveHistory.size();
+  // The copies for undo replace the last ones only once the move stands: a
+  // refused move leaves the way back to the move before.
+  Board before(ChessBoard);
 
   Board::MovePiece(ChessBoard, srcPosition, dstPosition, PromoteToPieceType);
   // Before regenerating: the disambiguation reads the other pieces' moves of the position before.
@@ -160,11 +165,15 @@ bool Engine::MovePiece(std::uint8_t srcPosition, std::uint8_t dstPosition) {
   Evaluation::EvaluateBoardScore(ChessBoard);
 
   if (mover == ChessPieceColor::Black ? ChessBoard.BlackCheck : ChessBoard.WhiteCheck) {
-    ChessBoard = *PreviousChessBoard;
+    ChessBoard = std::move(before);
     Regenerate(ChessBoard);
     return false;
   }
 
+  UndoChessBoard.emplace(before);
+  PreviousChessBoard.emplace(std::move(before));
+  UndoGameBook = CurrentGameBook;
+  undoHistorySize_ = MoveHistory.size();
   RecordMove(*ChessBoard.LastMove);
   FileIO::SaveCurrentGameMove(ChessBoard, *PreviousChessBoard, CurrentGameBook, *ChessBoard.LastMove);
   CheckForMate(ChessBoard.WhoseMove, ChessBoard);
@@ -189,7 +198,7 @@ void Engine::MarkCheckOrMate() {
 }
 
 void Engine::Undo() {
-  if (!undoHistorySize_ || !UndoChessBoard) return;
+  if (!undoHistorySize_ || !UndoChessBoard || *undoHistorySize_ > MoveHistory.size()) return;
   for (std::size_t i = *undoHistorySize_; i < MoveHistory.size(); ++i) PieceTakenRemove(MoveHistory[i]);
   MoveHistory.resize(*undoHistorySize_);
   undoHistorySize_.reset();

@@ -136,6 +136,45 @@ TEST(Engine, UndoTakesBackExactlyTheMovesSinceItsSnapshot) {
   EXPECT_EQ(engine.PiecesTakenCount.BlackRook, 1);
 }
 
+TEST(Engine, UndoAfterNewGameTakesBackNothingOfTheGameBefore) {
+  Engine engine("4k3/8/8/8/8/8/r7/R3K3 w - - 0 1");
+  engine.TrainingMode = true;
+  ASSERT_TRUE(engine.MovePiece(56, 48));  // Rxa2
+  ASSERT_TRUE(engine.MovePiece(4, 11));   // Kd7
+  engine.NewGame();
+  EXPECT_EQ(engine.PiecesTakenCount.BlackRook, 0) << "the new game has captured nothing";
+
+  engine.Undo();
+  EXPECT_EQ(engine.FEN(), Engine::StartFen) << "not the old game's position";
+  EXPECT_TRUE(engine.MoveHistory.empty()) << "no empty moves appended";
+  EXPECT_TRUE(engine.CurrentGameBook.empty());
+
+  ASSERT_TRUE(engine.MovePiece(52, 36));  // e4
+  engine.Undo();
+  EXPECT_EQ(engine.FEN(), Engine::StartFen);
+  ASSERT_TRUE(engine.MovePiece(51, 35));  // d4
+  const std::string text = PGN::GeneratePGN(engine.MoveHistory, 0, "a", "b", PGN::Result::Ongoing,
+                                            engine.HistoryStartFEN);
+  EXPECT_TRUE(text.ends_with("\r\n1. d4 ")) << text;
+}
+
+TEST(Engine, UndoAfterARefusedMoveStillTakesBackTheMoveBefore) {
+  Engine engine("4k3/8/8/8/1b6/8/8/3NK3 w - - 0 1");
+  engine.TrainingMode = true;
+  ASSERT_TRUE(engine.MovePiece(59, 51));  // Nd2, pinned by the bishop
+  const std::string afterNd2 = engine.FEN();
+  ASSERT_TRUE(engine.MovePiece(4, 3));  // Kd8
+  const std::string beforeRefused = engine.FEN();
+  ASSERT_TRUE(engine.IsValidMove(51, 45));
+  ASSERT_FALSE(engine.MovePiece(51, 45));  // Nf3 would expose the king
+  ASSERT_EQ(engine.FEN(), beforeRefused);
+
+  engine.Undo();
+  EXPECT_EQ(engine.FEN(), afterNd2) << "Kd8 is taken back";
+  EXPECT_EQ(engine.MoveHistory.size(), 1u);
+  EXPECT_EQ(engine.CurrentGameBook.size(), 1u);
+}
+
 TEST(Engine, SetChessPieceStoresACopy) {
   Engine engine("");
   Piece rook(ChessPieceType::Rook, ChessPieceColor::White);
