@@ -4,23 +4,12 @@
 #include <cstring>
 #include <utility>
 
+#include "PieceLetters.h"
 #include "Zobrist.h"
 
 namespace {
 
 constexpr std::uint8_t E1 = 60, H1 = 63, A1 = 56, E8 = 4, H8 = 7, A8 = 0;
-
-std::optional<ChessPieceType> PieceTypeFromLetter(char upper) {
-  switch (upper) {
-    case 'K': return ChessPieceType::King;
-    case 'Q': return ChessPieceType::Queen;
-    case 'R': return ChessPieceType::Rook;
-    case 'B': return ChessPieceType::Bishop;
-    case 'N': return ChessPieceType::Knight;
-    case 'P': return ChessPieceType::Pawn;
-    default: return std::nullopt;
-  }
-}
 
 // Splits on single spaces; runs of spaces give empty fields, as the reader has always seen them.
 std::array<std::string, 6> FenFields(const std::string& fen) {
@@ -161,8 +150,8 @@ Board::Board(const std::string& fen) : Board() {
       if (square + (c - '0') <= 63) square += c - '0';
       continue;
     }
-    const bool black = c >= 'a' && c <= 'z';
-    const auto type = PieceTypeFromLetter(black ? static_cast<char>(c - 'a' + 'A') : c);
+    const bool black = IsLowerCase(c);
+    const auto type = PieceTypeFromLetter(c);
     if (!type) continue;
     if (square < 64) {
       PlacePiece(static_cast<std::uint8_t>(square), Piece(*type, black ? ChessPieceColor::Black : ChessPieceColor::White))
@@ -260,9 +249,7 @@ std::string Board::Fen(bool boardOnly, const Board& board) {
         text += std::to_string(empty);
         empty = 0;
       }
-      char letter = Piece::GetPieceTypeShort(piece->PieceType)[0];
-      if (piece->PieceColor == ChessPieceColor::Black) letter = static_cast<char>(letter - 'A' + 'a');
-      text += letter;
+      text += PieceLetter(piece->PieceType, piece->PieceColor);
     } else {
       ++empty;
     }

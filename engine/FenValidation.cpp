@@ -5,6 +5,7 @@
 #include "Board.h"
 #include "MoveArrays.h"
 #include "PieceValidMoves.h"
+#include "PieceLetters.h"
 
 namespace {
 
@@ -17,15 +18,7 @@ std::vector<std::string> SplitOnSpaces(const std::string& text) {
   return fields;
 }
 
-bool IsPieceLetter(char c) {
-  switch (c) {
-    case 'K': case 'Q': case 'R': case 'B': case 'N': case 'P':
-    case 'k': case 'q': case 'r': case 'b': case 'n': case 'p':
-      return true;
-    default:
-      return false;
-  }
-}
+bool IsPieceLetter(char c) { return PieceTypeFromLetter(c).has_value(); }
 
 bool AllDigits(const std::string& text) {
   if (text.empty() || text.size() > 9) return false;

@@ -1,5 +1,7 @@
 #include "LegalMoves.h"
 
+#include "PieceLetters.h"
+
 bool IsPromotion(const Board& board, std::uint8_t src, std::uint8_t dst) {
   const auto& piece = board.Squares[src].Piece;
   return piece && piece->PieceType == ChessPieceType::Pawn && (dst < 8 || dst >= 56);
@@ -31,13 +33,10 @@ std::optional<CoordinateMove> ParseCoordinate(const std::string& text) {
   if (!src || !dst) return std::nullopt;
   CoordinateMove move{*src, *dst, ChessPieceType::None};
   if (text.size() == 5) {
-    switch (text[4]) {
-      case 'q': move.Promotion = ChessPieceType::Queen; break;
-      case 'r': move.Promotion = ChessPieceType::Rook; break;
-      case 'b': move.Promotion = ChessPieceType::Bishop; break;
-      case 'n': move.Promotion = ChessPieceType::Knight; break;
-      default: return std::nullopt;
-    }
+    // Lower case, and only the four kinds a pawn becomes.
+    const auto type = IsLowerCase(text[4]) ? PieceTypeFromLetter(text[4]) : std::nullopt;
+    if (!type || *type == ChessPieceType::King || *type == ChessPieceType::Pawn) return std::nullopt;
+    move.Promotion = *type;
   }
   return move;
 }

@@ -1,4 +1,5 @@
 #include "MoveContent.h"
+#include "PieceLetters.h"
 
 #include <stdexcept>
 
@@ -50,14 +51,9 @@ MoveContent::MoveContent(const std::string& move) {
 }
 
 std::string MoveContent::GetPgnMove(ChessPieceType type) {
-  switch (type) {
-    case ChessPieceType::King: return "K";
-    case ChessPieceType::Queen: return "Q";
-    case ChessPieceType::Rook: return "R";
-    case ChessPieceType::Bishop: return "B";
-    case ChessPieceType::Knight: return "N";
-    default: return "";
-  }
+  // A pawn's move names no piece.
+  if (type == ChessPieceType::Pawn || type == ChessPieceType::None) return "";
+  return std::string(1, PieceLetter(type));
 }
 
 std::string MoveContent::GetColumnFromInt(int column) {
@@ -71,12 +67,7 @@ int MoveContent::GetIntFromColumn(char column) {
 }
 
 ChessPieceType MoveContent::GetPieceType(char c) {
-  switch (c) {
-    case 'K': return ChessPieceType::King;
-    case 'Q': return ChessPieceType::Queen;
-    case 'R': return ChessPieceType::Rook;
-    case 'B': return ChessPieceType::Bishop;
-    case 'N': return ChessPieceType::Knight;
-    default: return ChessPieceType::None;
-  }
+  // Upper case only, and no pawn: the letters that open a piece's move.
+  const auto type = IsLowerCase(c) ? std::nullopt : PieceTypeFromLetter(c);
+  return type && *type != ChessPieceType::Pawn ? *type : ChessPieceType::None;
 }

@@ -1,5 +1,7 @@
 #include "Piece.h"
 
+#include "PieceLetters.h"
+
 const char* ToString(ChessPieceType type) {
   switch (type) {
     case ChessPieceType::King: return "King";
@@ -52,14 +54,7 @@ std::int16_t Piece::CalculatePieceActionValue(ChessPieceType type) {
 }
 
 std::string Piece::GetPieceTypeShort(ChessPieceType type) {
-  switch (type) {
-    case ChessPieceType::King: return "K";
-    case ChessPieceType::Queen: return "Q";
-    case ChessPieceType::Rook: return "R";
-    case ChessPieceType::Bishop: return "B";
-    case ChessPieceType::Knight: return "N";
-    default: return "P";
-  }
+  return std::string(1, PieceLetter(type));
 }
 
 std::string Piece::ToString() const {

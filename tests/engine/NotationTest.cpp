@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "FileIO.h"
+#include "LegalMoves.h"
 #include "PGN.h"
 #include "TestBoards.h"
 
@@ -157,3 +158,17 @@ TEST(FileIO, SaveAndLoadOnlyCheckThePath) {
 }
 
 }  // namespace
+
+TEST(CoordinateText, PromotionLetterIsOneOfTheFourLowerCaseKinds) {
+  const std::pair<const char*, ChessPieceType> accepted[] = {
+      {"e7e8q", ChessPieceType::Queen}, {"e7e8r", ChessPieceType::Rook},
+      {"e7e8b", ChessPieceType::Bishop}, {"e7e8n", ChessPieceType::Knight},
+      {"e2e4", ChessPieceType::None},
+  };
+  for (const auto& [text, promotion] : accepted) {
+    const auto move = ParseCoordinate(text);
+    ASSERT_TRUE(move) << text;
+    EXPECT_EQ(move->Promotion, promotion) << text;
+  }
+  for (const char* text : {"e7e8k", "e7e8p", "e7e8Q", "e7e8x"}) EXPECT_FALSE(ParseCoordinate(text)) << text;
+}

@@ -2,6 +2,7 @@
 
 #include "MoveContent.h"
 #include "Piece.h"
+#include "PieceLetters.h"
 #include "Square.h"
 
 namespace {
@@ -29,6 +30,21 @@ TEST(Piece, ValuesAndLettersByKind) {
     EXPECT_EQ(piece.ValidMoves.Count(), 0);
     EXPECT_FALSE(piece.Moved);
   }
+}
+
+TEST(PieceLetters, EachKindHasOneLetterWhoseCaseIsTheColour) {
+  const std::pair<ChessPieceType, char> kinds[] = {
+      {ChessPieceType::King, 'K'},   {ChessPieceType::Queen, 'Q'},  {ChessPieceType::Rook, 'R'},
+      {ChessPieceType::Bishop, 'B'}, {ChessPieceType::Knight, 'N'}, {ChessPieceType::Pawn, 'P'},
+  };
+  for (const auto& [type, upper] : kinds) {
+    const char lower = static_cast<char>(upper - 'A' + 'a');
+    EXPECT_EQ(PieceLetter(type, ChessPieceColor::White), upper);
+    EXPECT_EQ(PieceLetter(type, ChessPieceColor::Black), lower);
+    EXPECT_EQ(PieceTypeFromLetter(upper), type);
+    EXPECT_EQ(PieceTypeFromLetter(lower), type);
+  }
+  for (char other : {'x', 'A', '1', ' ', '/', '\0'}) EXPECT_FALSE(PieceTypeFromLetter(other)) << other;
 }
 
 TEST(Piece, NewBoardCopyDropsValidMovesSumsAndSelection) {
