@@ -1,6 +1,8 @@
 // The game scene "MainScene": board, cameras, pieces, markers, panels and the controller.
 #include <string>
 
+#include "AudioState.h"
+#include "BoardArt.h"
 #include "BoardCameraFit.h"
 #include "ChessScenes.h"
 #include "GamePlay.h"
@@ -108,6 +110,12 @@ void BuildMainScene(Scene& scene) {
   game.piecesMeshes = piece_art::Meshes();
   game.piecesSprites = piece_art::Sprites(h.fonts());
   game.piecesMaterials = piece_art::Materials();
+  // The squares and the rim in the colours chosen in the options screen.
+  const BoardTheme& theme = BoardArt::theme(h);
+  game.piecesMaterials[0]->color = theme.light;
+  game.piecesMaterials[1]->color = theme.dark;
+  game.piecesMaterials[2]->color = theme.frame;
+  AudioState::applyStoredVolume(h);
   game.targetMaterial = piece_art::MakeMaterial("TargetMark", Color::rgb(0x4caf50), false);
   game.lastMoveMaterial = piece_art::MakeMaterial("LastMoveMark", Color::rgb(0xc9a227), false);
 

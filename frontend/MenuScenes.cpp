@@ -104,8 +104,11 @@ void BuildOptions(Scene& scene) {
       button("BoardModeButton", {0.54f, 0.24f, 0.38f, 0.3f}, {0.63f, 0.23f, 0.19f, 0.34f}, "", "ToggleChessBoard")
           .button;
   options.DifficultyText =
-      button("DifficultyButton", {0.25f, 0.6f, 0.5f, 0.08f}, {0.35f, 0.62f, 0.3f, 0.1f}, "Hard", "ToggleDifficulty")
+      button("DifficultyButton", {0.09f, 0.6f, 0.38f, 0.08f}, {0.15f, 0.62f, 0.3f, 0.1f}, "Hard", "ToggleDifficulty")
           .label;
+  options.BoardThemeText = button("BoardThemeButton", {0.53f, 0.6f, 0.38f, 0.08f}, {0.55f, 0.62f, 0.3f, 0.1f},
+                                  "Board: Walnut", "ToggleBoardTheme")
+                               .label;
   button("StartButton", {0.53f, 0.76f, 0.38f, 0.08f}, {0.55f, 0.78f, 0.3f, 0.1f}, "Start", "StartGame");
   button("BackButton", {0.09f, 0.76f, 0.38f, 0.08f}, {0.15f, 0.78f, 0.3f, 0.1f}, "Back", "BackMenu");
   options.LoadingImage = &LoadingPicture(scene);

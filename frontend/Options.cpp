@@ -1,5 +1,7 @@
 #include "Options.h"
 
+#include "BoardArt.h"
+#include "PieceArt.h"
 #include "host/Host.h"
 
 void Options::start() {
@@ -28,6 +30,7 @@ void Options::start() {
     settings.setString("Easy", "False");
   }
   if (DifficultyText != nullptr) DifficultyText->text = difficulty;
+  ShowBoardTheme();
 }
 
 void Options::update() {
@@ -82,6 +85,22 @@ void Options::ToggleDifficulty() {
   host().settings().setString("Easy", toEasy ? "True" : "False");
 }
 
+void Options::ToggleBoardTheme() {
+  BoardArt::chooseNext(host());
+  ShowBoardTheme();
+}
+
+void Options::ShowBoardTheme() {
+  const BoardTheme& theme = BoardArt::theme(host());
+  if (BoardThemeText != nullptr) BoardThemeText->text = "Board: " + std::string(theme.name);
+  // The view's pictures show the chosen colours.
+  ChesBoard2D = piece_art::BoardPicture("Board2DButton", true, theme.light, theme.dark);
+  ChesBoard3D = piece_art::BoardPicture("Board3DButton", false, theme.light, theme.dark);
+  if (BoardModeButton != nullptr) {
+    BoardModeButton->image = host().settings().getString("2D") == "True" ? ChesBoard2D : ChesBoard3D;
+  }
+}
+
 void Options::StartGame() {
   host().settings().deleteKey("FEN");
   if (LoadingImage != nullptr) LoadingImage->setActive(true);
@@ -100,7 +119,8 @@ bool Options::receiveMessage(std::string_view name, const host::MessageArgument&
   };
   static constexpr Operation kOperations[] = {
       {"ToggleSide", &Options::ToggleSide}, {"ToggleDifficulty", &Options::ToggleDifficulty},
-      {"ToggleChessBoard", &Options::ToggleChessBoard}, {"SetWhite", &Options::SetWhite},
+      {"ToggleChessBoard", &Options::ToggleChessBoard}, {"ToggleBoardTheme", &Options::ToggleBoardTheme},
+      {"SetWhite", &Options::SetWhite},
       {"SetBlack", &Options::SetBlack},     {"Set2D", &Options::Set2D},
       {"Set3D", &Options::Set3D},           {"StartGame", &Options::StartGame},
       {"BackMenu", &Options::BackMenu},

@@ -8,8 +8,8 @@
 #include "host/widgets/ButtonWidget.h"
 #include "host/widgets/TextWidget.h"
 
-// The options screen before a new game: side, view and difficulty, each stored
-// at once. Main thread only.
+// The options screen before a new game: side, view, difficulty and the board's
+// colours (among those bought in the Extras' shop), each stored at once. Main thread only.
 class Options : public host::ComponentOf<Options> {
  public:
   static constexpr std::string_view kKind = "Options";
@@ -18,6 +18,7 @@ class Options : public host::ComponentOf<Options> {
   std::shared_ptr<host::Sprite> ChesBoard3D, ChesBoard2D;
   host::ButtonWidget* BoardModeButton = nullptr;
   host::TextWidget* DifficultyText = nullptr;
+  host::TextWidget* BoardThemeText = nullptr;
   host::GameObject* LoadingImage = nullptr;
 
   void start() override;   // stores "Side", "2D" and, when absent, "Easy"
@@ -26,6 +27,7 @@ class Options : public host::ComponentOf<Options> {
   void ToggleSide();
   void ToggleDifficulty();
   void ToggleChessBoard();
+  void ToggleBoardTheme();  // the next unlocked theme, round to the first
   void SetWhite();
   void SetBlack();
   void Set2D();
@@ -33,4 +35,7 @@ class Options : public host::ComponentOf<Options> {
   void StartGame();  // deletes "FEN": the new game replaces the stored one now
   void BackMenu();
   bool receiveMessage(std::string_view name, const host::MessageArgument& argument) override;
+
+ private:
+  void ShowBoardTheme();
 };

@@ -140,7 +140,7 @@ std::vector<std::shared_ptr<Material>> Materials() {
           MakeMaterial("BlackPieces", Color::rgb(0x2e2e34))};
 }
 
-std::shared_ptr<Sprite> BoardPicture(std::string name, bool flat) {
+std::shared_ptr<Sprite> BoardPicture(std::string name, bool flat, Color light, Color dark) {
   const int size = 128, cell = size / 8;
   auto texture = std::make_shared<Texture>(name, size, size);
   for (int y = 0; y < size; ++y) {
@@ -153,7 +153,7 @@ std::shared_ptr<Sprite> BoardPicture(std::string name, bool flat) {
         if (fx < 0 || fx >= size) continue;
       }
       int cx = static_cast<int>(fx) / cell, cy = static_cast<int>(fy) / cell;
-      texture->setPixel(x, y, (cx + cy) % 2 == 0 ? Color::rgb(0xe8d5b0) : Color::rgb(0x9a6a44));
+      texture->setPixel(x, y, (cx + cy) % 2 == 0 ? light : dark);
     }
   }
   texture->markChanged();

@@ -25,7 +25,8 @@ std::vector<std::shared_ptr<host::Material>> Materials();
 std::shared_ptr<host::Material> MakeMaterial(std::string name, host::Color color, bool lit = true);
 std::shared_ptr<host::Sprite> SpriteOf(std::shared_ptr<host::Texture> texture);
 // A picture of the board (8 x 8 squares) for the options screen.
-std::shared_ptr<host::Sprite> BoardPicture(std::string name, bool flat);
+std::shared_ptr<host::Sprite> BoardPicture(std::string name, bool flat, host::Color light = host::Color::rgb(0xe8d5b0),
+                                           host::Color dark = host::Color::rgb(0x9a6a44));
 // One glyph, inked and outlined, in a square texture of `size` pixels.
 std::shared_ptr<host::Sprite> GlyphSprite(host::FontLibrary& fonts, char32_t glyph, std::string name,
                                           host::Color ink, host::Color outline, int size = 128);

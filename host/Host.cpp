@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 #include "host/Camera.h"
 #include "host/LinkPolicy.h"
@@ -54,6 +55,8 @@ void Host::setSleepTimeout(int timeout) {
 void Host::setQualityLevel(int level) {
   quality_ = std::clamp(level, 0, static_cast<int>(kQualityLevels.size()) - 1);
 }
+
+void Host::setVolume(float volume) { volume_ = std::isnan(volume) ? 1 : std::clamp(volume, 0.0f, 1.0f); }
 
 bool Host::openLink(std::string_view url) {
   if (!isOpenableLink(url)) {

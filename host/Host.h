@@ -70,6 +70,9 @@ class Host {
   Log& log() { return log_; }
   FontLibrary& fonts() { return fonts_; }
   AudioBackend& audio() { return platform_.audio(); }
+  // Every sound plays at this volume times its source's own (0..1).
+  float volume() const { return volume_; }
+  void setVolume(float volume);  // held within 0..1; not a number counts as full
   Platform& platform() { return platform_; }
 
   // Time.
@@ -124,6 +127,7 @@ class Host {
   std::unique_ptr<Scene> scene_;
   RenderFrame frame_;
   int quality_;
+  float volume_ = 1;
   int sleepTimeout_ = sleep_timeout::kSystemSetting;
   double startTime_ = 0;
   double lastWork_ = 0;

@@ -16,7 +16,7 @@ void ExtrasHub::update() {
 
 void ExtrasHub::onEnterState(const std::string& sid) {
   BaseMenuState::onEnterState(sid);
-  if (sid != m_stateID) m_beside = nullptr;  // every shop slides out with the hub
+  if (sid != m_stateID) m_beside = nullptr;  // the shop slides out with the hub
 }
 
 void ExtrasHub::showBeside(host::GameObject* go) {
@@ -39,10 +39,9 @@ void ExtrasHub::drawMenu() {
   if (addButton(next(), "Credits")) swapObjects(creditsGO);
   if (addButton(next(), "Stage Select")) swapObjects(stagesGO);
   if (addButton(next(), "Upgrades")) showBeside(upgradesGO);
-  if (addButton(next(), "Gold Packs")) showBeside(goldGO);
   if (addButton(next(), "Pause")) {
     swapObjects(pauseGO);
     host().setTimeScale(0);
   }
-  if (addButton(next(), "Back")) host().loadScene("MainMenu");
+  if (addButton(next(), "Main Menu")) host().loadScene("MainMenu");
 }

@@ -5,7 +5,7 @@
 #include "BaseMenuState.h"
 
 // The first screen of the Extras scene: opens the options, credits and stage
-// select in its place, the two shops beside it, and the pause screen; comes
+// select in its place, the upgrade shop beside it, and the pause screen; comes
 // back by itself whenever no screen is shown (after "Resume").
 class ExtrasHub : public MenuStateOf<ExtrasHub> {
  public:
@@ -14,7 +14,6 @@ class ExtrasHub : public MenuStateOf<ExtrasHub> {
   host::GameObject* creditsGO = nullptr;
   host::GameObject* stagesGO = nullptr;
   host::GameObject* upgradesGO = nullptr;
-  host::GameObject* goldGO = nullptr;
   host::GameObject* pauseGO = nullptr;
 
   void start() override;
@@ -24,5 +23,5 @@ class ExtrasHub : public MenuStateOf<ExtrasHub> {
 
  private:
   void showBeside(host::GameObject* go);
-  host::GameObject* m_beside = nullptr;  // the shop shown beside the hub
+  host::GameObject* m_beside = nullptr;  // the screen shown beside the hub
 };

@@ -3,13 +3,14 @@
 #include <memory>
 
 #include "AudioState.h"
+#include "BoardArt.h"
 #include "CreditState.h"
 #include "ExtrasHub.h"
-#include "GoldShop.h"
 #include "GraphicsState.h"
 #include "InputState.h"
 #include "OptionState.h"
 #include "PauseState.h"
+#include "SceneLink.h"
 #include "StageSelect.h"
 #include "UpgradeShop.h"
 #include "host/Camera.h"
@@ -55,6 +56,9 @@ void BuildExtrasScene(Scene& scene) {
   auto skin = MenuSkin(scene);
 
   auto& hub = Screen<ExtrasHub>(scene, "ExtrasMenu", skin);
+  // Every "Main Menu" leads to the game's main menu, not back to this hub.
+  auto& mainMenu = Screen<SceneLink>(scene, "MainMenuLink", skin);
+  mainMenu.sceneName = "MainMenu";
   auto& options = Screen<OptionState>(scene, "OptionMenu", skin);
   auto& audio = Screen<AudioState>(scene, "AudioMenu", skin);
   auto& graphics = Screen<GraphicsState>(scene, "GraphicsMenu", skin);
@@ -64,42 +68,24 @@ void BuildExtrasScene(Scene& scene) {
   options.graphicsGO = &graphics.gameObject();
   options.audioGO = &audio.gameObject();
   options.inputGO = &input.gameObject();
-  options.mainMenuGO = &hub.gameObject();
+  options.mainMenuGO = &mainMenu.gameObject();
 
   auto& credits = Screen<CreditState>(scene, "CreditsMenu", skin);
-  credits.mainMenuGO = &hub.gameObject();
+  credits.mainMenuGO = &mainMenu.gameObject();
 
   auto& stages = Screen<StageSelect>(scene, "StageSelectMenu", skin);
-  stages.mainMenuGO = &hub.gameObject();
+  stages.mainMenuGO = &mainMenu.gameObject();
   stages.offset = {0.05f, 0.2f};
   stages.buttonSpaceOffset = {0.01f, 0.005f};
   stages.useLevelNames = true;
   stages.levelNames = {"Opening Moves", "Middle Game", "Endgame", "Pawn Storm"};
 
+  // Looks, not help: undo and hints are free in every game. The gold packs
+  // (GoldShop) are not offered: no payment exists to sell them with.
   auto& upgrades = Screen<UpgradeShop>(scene, "UpgradeShop", skin);
   upgrades.shopID = "Upgrade Shop";
-  const std::pair<const char*, Globals::Upgrade> kUpgrades[] = {
-      {"Hints", Globals::Upgrade::HEALTH_BONUS},
-      {"Undo", Globals::Upgrade::HEALTH_REGEN},
-      {"Board Art", Globals::Upgrade::SPELL_HEAL},
-  };
-  for (const auto& [name, id] : kUpgrades) {
-    ShopItem item;
-    item.upgradeName = name;
-    item.shopID = id;
-    upgrades.items.push_back(item);
-  }
-
-  auto& gold = Screen<GoldShop>(scene, "GoldShop", skin);
-  const std::tuple<const char*, const char*, int> kPacks[] = {
-      {"Pouch of Gold", "1", 1000}, {"Bag of Gold", "3", 5000}, {"Chest of Gold", "5", 12000}};
-  for (const auto& [name, usd, bonus] : kPacks) {
-    GoldItem pack;
-    pack.upgradeName = name;
-    pack.costInUSD = usd;
-    pack.goldBonus = bonus;
-    gold.items.push_back(pack);
-  }
+  upgrades.items.push_back(BoardArt::shopItem());
+  upgrades.note = "Each level: a board colour, chosen under New Game";
 
   auto& pause = Screen<PauseState>(scene, "PauseMenu", skin);
   pause.endPos = {0.5f, 0.45f, 0};  // its buttons are drawn around its position
@@ -111,6 +97,5 @@ void BuildExtrasScene(Scene& scene) {
   hub.creditsGO = &credits.gameObject();
   hub.stagesGO = &stages.gameObject();
   hub.upgradesGO = &upgrades.gameObject();
-  hub.goldGO = &gold.gameObject();
   hub.pauseGO = &pause.gameObject();
 }

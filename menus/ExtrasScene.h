@@ -5,9 +5,9 @@
 #include "host/Component.h"
 #include "host/Scene.h"
 
-// The scene "Extras": the menu framework's screens and shops, reachable from
-// the game's main menu. Nothing is bought and no store is contacted; gold packs
-// credit gold locally.
+// The scene "Extras": the menu framework's screens and the upgrade shop,
+// reachable from the game's main menu. Gold is earned by winning games and
+// buys board colours; no money is taken and no store is contacted.
 void BuildExtrasScene(host::Scene& scene);
 
 // Answers the message "OpenExtras" (a main-menu button) by loading "Extras".

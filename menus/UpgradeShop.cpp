@@ -1,5 +1,8 @@
 #include "UpgradeShop.h"
 
+#include "GUIHelper.h"
+#include "host/Host.h"
+
 void UpgradeShop::drawMenu() {
   host::Rect r = beginShop(startRect, shopID);
   const float x = r.x;
@@ -7,4 +10,5 @@ void UpgradeShop::drawMenu() {
     r.x = x;
     r = item.onGUI(r, *this);
   }
+  if (!note.empty()) host().gui().label(GUIHelper::screenRect(x + 0.020833334f, r.y + 0.01f, 0.41f, 0.09375f), note);
 }

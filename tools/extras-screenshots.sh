@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs chess under a virtual X display with a scripted session through the
-# Extras scene (options with its sub-screens, credits, stage select, the shops,
-# pause) and saves PNGs at 1280x720 and 720x1280. Uses a settings file of its own.
+# Extras scene (options with its sub-screens, credits, stage select, the
+# upgrade shop, pause) and saves PNGs at 1280x720 and 720x1280. Uses a settings file of its own.
 # Usage: tools/extras-screenshots.sh [out-folder]
 set -euo pipefail
 out="${1:-screenshots}"
@@ -44,10 +44,6 @@ seconds 0.7
 message UpgradeShop enable
 seconds 0.7
 shot $s-extras-upgrades.png
-message UpgradeShop disable
-message GoldShop enable
-seconds 0.7
-shot $s-extras-gold.png
 state PauseMenu
 seconds 0.7
 shot $s-extras-pause.png

@@ -59,6 +59,8 @@ int RunScript(const std::string& file, host::Host& h, host::SdlPlatform& platfor
     if (command.empty() || command[0] == '#') continue;
     if (command == "store") {
       h.settings().setString(a, b);
+    } else if (command == "storeint") {  // the menu framework's integers: gold, shop levels
+      h.settings().setInt(a, std::atoi(b.c_str()));
     } else if (command == "clear") {
       h.settings().deleteAll();
     } else if (command == "scene") {

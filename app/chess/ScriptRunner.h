@@ -8,7 +8,8 @@
 
 // Plays a scripted session in the native window, for screenshots and frame-time
 // figures. One command a line ('#' starts a comment):
-//   store KEY VALUE | clear          the settings store
+//   store KEY VALUE | clear          the settings store (a string)
+//   storeint KEY VALUE               an integer of the settings store (gold, shop levels)
 //   scene NAME                       loads a scene
 //   button NAME                      clicks the button object NAME
 //   move FROM TO                     the two taps of a move on the game screen (e2 e4)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "HostTestSupport.h"
 #include "host/AudioSource.h"
 
@@ -22,6 +24,22 @@ TEST(Audio, ASourcePlaysItsClipOnlyWhenEnabledAndActive) {
   ASSERT_EQ(h.platform.playedSounds().size(), 1u);
   EXPECT_EQ(h.platform.playedSounds()[0].clip, "move");
   EXPECT_FLOAT_EQ(h.platform.playedSounds()[0].volume, 0.8f);
+}
+
+TEST(Audio, TheHostsVolumeScalesEverySound) {
+  testing::HeadlessHost h;
+  auto& source = h.host->scene().createObject("GamePlay").addComponent<AudioSource>();
+  source.clip = AudioClip::knock("move");
+  source.volume = 0.8f;
+  struct Case {
+    float set;
+    float played;
+  };
+  for (Case c : {Case{0.5f, 0.4f}, Case{0, 0}, Case{7, 0.8f}, Case{-1, 0}, Case{std::nanf(""), 0.8f}}) {
+    h.host->setVolume(c.set);
+    ASSERT_TRUE(source.play());
+    EXPECT_FLOAT_EQ(h.platform.playedSounds().back().volume, c.played) << c.set;
+  }
 }
 
 TEST(Audio, SynthesisedClipsHaveTheirLengthAndStayInRange) {
