@@ -5,23 +5,17 @@
 #include <utility>
 
 #include "PieceLetters.h"
+#include "TextFields.h"
 #include "Zobrist.h"
 
 namespace {
 
 constexpr std::uint8_t E1 = 60, H1 = 63, A1 = 56, E8 = 4, H8 = 7, A8 = 0;
 
-// Splits on single spaces; runs of spaces give empty fields, as the reader has always seen them.
-std::array<std::string, 6> FenFields(const std::string& fen) {
-  std::array<std::string, 6> fields;
-  std::size_t field = 0;
-  for (char c : fen) {
-    if (c == ' ') {
-      if (++field == fields.size()) break;
-    } else {
-      fields[field] += c;
-    }
-  }
+// The six fields a FEN has; missing ones are empty, further ones are not read.
+std::vector<std::string> FenFields(const std::string& fen) {
+  std::vector<std::string> fields = SplitOnSpaces(fen);
+  fields.resize(6);
   return fields;
 }
 
@@ -127,7 +121,7 @@ Board::Board(const std::string& fen) : Board() {
   WhiteCastled = true;
   WhoseMove = ChessPieceColor::White;
 
-  const std::array<std::string, 6> fields = FenFields(fen);
+  const std::vector<std::string> fields = FenFields(fen);
 
   const std::string& passant = fields[3];
   if (passant.size() >= 2 && passant[0] >= 'a' && passant[0] <= 'h') {

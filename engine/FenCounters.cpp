@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "TextFields.h"
+
 namespace {
 
 template <typename Convert>
 std::string WithFifthField(const std::string& fen, Convert convert) {
-  std::vector<std::string> fields(1);
-  for (char c : fen) {
-    if (c == ' ') fields.emplace_back();
-    else fields.back() += c;
-  }
+  std::vector<std::string> fields = SplitOnSpaces(fen);
   if (fields.size() < 5) return fen;
   unsigned long value = 0;
   for (char c : fields[4])

@@ -4,19 +4,11 @@
 
 #include "Board.h"
 #include "MoveArrays.h"
-#include "PieceValidMoves.h"
 #include "PieceLetters.h"
+#include "PieceValidMoves.h"
+#include "TextFields.h"
 
 namespace {
-
-std::vector<std::string> SplitOnSpaces(const std::string& text) {
-  std::vector<std::string> fields(1);
-  for (char c : text) {
-    if (c == ' ') fields.emplace_back();
-    else fields.back() += c;
-  }
-  return fields;
-}
 
 bool IsPieceLetter(char c) { return PieceTypeFromLetter(c).has_value(); }
 
