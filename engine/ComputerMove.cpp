@@ -18,6 +18,11 @@ struct ThinkingScope {
 
 }  // namespace
 
+void Engine::SetOpponentLevel(int level, std::uint64_t seed) {
+  if (const OpponentLevel* found = Opponent::Level(level)) opponent_.emplace(*found, seed);
+  else opponent_.reset();
+}
+
 void Engine::AiPonderMove() {
   ThinkingScope thinking(Thinking);
   std::optional<Board> searchBoard;
@@ -37,7 +42,10 @@ void Engine::AiPonderMove() {
   MoveContent move;
   const bool fromBook = BookMayBeUsed(*searchBoard) && (FindPlayBookMove(move, *searchBoard, OpeningBook) ||
                                                         FindPlayBookMove(move, *searchBoard, CurrentGameBook));
-  if (!fromBook)
+  if (!fromBook && opponent_)
+    move = opponent_->ChooseMove(*searchBoard, NodesSearched, NodesQuiessence, pvLine, PlyDepthReached,
+                                 RootMovesSearched, CurrentGameBook);
+  else if (!fromBook)
     move = Search::IterativeSearch(*searchBoard, PlyDepthSearched.load(), NodesSearched, NodesQuiessence, pvLine,
                                    PlyDepthReached, RootMovesSearched, CurrentGameBook);
 

@@ -11,6 +11,7 @@
 
 #include "Board.h"
 #include "OpeningMove.h"
+#include "Opponent.h"
 #include "PerformanceTest.h"
 #include "PiecesTaken.h"
 
@@ -126,6 +127,14 @@ class Engine {
   // The computer's move on the worker thread. Blocks for the whole search.
   void AiPonderMove();
 
+  // The ladder: from now on the computer's searched moves are those of level
+  // 1 .. Opponent::LevelCount, its weaker choices drawn from seed; 0 (or any
+  // other number) gives the plain search of PlyDepthSearched back. Not while
+  // the computer thinks.
+  void SetOpponentLevel(int level, std::uint64_t seed);
+  // The level playing, or nullptr for the plain search.
+  const OpponentLevel* GetOpponentLevel() const { return opponent_ ? &opponent_->Level() : nullptr; }
+
   bool IsGameOver() const;
   bool IsTie() const;
   // Runs the mate test for whosTurn on the board; true when it is mated or the game is drawn.
@@ -171,4 +180,5 @@ class Engine {
   // How many moves MoveHistory held when the undo snapshot was taken, or
   // nothing when there is no snapshot to go back to.
   std::optional<std::size_t> undoHistorySize_;
+  std::optional<Opponent> opponent_;
 };

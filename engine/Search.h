@@ -115,6 +115,19 @@ class Search {
                                      std::uint8_t& plyDepthReached, std::uint8_t& rootMovesSearched,
                                      const std::vector<OpeningMove>& currentGameBook);
 
+  // A legal root move with its value for the side to move at the root.
+  struct RootScore {
+    MoveContent Move;
+    std::int32_t Score = 0;
+  };
+  // Every legal move of examineBoard (which has one) with its value searched
+  // depth plies deep, in the order of GetSortValidMoves, repetitions scored as
+  // IterativeSearch scores them. Values within margin of the best are exact;
+  // the others are only known to lie more than margin below it.
+  static std::vector<RootScore> ScoreRootMoves(Board& examineBoard, std::uint8_t depth, std::int32_t margin,
+                                               std::int32_t& nodesSearched, std::int32_t& nodesQuiessence,
+                                               const std::vector<OpeningMove>& currentGameBook);
+
   // True when movingSide has no legal move; then exactly one of the three flags
   // has been set. Flags are only ever set, never cleared. Tries every valid move.
   static bool SearchForMate(ChessPieceColor movingSide, Board& examineBoard, bool& blackMate, bool& whiteMate,

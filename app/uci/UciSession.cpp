@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <ostream>
+#include <random>
 #include <sstream>
 
 #include "Evaluation.h"
@@ -79,9 +80,18 @@ std::string CoordinateLine(Board position, const std::string& line) {
   return coordinates;
 }
 
+// The ladder's options, with the table's range of ratings.
+std::string LadderOptions() {
+  const auto& levels = Opponent::Levels();
+  return "option name UCI_LimitStrength type check default false\n"
+         "option name UCI_Elo type spin default " + std::to_string(levels.back().Rating) +
+         " min " + std::to_string(levels.front().Rating) + " max " + std::to_string(levels.back().Rating) +
+         "\noption name Level type spin default 0 min 0 max " + std::to_string(Opponent::LevelCount) + "\n";
+}
+
 }  // namespace
 
-UciSession::UciSession(std::ostream& out) : out_(out) { NewGame(); }
+UciSession::UciSession(std::ostream& out) : out_(out), seed_(std::random_device{}()) { NewGame(); }
 
 // At the end of input an infinite search answers rather than waiting for a
 // stop that can no longer come.
@@ -133,7 +143,8 @@ bool UciSession::HandleLine(const std::string& line) {
   if (command == "uci") {
     Write("id name Pocket Chess\nid author The Pocket Chess team\n"
           "option name OwnBook type check default true\n"
-          "option name Depth type spin default 5 min 1 max 7\nuciok\n");
+          "option name Depth type spin default 5 min 1 max 7\n" +
+          LadderOptions() + "uciok\n");
     return true;
   }
 
@@ -167,6 +178,7 @@ void UciSession::NewGame() {
   Search::kIndex = 0;
   engine_ = std::make_unique<Engine>();
   if (!ownBook_) engine_->OpeningBook.clear();
+  ApplyLevel();
   base_ = "startpos";
   moves_.clear();
 }
@@ -184,7 +196,24 @@ void UciSession::SetOption(const std::vector<std::string>& words) {
     else engine_->OpeningBook.clear();
   } else if (name[1] == "Depth") {
     if (const auto depth = Number(value[1])) depth_ = std::clamp(*depth, kMinDepth, kMaxDepth);
+  } else if (name[1] == "UCI_LimitStrength") {
+    if (value[1] == "true") limitStrength_ = true;
+    else if (value[1] == "false") limitStrength_ = false;
+    ApplyLevel();
+  } else if (name[1] == "UCI_Elo") {
+    if (const auto elo = Number(value[1])) elo_ = *elo;
+    ApplyLevel();
+  } else if (name[1] == "Level") {
+    if (const auto level = Number(value[1])) level_ = std::clamp(*level, 0, Opponent::LevelCount);
+    ApplyLevel();
   }
+}
+
+// Level wins over UCI_Elo; without either the engine searches depth_ deep.
+void UciSession::ApplyLevel() {
+  int level = level_;
+  if (level == 0 && limitStrength_) level = Opponent::NearestLevel(elo_).Number;
+  engine_->SetOpponentLevel(level, ++seed_);
 }
 
 void UciSession::SetPosition(const std::string& arguments) {
@@ -227,6 +256,7 @@ void UciSession::SetPosition(const std::string& arguments) {
   if (!extends) {
     engine_ = std::make_unique<Engine>(fen);
     if (!ownBook_) engine_->OpeningBook.clear();
+    ApplyLevel();
     base_ = base;
     moves_.clear();
     from = 0;
@@ -254,6 +284,9 @@ void UciSession::Go(const std::vector<std::string>& words) {
     if (words[i] == "depth" && i + 1 < words.size())
       if (const auto n = Number(words[i + 1])) depth = std::clamp(*n, kMinDepth, kMaxDepth);
   }
+  if (const OpponentLevel* level = engine_->GetOpponentLevel())
+    Write("info string level " + std::to_string(level->Number) + " " + level->Name + " " +
+          std::to_string(level->Rating) + "\n");
   {
     std::lock_guard lock(searchMutex_);
     searching_ = true;

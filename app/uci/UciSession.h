@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <iosfwd>
 #include <memory>
 #include <mutex>
@@ -52,6 +53,13 @@ class UciSession {
   std::vector<std::string> moves_;   // the moves played on engine_ since base_
   bool ownBook_ = true;
   int depth_ = 5;
+  // The ladder level playing (0: the plain search of depth_), from the
+  // options Level, or UCI_LimitStrength with UCI_Elo.
+  int level_ = 0;
+  bool limitStrength_ = false;
+  int elo_ = Opponent::Levels().back().Rating;
+  std::uint64_t seed_ = 0;  // each new engine's level draws from the next seed
+  void ApplyLevel();
 
   std::thread worker_;
   mutable std::mutex searchMutex_;

@@ -5,6 +5,7 @@
 
 #include "LegalMoves.h"
 #include "MoveArrays.h"
+#include "Opponent.h"
 #include "UciSession.h"
 
 #include <chrono>
@@ -40,7 +41,14 @@ TEST(UciSession, Handshake) {
   EXPECT_EQ(Session("uci\nisready\n"),
             "id name Pocket Chess\nid author The Pocket Chess team\n"
             "option name OwnBook type check default true\n"
-            "option name Depth type spin default 5 min 1 max 7\nuciok\nreadyok\n");
+            "option name Depth type spin default 5 min 1 max 7\n"
+            "option name UCI_LimitStrength type check default false\n"
+            "option name UCI_Elo type spin default " +
+                std::to_string(Opponent::Levels().back().Rating) + " min " +
+                std::to_string(Opponent::Levels().front().Rating) + " max " +
+                std::to_string(Opponent::Levels().back().Rating) +
+                "\n"
+                "option name Level type spin default 0 min 0 max 30\nuciok\nreadyok\n");
   Client client;
   EXPECT_TRUE(client.session.HandleLine("   "));
   EXPECT_TRUE(client.session.HandleLine("xyzzy"));
@@ -210,6 +218,61 @@ TEST(UciSession, NewGameGivesTheSameAnswerAgain) {
   const auto nodes = [](const std::string& a) { return a.substr(a.find(" nodes "), a.find(" time ") - a.find(" nodes ")); };
   EXPECT_EQ(BestMove(first), BestMove(second));
   EXPECT_EQ(nodes(first), nodes(second));
+}
+
+// The level named on the info line before the search, 0 for none.
+int LevelPlaying(const std::string& answers) {
+  const auto at = answers.find("info string level ");
+  return at == std::string::npos ? 0 : std::stoi(answers.substr(at + 18));
+}
+
+TEST(UciSession, LimitedStrengthPlaysTheNearestLevel) {
+  const auto& levels = Opponent::Levels();
+  const auto elo = [](int rating) { return "setoption name UCI_Elo value " + std::to_string(rating) + "\n"; };
+  const std::string limit = "setoption name UCI_LimitStrength value true\n";
+  struct Case {
+    std::string options;
+    int level;
+  };
+  const Case cases[] = {
+      {limit + elo(levels[9].Rating), 10},
+      {elo(levels[9].Rating + 1) + limit, 10},
+      {limit + elo(levels[10].Rating - 1), 11},
+      {limit + elo(0), 1},
+      {limit + elo(levels.back().Rating + 500), Opponent::LevelCount},
+      {elo(levels[9].Rating), 0},  // UCI_Elo alone limits nothing
+      {limit + elo(levels[9].Rating) + "setoption name UCI_LimitStrength value false\n", 0},
+      {limit + elo(levels[2].Rating) + "setoption name Level value 5\n", 5},
+      {"setoption name Level value 5\nsetoption name Level value 0\n", 0},
+      {limit + "setoption name UCI_Elo value lots\n", Opponent::LevelCount},  // the default: the top
+  };
+  // Endgames keep the top level quick; the level stays through new games and positions.
+  for (const Case& c : cases) {
+    const std::string answers = Session("uci\n" + c.options + "ucinewgame\nposition startpos\n" +
+                                        "position fen 8/5pk1/6p1/8/3R4/6P1/5PK1/3r4 w - - 0 40\ngo depth 2\n");
+    EXPECT_EQ(LevelPlaying(answers), c.level) << c.options << answers;
+    EXPECT_TRUE(IsLegalIn("8/5pk1/6p1/8/3R4/6P1/5PK1/3r4 w - - 0 40", BestMove(answers))) << answers;
+  }
+}
+
+TEST(UciSession, WeakestLevelAnswersEveryMoveOfAGameLegally) {
+  Client client;
+  client.Send("setoption name UCI_LimitStrength value true\nsetoption name UCI_Elo value 0\nucinewgame\n");
+  Board board(Engine::StartFen);
+  std::string moves;
+  for (int ply = 0; ply < 120; ++ply) {
+    PieceValidMoves::GenerateValidMoves(board);
+    if (LegalMoves(board).empty()) break;
+    const std::string answers = client.Send("position startpos" + (moves.empty() ? "" : " moves" + moves) + "\ngo\n");
+    EXPECT_EQ(LevelPlaying(answers), 1);
+    const std::string move = BestMove(answers);
+    const auto parsed = ParseCoordinate(move);
+    ASSERT_TRUE(parsed) << answers;
+    const std::optional<Board> after = PlayLegalMove(board, *parsed);
+    ASSERT_TRUE(after) << move << " in " << Board::Fen(false, board);
+    board = *after;
+    moves += " " + move;
+  }
 }
 
 TEST(UciSession, DrawnPositionStillGetsASearchedMove) {

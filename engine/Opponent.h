@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "MoveContent.h"
+#include "OpeningMove.h"
+
+class Board;
+
+// One rung of the ladder: how an opponent weakens the search, and the rating
+// its games measured (tools/ladder.sh).
+struct OpponentLevel {
+  int Number = 0;  // 1 (weakest) .. Opponent::LevelCount
+  const char* Name = "";
+  int Rating = 0;  // Elo
+  std::uint8_t Depth = 1;
+  // Each move, first the chance of any legal move at all, then the chance of
+  // any move the search values within Margin of its best; otherwise the best.
+  int RandomPercent = 0;
+  int ChoicePercent = 0;
+  std::int32_t Margin = 0;
+};
+
+// The computer's move as a ladder level plays it. The weaker choices come from
+// a seeded generator of its own, so that a game can be played again exactly:
+// the same seed and the same moves against it give the same replies (with
+// the same hash tables and killers, which a new game clears).
+class Opponent {
+ public:
+  static constexpr int LevelCount = 30;
+
+  static const std::array<OpponentLevel, LevelCount>& Levels();
+  // The level with this number; nullptr outside 1 .. LevelCount.
+  static const OpponentLevel* Level(int number);
+  // The level whose rating is nearest; the weaker one of two equally near.
+  static const OpponentLevel& NearestLevel(int rating);
+
+  Opponent(const OpponentLevel& level, std::uint64_t seed);
+
+  const OpponentLevel& Level() const { return level_; }
+
+  // The move to play on examineBoard, which has a legal move; the arguments
+  // as for Search::IterativeSearch.
+  MoveContent ChooseMove(Board& examineBoard, std::int32_t& nodesSearched, std::int32_t& nodesQuiessence,
+                         std::string& pvLine, std::uint8_t& plyDepthReached, std::uint8_t& rootMovesSearched,
+                         const std::vector<OpeningMove>& currentGameBook);
+
+ private:
+  std::uint64_t Next();  // splitmix64: the same numbers on every platform
+  std::size_t Below(std::size_t count) { return static_cast<std::size_t>(Next() % count); }
+
+  OpponentLevel level_;
+  std::uint64_t state_;
+};

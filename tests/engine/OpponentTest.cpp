@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Engine.h"
+#include "LegalMoves.h"
+#include "Opponent.h"
+#include "SearchState.h"
+
+namespace {
+
+// Out of the opening book, with captures, checks and promotions within reach.
+constexpr const char* kMiddlegame = "r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP3PPP/R2QKB1R w KQ - 0 8";
+
+// The computer plays both sides at one level for up to `plies` moves; the
+// moves in coordinates. Each move is checked to be one of the position's
+// legal moves before it is made.
+std::vector<std::string> PlayItself(int level, std::uint64_t seed, const char* fen, int plies) {
+  ForgetSearchState();  // what earlier searches left in the tables steers a search
+  Engine engine(fen);
+  engine.SetOpponentLevel(level, seed);
+  std::vector<std::string> moves;
+  for (int ply = 0; ply < plies && !engine.IsGameOver(); ++ply) {
+    Board before(engine.ChessBoard);
+    Engine::Regenerate(before);
+    const std::vector<CoordinateMove> legal = LegalMoves(before);
+    engine.HumanPlayer = Opposite(engine.WhoseMove());
+    const std::size_t played = engine.MoveHistory.size();
+    engine.AiPonderMove();
+    if (engine.MoveHistory.size() == played) break;  // a draw rule ended the game
+    const PieceMoving& moved = engine.MoveHistory.back().MovingPiecePrimary;
+    const CoordinateMove move{
+        moved.SrcPosition, moved.DstPosition,
+        IsPromotion(before, moved.SrcPosition, moved.DstPosition) ? ChessPieceType::Queen : ChessPieceType::None};
+    EXPECT_NE(std::find(legal.begin(), legal.end(), move), legal.end())
+        << "level " << level << " seed " << seed << " plays " << ToCoordinate(move) << " in "
+        << Board::Fen(false, before);
+    moves.push_back(ToCoordinate(move));
+  }
+  return moves;
+}
+
+TEST(Opponent, TableRisesFromTheWeakestInNamedRatedSteps) {
+  const auto& levels = Opponent::Levels();
+  std::set<std::string> names;
+  for (int i = 0; i < Opponent::LevelCount; ++i) {
+    const OpponentLevel& level = levels[static_cast<std::size_t>(i)];
+    EXPECT_EQ(level.Number, i + 1);
+    EXPECT_EQ(Opponent::Level(i + 1), &level);
+    EXPECT_FALSE(std::string(level.Name).empty());
+    names.insert(level.Name);
+    EXPECT_GE(level.Depth, 1);
+    EXPECT_LE(level.Depth, 6) << "deeper searches take far more than a few seconds";
+    EXPECT_TRUE(level.RandomPercent >= 0 && level.RandomPercent <= 100 && level.ChoicePercent >= 0 &&
+                level.ChoicePercent <= 100 && level.Margin >= 0);
+    if (i > 0) {
+      EXPECT_GT(level.Rating, levels[static_cast<std::size_t>(i - 1)].Rating) << "level " << i + 1;
+    }
+  }
+  EXPECT_EQ(names.size(), static_cast<std::size_t>(Opponent::LevelCount)) << "every name is its own";
+  EXPECT_EQ(Opponent::Level(0), nullptr);
+  EXPECT_EQ(Opponent::Level(Opponent::LevelCount + 1), nullptr);
+  // The strongest is the plain search, without weaker choices.
+  EXPECT_EQ(levels.back().RandomPercent + levels.back().ChoicePercent, 0);
+}
+
+TEST(Opponent, NearestLevelByRating) {
+  const auto& levels = Opponent::Levels();
+  const OpponentLevel& a = levels[9];
+  const OpponentLevel& b = levels[10];
+  struct Case {
+    int rating;
+    int level;
+  };
+  const Case cases[] = {
+      {0, 1},
+      {levels.front().Rating - 1, 1},
+      {a.Rating, a.Number},
+      {a.Rating + 1, a.Number},
+      {b.Rating - 1, b.Number},
+      {(a.Rating + b.Rating) / 2 + (a.Rating + b.Rating) % 2, (a.Rating + b.Rating) % 2 ? b.Number : a.Number},
+      {levels.back().Rating + 1000, Opponent::LevelCount},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Opponent::NearestLevel(c.rating).Number, c.level) << c.rating;
+}
+
+TEST(Opponent, SameSeedPlaysTheSameGameAgain) {
+  // A level with every kind of weaker choice, and one that chooses among
+  // searched moves only.
+  for (int level : {1, 8, 21}) {
+    const std::vector<std::string> first = PlayItself(level, 42, kMiddlegame, 24);
+    EXPECT_EQ(PlayItself(level, 42, kMiddlegame, 24), first) << "level " << level;
+    EXPECT_NE(PlayItself(level, 43, kMiddlegame, 24), first) << "level " << level << ": the seed decides";
+  }
+}
+
+TEST(Opponent, WeakestLevelPlaysOnlyLegalMoves) {
+  // Whole games from positions with castling, en passant and promotions near.
+  const char* starts[] = {
+      Engine::StartFen,
+      kMiddlegame,
+      "rnbqkbnr/ppp1p1pp/8/3pPp2/8/8/PPPP1PPP/RNBQKBNR w KQkq f6 0 3",
+      "8/1P3k2/8/8/8/8/5p2/1K6 w - - 0 1",
+      "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
+  };
+  int moves = 0;
+  for (std::uint64_t seed = 1; seed <= 4; ++seed)
+    for (const char* fen : starts) moves += static_cast<int>(PlayItself(1, seed, fen, 200).size());
+  EXPECT_GT(moves, 1000);
+}
+
+TEST(Opponent, StrongestLevelIsThePlainSearchOfItsDepth) {
+  const OpponentLevel& top = Opponent::Levels().back();
+  const char* rookEndgame = "8/5pk1/6p1/8/3R4/6P1/5PK1/3r4 w - - 0 40";
+  ForgetSearchState();
+  Engine plain(rookEndgame);
+  plain.PlyDepthSearched = top.Depth;
+  plain.AiPonderMove();
+  ForgetSearchState();
+  Engine ladder(rookEndgame);
+  ladder.SetOpponentLevel(top.Number, 7);
+  ladder.AiPonderMove();
+  EXPECT_EQ(ladder.MoveHistory.back().PgnMove, plain.MoveHistory.back().PgnMove);
+  EXPECT_EQ(ladder.NodesSearched, plain.NodesSearched);
+}
+
+TEST(Opponent, LevelIsSetAndClearedOnTheEngine) {
+  Engine engine;
+  EXPECT_EQ(engine.GetOpponentLevel(), nullptr) << "a new engine plays its depth";
+  engine.SetOpponentLevel(12, 1);
+  ASSERT_NE(engine.GetOpponentLevel(), nullptr);
+  EXPECT_EQ(engine.GetOpponentLevel()->Number, 12);
+  for (int off : {0, -1, Opponent::LevelCount + 1}) {
+    engine.SetOpponentLevel(12, 1);
+    engine.SetOpponentLevel(off, 1);
+    EXPECT_EQ(engine.GetOpponentLevel(), nullptr) << off;
+  }
+}
+
+TEST(ScoreRootMoves, ValuesWithinTheMarginAreExactAndTheRestBelowIt) {
+  ForgetSearchState();
+  Board board(kMiddlegame);
+  PieceValidMoves::GenerateValidMoves(board);
+  const std::vector<OpeningMove> noRecord;
+  std::int32_t nodes = 0, quiescence = 0;
+  const auto exact = Search::ScoreRootMoves(board, 3, Search::RootWindow, nodes, quiescence, noRecord);
+  ASSERT_EQ(exact.size(), LegalMoves(board).size());
+  std::int32_t best = -Search::RootWindow;
+  for (const auto& score : exact) best = std::max(best, score.Score);
+
+  for (std::int32_t margin : {0, 30, 100}) {
+    ForgetSearchState();
+    const auto windowed = Search::ScoreRootMoves(board, 3, margin, nodes, quiescence, noRecord);
+    ASSERT_EQ(windowed.size(), exact.size());
+    for (std::size_t i = 0; i < exact.size(); ++i) {
+      EXPECT_EQ(windowed[i].Move.MovingPiecePrimary.SrcPosition, exact[i].Move.MovingPiecePrimary.SrcPosition);
+      EXPECT_EQ(windowed[i].Move.MovingPiecePrimary.DstPosition, exact[i].Move.MovingPiecePrimary.DstPosition);
+      if (exact[i].Score >= best - margin)
+        EXPECT_EQ(windowed[i].Score, exact[i].Score) << i << " margin " << margin;
+      else
+        EXPECT_LT(windowed[i].Score, best - margin) << i << " margin " << margin;
+    }
+  }
+}
+
+}  // namespace

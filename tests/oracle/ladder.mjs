@@ -1,0 +1,313 @@
+// The ladder's ratings measured: chess-uci at each level against Stockfish
+// limited to a rating (UCI_LimitStrength, UCI_Elo; the anchors) and against
+// other levels, every move checked with chess.js, then one maximum-likelihood
+// fit of all levels' ratings with the anchors fixed, and a table of each
+// level's games, score, rating and its 95 % interval. Each opening (random
+// plies, seeded) is played with both colours; each game runs in fresh
+// processes. Results are appended to a file as they come, so that a run that
+// was cut off goes on where it stopped.
+//
+//   node ladder.mjs <chess-uci> [--plan full|quick] [--games 40] [--parallel 6]
+//        [--results FILE] [--stockfish PATH] [--movetime 100] [--fit-only]
+//        [--only PAIRING,...]
+//
+// Exits 1 on an illegal move, a protocol error or a lost engine.
+import { spawn } from 'node:child_process';
+import { appendFileSync, existsSync, readFileSync } from 'node:fs';
+import { createInterface } from 'node:readline';
+import { parseArgs } from 'node:util';
+import { Chess } from 'chess.js';
+import { INITIAL, findProgram, random, randomOpening } from './games.mjs';
+import { fitRatings } from './ladder-fit.mjs';
+
+const { values, positionals } = parseArgs({
+  allowPositionals: true,
+  options: {
+    plan: { type: 'string', default: 'full' },
+    games: { type: 'string', default: '40' },
+    parallel: { type: 'string', default: '6' },
+    results: { type: 'string', default: 'ladder-results.jsonl' },
+    stockfish: { type: 'string' },
+    movetime: { type: 'string', default: '100' },
+    'max-plies': { type: 'string', default: '300' },
+    'fit-only': { type: 'boolean', default: false },
+    only: { type: 'string' },
+  },
+});
+const [uciProgram] = positionals;
+if (!uciProgram) {
+  console.error('usage: node ladder.mjs <chess-uci> [--plan full|quick] [--games N] [--parallel N] [--results FILE]');
+  process.exit(2);
+}
+const MOVE_TIMEOUT_MS = 120000;
+const maxPlies = Number(values['max-plies']);
+const movetime = Number(values.movetime);
+
+class ProtocolError extends Error {}
+
+// One UCI engine process, its lines read one at a time.
+class UciEngine {
+  constructor(name, command) {
+    this.name = name;
+    this.child = spawn(command, [], { stdio: ['pipe', 'pipe', 'ignore'] });
+    this.queue = [];
+    this.waiters = [];
+    this.exited = null;
+    this.child.on('exit', (code, signal) => {
+      this.exited = { code, signal };
+      for (const w of this.waiters.splice(0)) w.reject(new ProtocolError(`${name} exited (${code ?? signal})`));
+    });
+    this.child.on('error', (error) => {
+      this.exited = { code: -1, signal: String(error) };
+      for (const w of this.waiters.splice(0)) w.reject(new ProtocolError(`${name}: ${error}`));
+    });
+    this.child.stdin.on('error', () => {});
+    createInterface({ input: this.child.stdout }).on('line', (line) => {
+      if (this.waiters.length > 0) this.waiters.shift().resolve(line);
+      else this.queue.push(line);
+    });
+  }
+
+  send(line) {
+    this.child.stdin.write(`${line}\n`);
+  }
+
+  nextLine(timeoutMs) {
+    if (this.queue.length > 0) return Promise.resolve(this.queue.shift());
+    if (this.exited) return Promise.reject(new ProtocolError(`${this.name} exited`));
+    return new Promise((resolveLine, reject) => {
+      const waiter = { resolve: (l) => { clearTimeout(timer); resolveLine(l); }, reject };
+      const timer = setTimeout(() => {
+        this.waiters.splice(this.waiters.indexOf(waiter), 1);
+        reject(new ProtocolError(`${this.name} said nothing for ${timeoutMs / 1000} s`));
+      }, timeoutMs);
+      this.waiters.push(waiter);
+    });
+  }
+
+  async waitFor(prefix, timeoutMs = 30000) {
+    for (;;) {
+      const line = await this.nextLine(timeoutMs);
+      if (line.startsWith(prefix)) return line;
+    }
+  }
+
+  async start(options) {
+    this.send('uci');
+    await this.waitFor('uciok');
+    for (const [name, value] of options) this.send(`setoption name ${name} value ${value}`);
+    this.send('ucinewgame');
+    this.send('isready');
+    await this.waitFor('readyok');
+  }
+
+  async move(moves) {
+    this.send(moves.length > 0 ? `position startpos moves ${moves.join(' ')}` : 'position startpos');
+    const started = Date.now();
+    this.send(`go movetime ${movetime}`);
+    const line = await this.waitFor('bestmove', MOVE_TIMEOUT_MS);
+    return { move: line.split(/\s+/)[1], ms: Date.now() - started };
+  }
+
+  quit() {
+    this.send('quit');
+    this.child.stdin.end();
+    setTimeout(() => { if (!this.exited) this.child.kill('SIGKILL'); }, 5000).unref();
+  }
+}
+
+// A player: "L12" (ladder level 12) or "SF1350" (Stockfish at UCI_Elo 1350).
+function startPlayer(id) {
+  if (id.startsWith('L')) {
+    const engine = new UciEngine(id, uciProgram);
+    return { engine, ready: engine.start([['Level', id.slice(1)]]) };
+  }
+  const stockfish = values.stockfish ?? findProgram('stockfish') ?? '/usr/games/stockfish';
+  const engine = new UciEngine(id, stockfish);
+  return {
+    engine,
+    ready: engine.start([['Threads', 1], ['Hash', 16], ['UCI_LimitStrength', 'true'], ['UCI_Elo', id.slice(2)]]),
+  };
+}
+
+function adjudicate(chess, plies) {
+  if (chess.isCheckmate()) return { result: chess.turn() === 'w' ? '0-1' : '1-0', why: 'checkmate' };
+  if (chess.isStalemate()) return { result: '1/2-1/2', why: 'stalemate' };
+  if (chess.isInsufficientMaterial()) return { result: '1/2-1/2', why: 'insufficient material' };
+  if (chess.isThreefoldRepetition()) return { result: '1/2-1/2', why: 'threefold repetition' };
+  if (chess.isDrawByFiftyMoves()) return { result: '1/2-1/2', why: 'fifty moves' };
+  if (plies >= maxPlies) return { result: '1/2-1/2', why: `${maxPlies} plies played` };
+  return null;
+}
+
+// One game; a's score (1, 0.5, 0) and the move times of each level.
+async function playGame(a, b, aWhite, opening) {
+  const pa = startPlayer(a);
+  const pb = startPlayer(b);
+  const players = aWhite ? { w: pa, b: pb } : { w: pb, b: pa };
+  const times = { [a]: [], [b]: [] };
+  try {
+    await Promise.all([pa.ready, pb.ready]);
+    const chess = new Chess();
+    const moves = [];
+    for (const m of opening) {
+      chess.move({ from: m.slice(0, 2), to: m.slice(2, 4), promotion: m[4] });
+      moves.push(m);
+    }
+    let end = adjudicate(chess, moves.length);
+    while (!end) {
+      const player = players[chess.turn()];
+      const { move, ms } = await player.engine.move(moves);
+      let made = null;
+      try {
+        made = chess.move({ from: move.slice(0, 2), to: move.slice(2, 4), promotion: move[4] });
+      } catch {
+        made = null;
+      }
+      if (!made || !/^[a-h][1-8][a-h][1-8][qrbn]?$/.test(move) || (made.promotion && move.length === 4)) {
+        throw new ProtocolError(`${player.engine.name} plays ${move}, not a legal move in ${chess.fen()}`);
+      }
+      times[player.engine.name].push(ms);
+      moves.push(move);
+      end = adjudicate(chess, moves.length);
+    }
+    const whiteScore = end.result === '1-0' ? 1 : end.result === '0-1' ? 0 : 0.5;
+    return { score: aWhite ? whiteScore : 1 - whiteScore, why: end.why, plies: moves.length, moves, times };
+  } finally {
+    pa.engine.quit();
+    pb.engine.quit();
+  }
+}
+
+// The table as it stands, read from its source: name, rating.
+function levelTable() {
+  const source = readFileSync(new URL('../../engine/Opponent.cpp', import.meta.url), 'utf8');
+  return [...source.matchAll(/^\s*\{(\d+), "([^"]+)", (\d+),/gm)].map(([, number, name, rating]) => ({
+    number: Number(number),
+    name,
+    rating: Number(rating),
+  }));
+}
+
+const levels = levelTable();
+const count = levels.length;
+const gamesEach = Number(values.games);
+const anchorFloor = 1350;
+// Stockfish at the rating nearest the level's (in steps of 50, from 1350),
+// for every level near enough to the floor to score against it.
+const anchorFor = (rating) => Math.max(anchorFloor, Math.round(rating / 50) * 50);
+
+function plan() {
+  const pairings = [];
+  const add = (a, b) => pairings.push({ a, b, games: gamesEach });
+  if (values.plan === 'quick') {
+    for (const level of levels) if (level.rating >= 1250) add(`L${level.number}`, `SF${anchorFor(level.rating)}`);
+    for (let n = 1; n < count; n += 3) add(`L${n + 1}`, `L${n}`);
+    return pairings;
+  }
+  for (const level of levels) if (level.rating >= 1250) add(`L${level.number}`, `SF${anchorFor(level.rating)}`);
+  // The chain down: every level below the anchored ones against its neighbour.
+  const lowestAnchored = Math.min(...levels.filter((l) => l.rating >= 1250).map((l) => l.number));
+  for (let n = 1; n <= lowestAnchored; n += 1) add(`L${n + 1}`, `L${n}`);
+  // The measured step: every level against the level three below.
+  for (let n = 4; n <= count; n += 1) add(`L${n}`, `L${n - 3}`);
+  return pairings;
+}
+
+const pairings = values.only
+  ? values.only.split(',').map((p) => { const [a, b] = p.split('-'); return { a, b, games: gamesEach }; })
+  : plan();
+
+function readResults() {
+  if (!existsSync(values.results)) return [];
+  return readFileSync(values.results, 'utf8').split('\n').filter(Boolean).map((l) => JSON.parse(l));
+}
+
+if (!values['fit-only']) {
+  const done = new Set(readResults().map((r) => `${r.a}-${r.b}-${r.game}`));
+  const jobs = [];
+  for (const pairing of pairings) {
+    // The same openings for every pairing, from the one seed.
+    const next = random(1);
+    const openings = Array.from({ length: Math.ceil(pairing.games / 2) }, () => randomOpening(INITIAL, 4, next));
+    for (let g = 0; g < pairing.games; g += 1) {
+      if (done.has(`${pairing.a}-${pairing.b}-${g}`)) continue;
+      jobs.push({ ...pairing, game: g, opening: openings[Math.floor(g / 2)], aWhite: g % 2 === 0 });
+    }
+  }
+  console.log(`${jobs.length} games to play in ${pairings.length} pairings, ${values.parallel} at a time`);
+  let failure = null;
+  let finished = 0;
+  const started = Date.now();
+  const worker = async () => {
+    while (jobs.length > 0 && !failure) {
+      const job = jobs.shift();
+      try {
+        const game = await playGame(job.a, job.b, job.aWhite, job.opening);
+        appendFileSync(
+          values.results,
+          `${JSON.stringify({ a: job.a, b: job.b, game: job.game, aWhite: job.aWhite, score: game.score, why: game.why, plies: game.plies, times: game.times, moves: game.moves.join(' ') })}\n`,
+        );
+        finished += 1;
+        if (finished % 20 === 0) console.log(`${finished} games in ${((Date.now() - started) / 1000).toFixed(0)} s`);
+      } catch (error) {
+        failure = `${job.a} against ${job.b}, game ${job.game + 1}: ${error instanceof ProtocolError ? error.message : error?.stack ?? error}`;
+      }
+    }
+  };
+  await Promise.all(Array.from({ length: Number(values.parallel) }, worker));
+  if (failure) {
+    console.error(`FAIL ${failure}`);
+    process.exit(1);
+  }
+}
+
+// The table.
+const results = readResults();
+const fixed = {};
+for (const r of results) for (const id of [r.a, r.b]) if (id.startsWith('SF')) fixed[id] = Number(id.slice(2));
+const fit = fitRatings(results, fixed);
+const pct = (s, n) => (n === 0 ? '-' : `${((100 * s) / n).toFixed(1)} %`);
+console.log('\nlevel  name       games  score    Elo    95 % interval   (table)');
+for (const level of levels) {
+  const id = `L${level.number}`;
+  const f = fit.players[id];
+  if (!f) {
+    console.log(`${String(level.number).padStart(5)}  ${level.name.padEnd(9)}      0  -        -      -               (${level.rating})`);
+    continue;
+  }
+  const interval = Number.isFinite(f.se) ? `${Math.round(f.rating - 1.96 * f.se)} .. ${Math.round(f.rating + 1.96 * f.se)}` : 'not connected';
+  console.log(
+    `${String(level.number).padStart(5)}  ${level.name.padEnd(9)} ${String(f.games).padStart(6)}  ${pct(f.score, f.games).padEnd(8)} ${String(Math.round(f.rating)).padStart(5)}  ${interval.padEnd(15)} (${level.rating})`,
+  );
+}
+console.log('\npairing        games  score of the first');
+const byPairing = new Map();
+for (const r of results) {
+  const key = `${r.a} - ${r.b}`;
+  const p = byPairing.get(key) ?? { games: 0, score: 0 };
+  p.games += 1;
+  p.score += r.score;
+  byPairing.set(key, p);
+}
+for (const [key, p] of byPairing) console.log(`${key.padEnd(14)} ${String(p.games).padStart(5)}  ${pct(p.score, p.games)}`);
+
+console.log('\neach level against the level three below');
+let failed = 0;
+for (let n = 4; n <= count; n += 1) {
+  const p = byPairing.get(`L${n} - L${n - 3}`);
+  if (!p) continue;
+  const ok = p.score / p.games >= 0.55 && p.games >= 40;
+  if (!ok) failed += 1;
+  console.log(`L${n} - L${n - 3}`.padEnd(14) + ` ${String(p.games).padStart(5)}  ${pct(p.score, p.games).padEnd(8)} ${ok ? 'ok' : 'BELOW 55 % (or fewer than 40 games)'}`);
+}
+console.log(failed === 0 ? 'every level scores at least 55 % against the level three below' : `${failed} levels below 55 %`);
+
+const times = {};
+for (const r of results) for (const [id, list] of Object.entries(r.times ?? {})) if (id.startsWith('L')) (times[id] ??= []).push(...list);
+console.log('\nlevel  moves  median ms  max ms   (through UCI, process and protocol included)');
+for (const level of levels) {
+  const list = (times[`L${level.number}`] ?? []).sort((x, y) => x - y);
+  if (list.length === 0) continue;
+  console.log(`${String(level.number).padStart(5)}  ${String(list.length).padStart(5)}  ${String(list[Math.floor(list.length / 2)]).padStart(9)}  ${String(list[list.length - 1]).padStart(6)}`);
+}
