@@ -1,6 +1,7 @@
 #include "StageSelect.h"
 
 #include "GUIHelper.h"
+#include "Globals.h"
 #include "Misc.h"
 #include "host/Host.h"
 
@@ -17,9 +18,11 @@ void StageSelect::drawMenu() {
   host::Gui& gui = host().gui();
   if (backgroundTexture) gui.drawTexture(GUIHelper::screenRect(0, 0, 1, 1), backgroundTexture.get());
   gui.box(GUIHelper::screenRect(left, a - 0.1f, 0.9f, 0.725f), "");
-  gui.box(GUIHelper::screenRect(left, a - 0.1f, 0.9f, 0.725f), stageSelectSTR);
+  std::string title = stageSelectSTR;
+  if (showGold) title += "\nGold:" + std::to_string(Globals::getTotalScore(0));
+  gui.box(GUIHelper::screenRect(left, a - 0.1f, 0.9f, 0.725f), title);
 
-  int maxLevel = Misc::getMaxLevel();
+  int maxLevel = unlockedLevels ? unlockedLevels() : Misc::getMaxLevel();
   int n = levelsPerCol * m_page * levelsPerRow + 1;
   for (int i = 0; i < levelsPerRow; ++i) {
     for (int j = 0; j < levelsPerCol && n <= maxLevels; ++j) {
@@ -31,7 +34,13 @@ void StageSelect::drawMenu() {
       bool unlocked = maxLevel >= n || dontLockLevels;
       gui.enabled = unlocked;
       // A locked level fired from the keyboard does nothing either.
-      if (addButton(r, text) && unlocked) host().loadScene(n);
+      if (addButton(r, text) && unlocked) {
+        if (playLevel) {
+          playLevel(n);
+        } else {
+          host().loadScene(n);
+        }
+      }
       gui.enabled = true;
       n += 1;
     }

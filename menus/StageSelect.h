@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,7 +9,8 @@
 #include "host/Texture.h"
 
 // A paged grid of level buttons: levelsPerRow rows of levelsPerCol buttons a
-// page. Level n loads the scene with build index n once it is unlocked.
+// page. Level n loads the scene with build index n once it is unlocked, or
+// calls playLevel(n) when that is set.
 class StageSelect : public MenuStateOf<StageSelect> {
  public:
   static constexpr std::string_view kKind = "StageSelect";
@@ -30,6 +32,9 @@ class StageSelect : public MenuStateOf<StageSelect> {
   bool useLevelNames = false;
   std::vector<std::string> levelNames{"Opening Moves", "Middle Game"};
   bool dontLockLevels = false;
+  std::function<void(int level)> playLevel;  // empty: the scene of build index n
+  std::function<int()> unlockedLevels;       // empty: Misc::getMaxLevel()
+  bool showGold = false;                     // the gold total under the title
 
   void start() override;
   void drawMenu() override;

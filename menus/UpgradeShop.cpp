@@ -10,5 +10,5 @@ void UpgradeShop::drawMenu() {
     r.x = x;
     r = item.onGUI(r, *this);
   }
-  if (!note.empty()) host().gui().label(GUIHelper::screenRect(x + 0.020833334f, r.y + 0.01f, 0.41f, 0.09375f), note);
+  if (!note.empty()) host().gui().label(GUIHelper::screenRect(x + 0.020833334f, r.y + 0.01f, 0.41f, 0.2f), note);
 }

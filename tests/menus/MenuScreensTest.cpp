@@ -2,6 +2,7 @@
 
 #include "AudioState.h"
 #include "CreditState.h"
+#include "Globals.h"
 #include "GraphicsState.h"
 #include "InputState.h"
 #include "Misc.h"
@@ -254,6 +255,26 @@ TEST_F(StageSelectTest, LevelNamesAndUnlockingFollowTheSettings) {
   stages->dontLockLevels = true;
   m.frame();
   EXPECT_EQ(last().findText("Level 12")->color.a, last().findText("Level 5")->color.a);
+}
+
+TEST_F(StageSelectTest, AGameCanPlayTheLevelsWithItsOwnProgressAndGold) {
+  std::vector<int> played;
+  int unlocked = 1;
+  stages->playLevel = [&](int level) { played.push_back(level); };
+  stages->unlockedLevels = [&] { return unlocked; };
+  stages->showGold = true;
+  Globals::setTotalScore(75);
+  m.frame();
+  EXPECT_NE(last().findText("Stage Select\nGold:75"), nullptr);
+  EXPECT_LT(last().findText("Level 2")->color.a, last().findText("Level 1")->color.a) << "the store says 2, the game 1";
+  tap("Level 2");
+  tap("Level 1");
+  EXPECT_EQ(played, std::vector<int>{1});
+  unlocked = 3;
+  m.frame();
+  tap("Level 3");
+  EXPECT_EQ(played, (std::vector<int>{1, 3}));
+  EXPECT_EQ(m.host().scenes().currentName(), "Menus") << "no scene of its own is loaded";
 }
 
 TEST_F(StageSelectTest, AnEmptyGridDrawsNoLevelsAndNoPages) {
