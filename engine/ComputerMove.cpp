@@ -59,9 +59,7 @@ void Engine::AiPonderMove() {
   Evaluation::EvaluateBoardScore(ChessBoard);
   PieceTakenAdd(*ChessBoard.LastMove);
   RecordMove(*ChessBoard.LastMove);
-  if (CheckForMate(ChessBoard.WhoseMove, ChessBoard)) {
-    if (ChessBoard.WhiteMate || ChessBoard.BlackMate) MarkCheckOrMate();
-    return;
-  }
+  // A check that also draws (a third repetition) keeps its "+", as the human's move does.
+  CheckForMate(ChessBoard.WhoseMove, ChessBoard);
   MarkCheckOrMate();
 }
