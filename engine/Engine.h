@@ -149,6 +149,19 @@ class Engine {
   // A new copy of the piece on the main board (the board's key does not change).
   void SetChessPiece(const Piece& piece, std::uint8_t index);
 
+  // The game for storing: the full FEN its moves start from, and the moves as
+  // coordinate text ("e2e4 e7e5 e7e8q"), oldest first.
+  std::string GameStartFEN() const;
+  std::string GameMoves() const;
+  // Plays a stored game again from startFen, each move with the bookkeeping it
+  // had when it was made: the game text, the record with its repetition count,
+  // the draws, the captures and the way back for Undo end as they were (a move
+  // of the colour that is not HumanPlayer counts as the computer's unless
+  // TrainingMode is set; set both first). Keeps the book and the settings.
+  // False, with the engine holding the moves up to the one refused, when
+  // startFen cannot be played from or a move is not a legal one.
+  bool ReplayGame(const std::string& startFen, const std::string& moves);
+
   bool LoadOpeningBook();
   std::int32_t ValidateOpeningBook();
   bool SaveGame(const std::string& filePath);

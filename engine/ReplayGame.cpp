@@ -1,0 +1,70 @@
+// A stored game brought back: its moves played again from its start.
+#include <sstream>
+#include <utility>
+
+#include "Engine.h"
+#include "FenValidation.h"
+#include "LegalMoves.h"
+
+std::string Engine::GameStartFEN() const { return MoveHistory.empty() ? FEN() : HistoryStartFEN; }
+
+std::string Engine::GameMoves() const {
+  std::string text;
+  for (const MoveContent& move : MoveHistory) {
+    ChessPieceType promotion = ChessPieceType::None;
+    switch (move.PawnPromotedTo) {
+      case ChessPieceType::Queen:
+      case ChessPieceType::Rook:
+      case ChessPieceType::Bishop:
+      case ChessPieceType::Knight: promotion = move.PawnPromotedTo; break;
+      default: break;
+    }
+    if (!text.empty()) text += ' ';
+    text += ToCoordinate({move.MovingPiecePrimary.SrcPosition, move.MovingPiecePrimary.DstPosition, promotion});
+  }
+  return text;
+}
+
+bool Engine::ReplayGame(const std::string& startFen, const std::string& moves) {
+  if (FenProblem(startFen)) return false;
+  InitiateBoard(startFen);
+  MoveHistory.clear();
+  CurrentGameBook.clear();
+  PreviousChessBoard.reset();
+  UndoChessBoard.reset();
+  UndoGameBook.reset();
+  undoHistorySize_.reset();
+  HistoryStartFEN.clear();
+  PiecesTakenCount = {};
+
+  const ChessPieceType chosenPromotion = PromoteToPieceType;
+  bool replayed = true;
+  std::istringstream tokens(moves);
+  for (std::string token; replayed && tokens >> token;) {
+    const auto move = ParseCoordinate(token);
+    if (!move || !IsValidMove(move->Src, move->Dst) || GetPieceColorAt(move->Src) != WhoseMove() ||
+        IsPromotion(ChessBoard, move->Src, move->Dst) != (move->Promotion != ChessPieceType::None)) {
+      replayed = false;
+      break;
+    }
+    // The computer's move takes no undo copies: Undo goes back to the human's last move.
+    const bool computers = !TrainingMode && WhoseMove() != HumanPlayer;
+    std::optional<Board> undoBoard;
+    std::optional<std::vector<OpeningMove>> undoBook;
+    std::optional<std::size_t> undoSize;
+    if (computers) {
+      undoBoard = std::exchange(UndoChessBoard, std::nullopt);
+      undoBook = std::exchange(UndoGameBook, std::nullopt);
+      undoSize = undoHistorySize_;
+    }
+    PromoteToPieceType = move->Promotion == ChessPieceType::None ? ChessPieceType::Queen : move->Promotion;
+    replayed = MovePiece(move->Src, move->Dst);
+    if (computers) {
+      UndoChessBoard = std::move(undoBoard);
+      UndoGameBook = std::move(undoBook);
+      undoHistorySize_ = undoSize;
+    }
+  }
+  PromoteToPieceType = chosenPromotion;
+  return replayed;
+}
