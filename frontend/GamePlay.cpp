@@ -19,6 +19,9 @@ std::string stored(Host& h, std::string_view key) { return h.settings().hasKey(k
 }  // namespace
 
 void GamePlay::start() {
+  // A job left running by an earlier game scene shares the evaluation's tables
+  // with the set-up below.
+  ThreadedJob::WaitForLast();
   Host& h = host();
   std::string fen = stored(h, "FEN"), side = stored(h, "Side"), twoD = stored(h, "2D"), twoP = stored(h, "2Player"),
               easy = stored(h, "Easy");
@@ -39,7 +42,20 @@ void GamePlay::start() {
 
 void GamePlay::ContinueGame(const std::string& fen, const std::string& side, const std::string& twoD,
                             const std::string& twoP, const std::string& easy) {
-  SetUpEngine(std::make_shared<Engine>(fen), side, twoD, twoP, easy);
+  SetUpEngine(ReplayStoredGame(fen, side, twoP), side, twoD, twoP, easy);
+}
+
+std::shared_ptr<Engine> GamePlay::ReplayStoredGame(const std::string& fen, const std::string& side,
+                                                   const std::string& twoP) {
+  auto replayed = std::make_shared<Engine>(fen);
+  Host& h = host();
+  if (!h.settings().hasKey(kStartKey) || !h.settings().hasKey(kMovesKey)) return replayed;  // an older build's game
+  // Who played which move decides what Undo takes back: set before the replay.
+  if (side == "Black") replayed->HumanPlayer = ChessPieceColor::Black;
+  if (twoP == "True") replayed->TrainingMode = true;
+  if (replayed->ReplayGame(stored(h, kStartKey), stored(h, kMovesKey)) && replayed->FEN() == fen) return replayed;
+  h.log().write("Stored moves do not lead to the stored position; continuing from the position alone");
+  return std::make_shared<Engine>(fen);
 }
 
 void GamePlay::SetupNewGame(const std::string& side, const std::string& twoD, const std::string& twoP,
@@ -251,13 +267,18 @@ void GamePlay::StartComputerIfItsTurn() {
 
 void GamePlay::SaveGame() {
   Host& h = host();
-  std::string fen;
+  std::string fen, start, moves;
   {
     std::lock_guard lock(engine->BoardMutex);
     fen = Board::Fen(false, engine->ChessBoard);
+    start = engine->GameStartFEN();
+    moves = engine->GameMoves();
   }
   auto depth = engine->PlyDepthSearched.load();
+  // All in one frame: the host writes them to the file together, atomically.
   h.settings().setString("FEN", fen);
+  h.settings().setString(kStartKey, start);
+  h.settings().setString(kMovesKey, moves);
   h.settings().setString("Side", engine->HumanPlayer == ChessPieceColor::Black ? "Black" : "White");
   h.settings().setString("2Player", engine->TrainingMode ? "True" : "False");
   h.settings().setString("2D", TwoDMode ? "True" : "False");

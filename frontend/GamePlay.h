@@ -27,6 +27,10 @@
 class GamePlay : public host::ComponentOf<GamePlay> {
  public:
   static constexpr std::string_view kKind = "GamePlay";
+  // Beside "FEN": the position the stored game started from and its moves as
+  // coordinate text, from which Continue plays the whole game again.
+  static constexpr std::string_view kStartKey = "StartFEN";
+  static constexpr std::string_view kMovesKey = "Moves";
 
   struct Selection {
     std::uint8_t Column = 0;
@@ -126,6 +130,9 @@ class GamePlay : public host::ComponentOf<GamePlay> {
  private:
   void SetUpEngine(std::shared_ptr<Engine> fresh, const std::string& side, const std::string& twoD,
                    const std::string& twoP, const std::string& easy);
+  // The stored game replayed from its start when its moves lead to `fen`,
+  // else the position alone.
+  std::shared_ptr<Engine> ReplayStoredGame(const std::string& fen, const std::string& side, const std::string& twoP);
   void SetEasy();
   void SetHard();
   void Promote(ChessPieceType type);
