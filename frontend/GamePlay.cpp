@@ -35,6 +35,7 @@ void GamePlay::start() {
     }
     ContinueGame(fen, side, twoD, twoP, easy);
     Message = "Game Loaded";
+    CheckEndOfGame();  // a finished game comes back with its result
   } else {
     SetupNewGame(side, twoD, twoP, easy);
   }
@@ -42,7 +43,10 @@ void GamePlay::start() {
 
 void GamePlay::ContinueGame(const std::string& fen, const std::string& side, const std::string& twoD,
                             const std::string& twoP, const std::string& easy) {
-  SetUpEngine(ReplayStoredGame(fen, side, twoP), side, twoD, twoP, easy);
+  std::shared_ptr<Engine> game = ReplayStoredGame(fen, side, twoP);
+  // A position read from its text alone has not had the mate test: a finished game must not be played on.
+  Engine::CheckForMate(game->ChessBoard.WhoseMove, game->ChessBoard);
+  SetUpEngine(std::move(game), side, twoD, twoP, easy);
 }
 
 std::shared_ptr<Engine> GamePlay::ReplayStoredGame(const std::string& fen, const std::string& side,
@@ -72,12 +76,22 @@ void GamePlay::SetUpEngine(std::shared_ptr<Engine> fresh, const std::string& sid
   if (twoP == "True") engine->TrainingMode = true;
   if (easy == "False") SetHard();
   RunAndRefreshChessBoard();
+  RefreshLabels();
 }
 
 void GamePlay::SetEasy() {
   engine->PlyDepthSearched = 3;
   engine->GameTimeSettings = Engine::TimeSettings::Moves40In10Minutes;
   if (DifficultyText != nullptr) DifficultyText->text = "Easy Mode";
+}
+
+void GamePlay::RefreshLabels() {
+  auto depth = engine->PlyDepthSearched.load();
+  if (DifficultyText != nullptr) DifficultyText->text = depth == 3 || depth == 6 || depth == 7 ? "Easy Mode" : "Hard Mode";
+  if (PlayerText != nullptr) PlayerText->text = engine->TrainingMode ? "2 Players" : "1 Player";
+  if (CameraText != nullptr) CameraText->text = TwoDMode ? "3D Mode" : "2D Mode";
+  auto* sound = gameObject().getComponent<AudioSource>();
+  if (SoundText != nullptr) SoundText->text = sound == nullptr || sound->enabled() ? "Sound On" : "Sound Off";
 }
 
 void GamePlay::SetHard() {
@@ -87,8 +101,11 @@ void GamePlay::SetHard() {
 }
 
 void GamePlay::update() {
-  if (engine->Thinking) return;
   Host& h = host();
+  const Input& input = h.input();
+  TakeBackKey(input);
+  if (CancelPromotionOnTapOutside(input)) return;  // that tap only closes the chooser
+  if (engine->Thinking) return;
   if (!PlayedSound) {
     PlayedSound = true;
     if (auto* sound = gameObject().getComponent<AudioSource>()) sound->play();
@@ -96,12 +113,19 @@ void GamePlay::update() {
       if (std::string error = myJob->TakeError(); !error.empty()) h.log().write(error);
     }
     SaveGame();
+    if (PNGMenu != nullptr && PNGMenu->activeInHierarchy()) pngString = GetPGNString();
+    CheckEndOfGame();
     if (startAfterJob_) {
       startAfterJob_ = false;
       StartComputerIfItsTurn();
     }
   }
-  const Input& input = h.input();
+  if (!BoardTakesMoves()) {
+    // A panel owns the screen, or the game is over: no marks follow the pointer.
+    PlaceMarker(squareRollover, 0, 0, false);
+    if (!CurrentSource.Selected) PlaceMarker(squareSelected, 0, 0, false);
+    return;
+  }
   if (input.lastPointerWasTouch() && !input.pointerHeld() && !input.pointerReleasedThisFrame()) {
     // A lifted finger points nowhere: no hover marks where it last touched.
     PlaceMarker(squareRollover, 0, 0, false);
@@ -152,9 +176,7 @@ void GamePlay::update() {
 bool GamePlay::TapsRefused() const {
   // Also while a start is pending or an older job (a replaced game's) still
   // runs: only one search or move may use the shared tables at a time.
-  return isEndGamePopup != 0 || engine->Thinking || (Menu != nullptr && Menu->activeInHierarchy()) ||
-         (PromoteImage != nullptr && PromoteImage->activeInHierarchy()) || enginePending_ ||
-         ThreadedJob::LastJobRunning();
+  return !BoardTakesMoves() || engine->Thinking || enginePending_ || ThreadedJob::LastJobRunning();
 }
 
 bool GamePlay::PointerOnButton() const {
@@ -189,8 +211,9 @@ void GamePlay::SetSelection(std::uint8_t col, std::uint8_t row) {
   ChessPieceColor color = engine->GetPieceColorAt(CurrentSource.Column, CurrentSource.Row);
   bool onSeventh = (color == ChessPieceColor::White && CurrentSource.Row == 1) ||
                    (color == ChessPieceColor::Black && CurrentSource.Row == 6);
-  if (type == ChessPieceType::Pawn && onSeventh) {
-    if (PromoteImage != nullptr) PromoteImage->setActive(true);
+  // Only a legal promotion waits for the choice; anything else is refused as any move is.
+  if (type == ChessPieceType::Pawn && onSeventh && PromoteImage != nullptr && IsLegalTarget()) {
+    PromoteImage->setActive(true);
     return;
   }
   MakeEngineMove();
@@ -205,6 +228,7 @@ void GamePlay::MakeEngineMove() {
       if (auto* sound = gameObject().getComponent<AudioSource>()) sound->play();
       Message = "";
       SaveGame();  // a human move, in either mode, is kept at once
+      CheckEndOfGame();
       StartRunEngine();
     }
   }
@@ -212,9 +236,10 @@ void GamePlay::MakeEngineMove() {
 }
 
 void GamePlay::Promote(ChessPieceType type) {
+  if (PromoteImage == nullptr || !PromoteImage->activeInHierarchy()) return;  // no move waits for a choice
+  PromoteImage->setActive(false);
   engine->PromoteToPieceType = type;
   MakeEngineMove();
-  if (PromoteImage != nullptr) PromoteImage->setActive(false);
 }
 
 host::StepFunction GamePlay::RunEngine() {
@@ -240,7 +265,7 @@ host::StepFunction GamePlay::RunEngine() {
 }
 
 void GamePlay::StartRunEngine() {
-  if (enginePending_) return;
+  if (enginePending_ || GameIsOver()) return;  // after the result nobody moves
   enginePending_ = true;
   pendingRoutine_ = gameObject().startRoutine(RunEngine());
 }
@@ -290,14 +315,28 @@ void GamePlay::onDestroy() {
   host().announceStatus("");  // the other screens have no status line
 }
 
-void GamePlay::NewGame() {
+void GamePlay::NewGame() { StartGameAs(engine->HumanPlayer); }
+
+void GamePlay::PlayOtherSide() {
+  StartGameAs(engine->HumanPlayer == ChessPieceColor::White ? ChessPieceColor::Black : ChessPieceColor::White);
+}
+
+void GamePlay::StartGameAs(ChessPieceColor human) {
   CancelPendingEngine();
-  bool black = engine->HumanPlayer == ChessPieceColor::Black;
+  std::shared_ptr<Engine> previous = engine;
   engine = std::make_shared<Engine>();
-  if (black) engine->HumanPlayer = ChessPieceColor::Black;
+  engine->HumanPlayer = human;
+  engine->TrainingMode = previous->TrainingMode.load();
+  engine->PlyDepthSearched = previous->PlyDepthSearched.load();
+  engine->GameTimeSettings = previous->GameTimeSettings.load();
+  isEndGamePopup = 0;
+  for (GameObject* panel : {EndPanel, PromoteImage, PNGMenu}) {
+    if (panel != nullptr) panel->setActive(false);
+  }
   SetCamera();
   RebuildChessBoard();
   if (host().systemMemorySize() < 1024) SetEasy();
+  RefreshLabels();
   StartComputerIfItsTurn();
   Message = "New Game";
   SaveGame();
@@ -322,6 +361,7 @@ void GamePlay::TogglePlayer() {
   Message = engine->TrainingMode ? "2 Players" : "1 Player";
   if (PlayerText != nullptr) PlayerText->text = Message;
   ToggleMenu();
+  StartComputerIfItsTurn();  // back to one player on the computer's turn: it moves
 }
 
 void GamePlay::ChangeSides() {
@@ -363,7 +403,10 @@ bool GamePlay::receiveMessage(std::string_view name, const MessageArgument& argu
       {"ToggleMenu", &GamePlay::ToggleMenu},   {"ShowPNG", &GamePlay::ShowPNG},
       {"ClosePNG", &GamePlay::ClosePNG},       {"ToggleSound", &GamePlay::ToggleSound},
       {"ChangeCamera", &GamePlay::ChangeCamera}, {"Hide3DGameObjects", &GamePlay::Hide3DGameObjects},
-      {"Show3DGameObjects", &GamePlay::Show3DGameObjects},
+      {"Show3DGameObjects", &GamePlay::Show3DGameObjects}, {"PlayOtherSide", &GamePlay::PlayOtherSide},
+      {"ShowBoard", &GamePlay::ShowBoard},     {"GoToMainMenu", &GamePlay::GoToMainMenu},
+      {"PromoCancel", &GamePlay::PromoCancel}, {"CopyPNG", &GamePlay::CopyPNG},
+      {"SharePNG", &GamePlay::SharePNG},
   };
   for (const Operation& operation : kOperations) {
     if (operation.name == name) {

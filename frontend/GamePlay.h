@@ -8,6 +8,7 @@
 
 #include "Engine.h"
 #include "EngineThread.h"
+#include "ScrolledText.h"
 #include "host/Camera.h"
 #include "host/Component.h"
 #include "host/GameObject.h"
@@ -64,12 +65,18 @@ class GamePlay : public host::ComponentOf<GamePlay> {
   std::array<host::GameObject*, 64> squareMarks{};
   std::shared_ptr<host::Material> targetMaterial;
   std::shared_ptr<host::Material> lastMoveMaterial;
+  // The end of a game: the result in words and the ways on.
+  host::GameObject* EndPanel = nullptr;
+  host::TextWidget* EndText = nullptr;
+  // Whose turn it is and a check, beside the status line while that shows a message.
+  host::TextWidget* TurnStateText = nullptr;
+  host::GameObject* SharePNGButton = nullptr;  // shown where the system can share a text
 
   // The controller's state.
   std::shared_ptr<EngineThread> myJob;
   EngineThread::MoveFunction jobMove;  // empty: the job's own move (AiPonderMove); a seam for the tests
   std::array<std::string, 64> square_info;
-  std::int32_t isEndGamePopup = 0;
+  std::int32_t isEndGamePopup = 0;  // non-zero once the game is over: the board takes no moves
   std::array<host::GameObject*, 64> pieces3D{};
   host::Vec2 scrollPosition;
   bool PlayedSound = true;
@@ -88,8 +95,14 @@ class GamePlay : public host::ComponentOf<GamePlay> {
   void onDestroy() override;   // saves: leaving the scene or quitting keeps the game
   bool receiveMessage(std::string_view name, const host::MessageArgument& argument) override;
 
-  // Buttons.
+  // Buttons. A new game keeps the side, level, view and players.
   void NewGame();
+  void PlayOtherSide();  // a new game with the colours swapped
+  void ShowBoard();      // closes the end panel; the finished board stays read-only
+  void GoToMainMenu();   // saves first, so the game can be continued
+  void PromoCancel();    // closes the chooser, the pawn stays where it is
+  void CopyPNG();        // the game text to the clipboard
+  void SharePNG();       // the game text to the system's share sheet
   void ChangeSides();
   void ChangeDifficulty();
   void TogglePlayer();
@@ -123,6 +136,16 @@ class GamePlay : public host::ComponentOf<GamePlay> {
   void DrawBoard();
   std::string GetPGNString();
   std::string StatusText();  // what the status line shows now
+  std::string TurnState();   // the game's own state: the result, a check, whose turn
+  std::string EndOfGameText();  // the result in words; empty while the game goes on
+  // While a panel (menu, PGN, promotion chooser, end of the game) is open the
+  // board takes no taps, clicks or drags.
+  bool PanelOpen() const;
+  bool BoardTakesMoves() const { return isEndGamePopup == 0 && !PanelOpen(); }
+  // Whether the back key belongs to the game screen (it closes a panel) rather
+  // than leaving it.
+  bool BackKeyTaken() const { return backKeyClosedPanel_ || PanelOpen(); }
+  ScrolledText pgnView;
 
   // Whether a start of the computer's move waits (0.1 s, or for a job still running).
   bool EnginePending() const { return enginePending_; }
@@ -135,6 +158,13 @@ class GamePlay : public host::ComponentOf<GamePlay> {
   std::shared_ptr<Engine> ReplayStoredGame(const std::string& fen, const std::string& side, const std::string& twoP);
   void SetEasy();
   void SetHard();
+  void RefreshLabels();
+  void StartGameAs(ChessPieceColor human);
+  void CheckEndOfGame();
+  bool GameIsOver();
+  bool IsLegalTarget();  // the entered move, under the full legality test
+  void TakeBackKey(const host::Input& input);
+  bool CancelPromotionOnTapOutside(const host::Input& input);
   void Promote(ChessPieceType type);
   // Starts RunEngine when the computer's side is to move; while a job runs, the
   // start is held back until it ends.
@@ -148,5 +178,6 @@ class GamePlay : public host::ComponentOf<GamePlay> {
 
   bool enginePending_ = false;
   bool startAfterJob_ = false;
+  bool backKeyClosedPanel_ = false;  // until the back key is let go
   host::RoutineId pendingRoutine_ = 0;
 };

@@ -174,7 +174,11 @@ void GamePlay::ChangeCamera() {
 }
 
 void GamePlay::ToggleMenu() {
-  if (Menu != nullptr) Menu->setActive(!Menu->activeInHierarchy());
+  if (Menu == nullptr) return;
+  bool opening = !Menu->activeInHierarchy();
+  // The menu takes the end panel's place; the finished board stays read-only.
+  if (opening && EndPanel != nullptr) EndPanel->setActive(false);
+  Menu->setActive(opening);
 }
 
 void GamePlay::ToggleSound() {
@@ -194,6 +198,8 @@ void GamePlay::ToggleSound() {
 void GamePlay::ShowPNG() {
   ToggleMenu();
   pngString = GetPGNString();
+  pgnView.scrollToStart();
+  if (SharePNGButton != nullptr) SharePNGButton->setActive(host().platform().canShare());
   if (PNGMenu != nullptr) PNGMenu->setActive(true);
 }
 
@@ -202,9 +208,9 @@ void GamePlay::ClosePNG() {
 }
 
 std::string GamePlay::GetPGNString() {
-  bool humanWhite = engine->HumanPlayer == ChessPieceColor::White;
-  std::string white = humanWhite ? "Human Opponent" : "Computer Opponent";
-  std::string black = humanWhite ? "Computer Opponent" : "Human Opponent";
+  bool humanWhite = engine->HumanPlayer == ChessPieceColor::White, twoPlayers = engine->TrainingMode;
+  std::string white = humanWhite || twoPlayers ? "Human Opponent" : "Computer Opponent";
+  std::string black = !humanWhite || twoPlayers ? "Human Opponent" : "Computer Opponent";
   std::vector<MoveContent> history;
   PGN::Result result = PGN::Result::Ongoing;
   std::string startFen;
@@ -231,6 +237,10 @@ std::string GamePlay::StatusText() {
     return text;
   }
   if (!Message.empty()) return Message;
+  return TurnState();
+}
+
+std::string GamePlay::TurnState() {
   std::lock_guard lock(engine->BoardMutex);
   const Board& board = engine->ChessBoard;
   if (board.WhiteMate) return "Black Wins";
@@ -244,6 +254,12 @@ std::string GamePlay::StatusText() {
 void GamePlay::lateUpdate() {
   DrawBoard();
   std::string status = StatusText();
+  if (TurnStateText != nullptr) {
+    std::string state = TurnState();
+    bool check = state.find("Check") != std::string::npos;
+    TurnStateText->color = check ? Color::rgb(0xff8a80) : Color::rgb(0xc8d0da);
+    TurnStateText->text = state == status ? "" : std::move(state);
+  }
   host().announceStatus(status);
   // Retained widgets draw before onGUI: setting the text here shows it this frame.
   if (TurnText != nullptr) TurnText->text = std::move(status);
@@ -254,7 +270,7 @@ void GamePlay::onGUI() {
     // The text area draws a carriage return as a missing glyph: show the lines without them.
     std::string shown = pngString;
     std::erase(shown, '\r');
-    host().gui().textArea(GUIHelper::screenRect(0.1f, 0.23f, 0.8f, 0.48f), shown);
+    pgnView.draw(host().gui(), host().input(), GUIHelper::screenRect(0.1f, 0.23f, 0.8f, 0.48f), shown);
   }
   if (TurnText != nullptr) TurnText->text = StatusText();
 }

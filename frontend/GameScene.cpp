@@ -64,13 +64,14 @@ void BuildMenuPanel(Scene& scene, GamePlay& game, ScreenLayout& layout) {
       {"CameraButton", "2D Mode", "ChangeCamera", &game.CameraText},
       {"SoundButton", "Sound On", "ToggleSound", &game.SoundText},
       {"PGNButton", "PGN", "ShowPNG", nullptr},
+      {"MainMenuButton", "Main Menu", "GoToMainMenu", nullptr},
       {"CloseMenuButton", "Close", "ToggleMenu", nullptr},
   };
-  // One column on tall screens; two on wide ones, where a column of eight would be too short for a finger.
+  // One column on tall screens; two on wide ones, where a column of nine would be too short for a finger.
   int i = 0;
   for (const Entry& entry : entries) {
-    Rect tall{0.32f, 0.12f + 0.095f * static_cast<float>(i), 0.36f, 0.08f};
-    Rect wide{i % 2 == 0 ? 0.27f : 0.51f, 0.14f + 0.18f * static_cast<float>(i / 2), 0.22f, 0.15f};
+    Rect tall{0.32f, 0.115f + 0.0865f * static_cast<float>(i), 0.36f, 0.075f};
+    Rect wide{i % 2 == 0 ? 0.27f : 0.51f, 0.12f + 0.155f * static_cast<float>(i / 2), 0.22f, 0.135f};
     auto button = ui::Button(scene, entry.name, tall, entry.label, "GamePlay", entry.operation, &menu);
     layout.add(button, tall, wide);
     if (entry.text != nullptr) *entry.text = button.label;
@@ -80,23 +81,67 @@ void BuildMenuPanel(Scene& scene, GamePlay& game, ScreenLayout& layout) {
 }
 
 void BuildPromotionPanel(Scene& scene, GamePlay& game) {
-  GameObject& panel = ui::Panel(scene, "PromoteImage", {0.15f, 0.38f, 0.7f, 0.24f}, kPanel).gameObject();
-  ui::Text(scene, "PromoteTitle", {0.15f, 0.39f, 0.7f, 0.06f}, "Promote to", &panel, 24);
+  GameObject& panel = ui::Panel(scene, "PromoteImage", {0.15f, 0.33f, 0.7f, 0.36f}, kPanel).gameObject();
+  ui::Text(scene, "PromoteTitle", {0.15f, 0.34f, 0.7f, 0.06f}, "Promote to", &panel, 24);
   const char* names[4] = {"Queen", "Rook", "Bishop", "Knight"};
   for (int i = 0; i < 4; ++i) {
-    ui::Button(scene, std::string("Promo") + names[i], {0.17f + 0.17f * static_cast<float>(i), 0.47f, 0.15f, 0.12f},
+    ui::Button(scene, std::string("Promo") + names[i], {0.17f + 0.17f * static_cast<float>(i), 0.41f, 0.15f, 0.12f},
                names[i], "GamePlay", std::string("Promo") + names[i], &panel);
   }
+  ui::Button(scene, "PromoCancel", {0.36f, 0.56f, 0.28f, 0.11f}, "Cancel", "GamePlay", "PromoCancel", &panel);
   game.PromoteImage = &panel;
+  panel.setActive(false);
+}
+
+// Over the board at the end of a game: the result, then the ways on.
+void BuildEndPanel(Scene& scene, GamePlay& game, ScreenLayout& layout) {
+  const Rect tallPanel{0.05f, 0.3f, 0.9f, 0.42f}, widePanel{0.3f, 0.12f, 0.4f, 0.76f};
+  auto& background = ui::Panel(scene, "EndPanel", tallPanel, kPanel);
+  layout.add(&background, tallPanel, widePanel);
+  GameObject& panel = background.gameObject();
+  const Rect tallText{0.05f, 0.31f, 0.9f, 0.1f}, wideText{0.3f, 0.13f, 0.4f, 0.14f};
+  game.EndText = &ui::Text(scene, "EndText", tallText, "", &panel, 30);
+  layout.add(game.EndText, tallText, wideText);
+  struct Entry {
+    const char* name;
+    const char* label;
+    const char* operation;
+  };
+  const Entry entries[] = {
+      {"EndNewGameButton", "New Game", "NewGame"},
+      {"OtherSideButton", "Play the Other Side", "PlayOtherSide"},
+      {"ShowBoardButton", "Show the Board", "ShowBoard"},
+      {"EndMainMenuButton", "Main Menu", "GoToMainMenu"},
+  };
+  // Two by two on tall screens, one column on wide ones.
+  int i = 0;
+  for (const Entry& entry : entries) {
+    Rect tall{i % 2 == 0 ? 0.07f : 0.51f, 0.43f + 0.14f * static_cast<float>(i / 2), 0.42f, 0.12f};
+    Rect wide{0.33f, 0.29f + 0.145f * static_cast<float>(i), 0.34f, 0.125f};
+    layout.add(ui::Button(scene, entry.name, tall, entry.label, "GamePlay", entry.operation, &panel), tall, wide);
+    ++i;
+  }
+  game.EndPanel = &panel;
   panel.setActive(false);
 }
 
 void BuildPgnPanel(Scene& scene, GamePlay& game, ScreenLayout& layout) {
   GameObject& panel = ui::Panel(scene, "PNGMenu", {0.08f, 0.16f, 0.84f, 0.68f}, kPanel).gameObject();
   ui::Text(scene, "PNGTitle", {0.08f, 0.17f, 0.84f, 0.05f}, "Game (PGN)", &panel, 22);
-  const Rect tallClose{0.4f, 0.74f, 0.2f, 0.08f};
-  layout.add(ui::Button(scene, "ClosePNGButton", tallClose, "Close", "GamePlay", "ClosePNG", &panel), tallClose,
-             {0.4f, 0.72f, 0.2f, 0.1f});
+  struct Entry {
+    const char* name;
+    const char* label;
+    const char* operation;
+  };
+  const Entry entries[] = {
+      {"CopyPNGButton", "Copy", "CopyPNG"}, {"ClosePNGButton", "Close", "ClosePNG"}, {"SharePNGButton", "Share", "SharePNG"}};
+  for (int i = 0; i < 3; ++i) {
+    Rect tall{0.1f + 0.28f * static_cast<float>(i), 0.74f, 0.24f, 0.08f};
+    Rect wide{0.14f + 0.26f * static_cast<float>(i), 0.72f, 0.2f, 0.1f};
+    auto button = ui::Button(scene, entries[i].name, tall, entries[i].label, "GamePlay", entries[i].operation, &panel);
+    layout.add(button, tall, wide);
+    if (i == 2) game.SharePNGButton = &button.button->gameObject();
+  }
   game.PNGMenu = &panel;
   panel.setActive(false);
 }
@@ -167,14 +212,20 @@ void BuildMainScene(Scene& scene) {
   const Rect tallStatus{0.2f, 0.005f, 0.6f, 0.06f}, tallMenu{0.8f, 0.01f, 0.19f, 0.06f};
   game.TurnText = &ui::Text(scene, "TurnText", tallStatus, "", nullptr, 30);
   layout.add(game.TurnText, tallStatus, {0.01f, 0.03f, 0.18f, 0.2f});
+  // Whose turn, while the status line shows a message: left of it on tall screens, under it on wide ones.
+  const Rect tallTurn{0.01f, 0.005f, 0.19f, 0.06f};
+  game.TurnStateText = &ui::Text(scene, "TurnStateText", tallTurn, "", nullptr, 18);
+  layout.add(game.TurnStateText, tallTurn, {0.01f, 0.23f, 0.18f, 0.1f});
   layout.add(ui::Button(scene, "MenuButton", tallMenu, "Menu", "GamePlay", "ToggleMenu"), tallMenu,
              {0.81f, 0.03f, 0.18f, 0.12f});
   BuildMenuPanel(scene, game, layout);
   BuildPromotionPanel(scene, game);
   BuildPgnPanel(scene, game, layout);
+  BuildEndPanel(scene, game, layout);
 
   GameObject& loading = ui::Panel(scene, "LoadingImage", {0, 0, 1, 1}, Color::rgb(0x10141a)).gameObject();
   ui::Text(scene, "LoadingText", {0, 0.45f, 1, 0.1f}, "Loading...", &loading, 36);
   auto& sceneController = controller.addComponent<SceneController>();
   sceneController.LoadingImage = &loading;
+  sceneController.backKeyTaken = [&game] { return game.BackKeyTaken(); };
 }

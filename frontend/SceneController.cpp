@@ -8,7 +8,7 @@ void SceneController::start() {
 }
 
 void SceneController::update() {
-  if (host().input().keyHeld(host::Key::Escape)) LoadMainMenu();
+  if (host().input().keyHeld(host::Key::Escape) && !(backKeyTaken && backKeyTaken())) LoadMainMenu();
 }
 
 void SceneController::LoadMainMenu() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "host/Component.h"
 #include "host/GameObject.h"
 
@@ -9,6 +11,8 @@ class SceneController : public host::ComponentOf<SceneController> {
  public:
   static constexpr std::string_view kKind = "SceneController";
   host::GameObject* LoadingImage = nullptr;
+  // True while the screen uses the back key itself (to close a panel).
+  std::function<bool()> backKeyTaken;
 
   void start() override;
   void update() override;  // while the back key is held: LoadMainMenu

@@ -5,6 +5,7 @@ namespace host {
 void Input::beginFrame() {
   pressedThisFrame_ = false;
   releasedThisFrame_ = false;
+  wheel_ = 0;
   pressed_.fill(false);
 }
 

@@ -17,6 +17,10 @@ enum class Key : std::size_t {
   Return,
   Backspace,
   Tab,
+  PageUp,
+  PageDown,
+  Home,
+  End,
   Count
 };
 
@@ -34,6 +38,8 @@ class Input {
   void pointerReleased(Vec2 position, bool isTouch);
   void keyPressed(Key key);
   void keyReleased(Key key);
+  // Wheel turns in notches, positive away from the user (toward a page's top).
+  void wheelScrolled(float notches) { wheel_ += notches; }
   void releaseAll();  // focus lost: nothing stays held
 
   Vec2 pointerPosition() const { return pointer_; }   // last pointer or touch point
@@ -43,6 +49,7 @@ class Input {
   Vec2 pressPosition() const { return pressPosition_; }      // where the last press began
   Vec2 releasePosition() const { return releasePosition_; }  // where the last release happened
   bool lastPointerWasTouch() const { return touch_; }
+  float wheelThisFrame() const { return wheel_; }  // notches turned this frame
 
   bool keyHeld(Key key) const { return held(key); }
   bool keyPressedThisFrame(Key key) const { return pressed_[index(key)]; }
@@ -58,6 +65,7 @@ class Input {
   bool pressedThisFrame_ = false;
   bool releasedThisFrame_ = false;
   bool touch_ = false;
+  float wheel_ = 0;
   std::array<bool, static_cast<std::size_t>(Key::Count)> keysHeld_{};
   std::array<bool, static_cast<std::size_t>(Key::Count)> pressed_{};
 };

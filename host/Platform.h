@@ -51,6 +51,19 @@ class Platform {
   // shows), sent when it changes, for a page whose screen reader reads it out.
   // Back ends without such a reader ignore it.
   virtual void statusChanged(const std::string& text) { (void)text; }
+  // Hands text to the system clipboard; false when there is none or it refused.
+  // A browser writes it after the call returns (its clipboard is asynchronous).
+  virtual bool copyToClipboard(const std::string& text) {
+    (void)text;
+    return false;
+  }
+  // Whether the system offers to share a text with other apps, and offers it.
+  virtual bool canShare() const { return false; }
+  virtual bool share(const std::string& title, const std::string& text) {
+    (void)title;
+    (void)text;
+    return false;
+  }
   virtual RenderBackend& renderer() = 0;
   virtual AudioBackend& audio() = 0;
 };

@@ -20,6 +20,12 @@ void ButtonWidget::onGUI() {
   gui.enabled = wasEnabled && interactable;
   Gui::Interaction interaction = gui.interact(rect);
   gui.enabled = wasEnabled;
+  // Only a press the button was there for is its own: a tap that opened a panel
+  // must not also press the button that the panel shows under the finger.
+  const Input& input = host().input();
+  long frame = host().time().frameCount;
+  if (input.pointerPressedThisFrame()) armed_ = shownFrame_ == frame - 1 && rect.contains(input.pressPosition());
+  shownFrame_ = frame;
   Color tint = interaction.held ? pressedColor : color;
   if (!interactable) tint.a *= 0.5f;
   if (image && image->isValid()) {
@@ -29,7 +35,8 @@ void ButtonWidget::onGUI() {
   } else {
     gui.drawList().addRect(rect, tint, "Button");
   }
-  if (interaction.clicked) click();
+  if (interaction.clicked && armed_) click();
+  if (!input.pointerHeld()) armed_ = false;
 }
 
 }  // namespace host

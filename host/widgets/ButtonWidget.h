@@ -31,6 +31,10 @@ class ButtonWidget : public ComponentOf<ButtonWidget, Widget> {
   bool click();
 
   void onGUI() override;
+
+ private:
+  long shownFrame_ = -2;  // the last frame that drew the button
+  bool armed_ = false;    // the pointer went down on it while it was shown
 };
 
 }  // namespace host

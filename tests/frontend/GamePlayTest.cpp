@@ -47,6 +47,9 @@ TEST(GameStartUp, AStoredGameIsContinuedWithItsSideViewPlayersAndLevel) {
   EXPECT_TRUE(g.engine->TrainingMode);
   EXPECT_EQ(g.engine->PlyDepthSearched, 5);
   EXPECT_EQ(g.DifficultyText->text, "Hard Mode");
+  EXPECT_EQ(g.PlayerText->text, "2 Players");  // every label reads the game's state
+  EXPECT_EQ(g.CameraText->text, "3D Mode");
+  EXPECT_EQ(g.SoundText->text, "Sound On");
   EXPECT_EQ(t.h.host->activeCamera(), g.Camera2dWhite);
   EXPECT_FALSE(t.active("Table"));
   EXPECT_EQ(t.h.platform.lastFrame().findObject("p36")->sprite, "WhitePawn");
@@ -145,31 +148,91 @@ TEST(RefusedMoves, AnIllegalTargetOrAMoveIntoCheckIsRefusedSilently) {
   }
 }
 
-TEST(Promotion, TheChooserOpensForAPawnOnItsSeventhRankAndRefusesBoardTaps) {
+TEST(Promotion, TheChooserOpensForALegalPromotionAndRefusesBoardTaps) {
   GameHarness t;
   t.store().setString("FEN", "k7/4P3/8/8/8/8/8/4K3 w - - 0 1");
   t.store().setString("2Player", "True");
   t.open("MainScene");
   GamePlay& g = t.game();
-  // An illegal target: the chooser opens, the choice closes it and the pawn stays.
-  t.tapMove("e7", "a1");
-  ASSERT_TRUE(t.active("PromoteImage"));
-  t.tapButton("PromoQueen");
-  EXPECT_FALSE(t.active("PromoteImage"));
-  EXPECT_FALSE(g.CurrentSource.Selected);
-  EXPECT_EQ(g.engine->GetPieceTypeAt(GameHarness::square("e7")), ChessPieceType::Pawn);
-  // A legal target; board taps while the chooser is open change nothing.
   t.tapMove("e7", "e8");
   ASSERT_TRUE(t.active("PromoteImage"));
+  EXPECT_TRUE(t.active("PromoCancel"));
+  // Board taps while the chooser is open (e1 lies outside it) change nothing... and cancel it.
   t.tapSquare("e1");
-  t.tapSquare("e1");
-  EXPECT_EQ(g.CurrentSource.Column, 4);
-  EXPECT_EQ(g.CurrentSource.Row, 1);
+  EXPECT_FALSE(t.active("PromoteImage"));
+  EXPECT_EQ(g.engine->GetPieceTypeAt(GameHarness::square("e1")), ChessPieceType::King);
+  EXPECT_FALSE(g.CurrentSource.Selected);
+  t.tapMove("e7", "e8");
+  ASSERT_TRUE(t.active("PromoteImage"));
   t.tapButton("PromoKnight");
   EXPECT_FALSE(t.active("PromoteImage"));
   EXPECT_EQ(g.engine->GetPieceTypeAt(GameHarness::square("e8")), ChessPieceType::Knight);
   EXPECT_EQ(g.engine->GetPieceTypeAt(GameHarness::square("e7")), ChessPieceType::None);
   EXPECT_EQ(g.engine->GetPieceTypeAt(GameHarness::square("e1")), ChessPieceType::King);
+}
+
+TEST(Promotion, APawnWithoutALegalPromotionOpensNoChooserAndTheBoardPlaysOn) {
+  struct Case {
+    const char* fen;
+    const char* to;
+    const char* why;
+    const char* kingFrom;
+    const char* kingTo;
+  };
+  const Case cases[] = {
+      {"k3r3/4P3/8/8/8/8/8/K7 w - - 0 1", "e8", "blocked, nothing to take", "a1", "b1"},
+      {"k3r3/4P3/8/8/8/8/8/K7 w - - 0 1", "h1", "a square no pawn reaches", "a1", "b1"},
+      {"k2rr3/4P3/8/8/8/8/8/4K3 w - - 0 1", "d8", "pinned by the rook on e8", "e1", "f1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    GameHarness t;
+    t.store().setString("FEN", c.fen);
+    t.store().setString("2Player", "True");
+    t.open("MainScene");
+    GamePlay& g = t.game();
+    std::string before = t.fen();
+    t.tapMove("e7", c.to);
+    EXPECT_FALSE(t.active("PromoteImage"));
+    EXPECT_FALSE(g.CurrentSource.Selected);  // refused like any other move: the pawn is put back
+    EXPECT_EQ(t.fen(), before);
+    // The board is not stuck: the king moves.
+    t.tapMove(c.kingFrom, c.kingTo);
+    EXPECT_NE(t.fen(), before);
+  }
+}
+
+TEST(Promotion, TheChooserCancelledByItsButtonTheBackKeyOrATapOutsideLeavesThePawn) {
+  for (const char* way : {"button", "back key", "tap outside"}) {
+    SCOPED_TRACE(way);
+    GameHarness t;
+    t.store().setString("FEN", "k7/4P3/8/8/8/8/8/4K3 w - - 0 1");
+    t.store().setString("2Player", "True");
+    t.open("MainScene");
+    GamePlay& g = t.game();
+    std::string before = t.fen();
+    t.tapMove("e7", "e8");
+    ASSERT_TRUE(t.active("PromoteImage"));
+    if (std::string(way) == "button") {
+      t.tapButton("PromoCancel");
+    } else if (std::string(way) == "back key") {
+      t.h.platform.pressKey(host::Key::Escape);
+      t.frames(2);
+      t.h.platform.releaseKey(host::Key::Escape);
+      t.frames(2);
+    } else {
+      t.tapSquare("a1");
+    }
+    EXPECT_FALSE(t.active("PromoteImage"));
+    EXPECT_EQ(t.sceneName(), "MainScene");  // the back key closed the chooser, not the game
+    EXPECT_EQ(t.fen(), before);
+    EXPECT_FALSE(g.CurrentSource.Selected);
+    EXPECT_EQ(t.sounds(), 0u);
+    t.tapMove("e7", "e8");  // and the promotion can still be made
+    ASSERT_TRUE(t.active("PromoteImage"));
+    t.tapButton("PromoQueen");
+    EXPECT_EQ(g.engine->GetPieceTypeAt(GameHarness::square("e8")), ChessPieceType::Queen);
+  }
 }
 
 TEST(TwoPlayers, BothColoursMoveByTapsWithoutAJobAndEveryMoveIsSaved) {
@@ -262,22 +325,45 @@ TEST(Menu, ChangingSidesTurnsTheViewAndTheComputerMovesForTheSideToMove) {
   EXPECT_EQ(g.engine->ChessBoard.WhoseMove, ChessPieceColor::White);
 }
 
-TEST(Menu, ANewGameKeepsTheHumansColourAndEasesTheLevelOnlyOnSmallDevices) {
+TEST(Menu, ANewGameKeepsTheLevelThePlayersAndTheViewAndShowsThem) {
+  GameHarness t;
+  t.store().setString("2Player", "True");
+  t.store().setString("Easy", "True");
+  t.store().setString("2D", "True");
+  t.open("MainScene");
+  t.tapMove("e2", "e4");
+  t.tapButton("MenuButton");
+  t.tapButton("NewGameButton");
+  GamePlay& g = t.game();
+  EXPECT_EQ(t.fen(), Engine::StartFen);
+  EXPECT_EQ(t.status(), "New Game");
+  EXPECT_TRUE(g.engine->TrainingMode);
+  EXPECT_EQ(g.engine->PlyDepthSearched, 3);
+  EXPECT_TRUE(g.TwoDMode);
+  EXPECT_EQ(g.DifficultyText->text, "Easy Mode");
+  EXPECT_EQ(g.PlayerText->text, "2 Players");
+  EXPECT_EQ(g.CameraText->text, "3D Mode");
+  EXPECT_EQ(t.store().getString("Easy"), "True");
+  EXPECT_EQ(t.store().getString("2Player"), "True");
+  EXPECT_EQ(t.store().getString("FEN"), Engine::StartFen);
+  t.tapMove("e2", "e4");
+  t.tapMove("e7", "e5");  // still two players: no computer, Black is moved by a tap
+  EXPECT_EQ(g.myJob, nullptr);
+  EXPECT_EQ(g.engine->MoveHistory.size(), 2u);
+}
+
+TEST(Menu, ANewGameOnASmallDeviceEasesTheHardLevel) {
   for (int memory : {512, 4096}) {
     GameHarness t;
     t.h.platform.setSystemMemoryMB(memory);
-    t.store().setString("2Player", "True");
+    t.store().setString("Easy", "False");
     t.open("MainScene");
-    t.tapMove("e2", "e4");
     t.tapButton("MenuButton");
     t.tapButton("NewGameButton");
     GamePlay& g = t.game();
-    EXPECT_EQ(t.fen(), Engine::StartFen);
-    EXPECT_EQ(t.status(), "New Game");
-    EXPECT_FALSE(g.engine->TrainingMode);
     EXPECT_EQ(g.engine->PlyDepthSearched, memory < 1024 ? 3 : 5) << memory;
+    EXPECT_EQ(g.DifficultyText->text, memory < 1024 ? "Easy Mode" : "Hard Mode");
     EXPECT_EQ(t.store().getString("Easy"), memory < 1024 ? "True" : "False");
-    EXPECT_EQ(t.store().getString("FEN"), Engine::StartFen);
   }
 }
 

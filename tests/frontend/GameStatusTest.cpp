@@ -90,6 +90,34 @@ TEST(StatusLine, GoesToTheBackEndOnceForEachChangeAndIsClearedWhenTheGameIsLeft)
   EXPECT_EQ(sent.size(), 7u);
 }
 
+TEST(StatusLine, WhoseTurnAndACheckStayInSightWhileAMessageShows) {
+  for (auto [width, height] : {std::pair{1280, 720}, std::pair{360, 640}}) {
+    for (bool twoD : {false, true}) {
+      SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + (twoD ? " 2D" : " 3D"));
+      GameHarness t(width, height);
+      t.store().setString("2Player", "True");
+      t.store().setString("2D", twoD ? "True" : "False");
+      t.store().setString("FEN", "4k3/8/8/8/8/8/8/R3K3 w - - 0 1");
+      t.open("MainScene");
+      t.tapMove("a1", "a8");
+      ASSERT_EQ(t.status(), "Black Check");
+      EXPECT_EQ(t.game().TurnStateText->text, "");  // the status line says it itself
+      t.tapButton("MenuButton");
+      t.tapButton("CameraButton");
+      t.frames(1);
+      EXPECT_EQ(t.status(), twoD ? "3D Mode" : "2D Mode");
+      EXPECT_EQ(t.game().TurnStateText->text, "Black Check");
+      const auto* mark = t.h.platform.lastFrame().findText("Black Check");
+      ASSERT_NE(mark, nullptr);
+      // On the screen and clear of the status line.
+      host::Rect status = t.game().TurnText->pixelRect(), turn = t.game().TurnStateText->pixelRect();
+      EXPECT_TRUE(turn.x + turn.width <= status.x || turn.y >= status.y + status.height);
+      EXPECT_GE(turn.x, 0);
+      EXPECT_LE(turn.x + turn.width, static_cast<float>(width));
+    }
+  }
+}
+
 TEST(PgnPanel, ShowsTheGameWithThePlayersNamesAndClosesAgain) {
   GameHarness t;
   t.store().setString("Side", "Black");
@@ -102,19 +130,47 @@ TEST(PgnPanel, ShowsTheGameWithThePlayersNamesAndClosesAgain) {
   ASSERT_TRUE(t.active("PNGMenu"));
   EXPECT_FALSE(t.active("Menu"));
   const std::string& pgn = t.game().pngString;
-  EXPECT_NE(pgn.find("[White \"Computer Opponent\"]"), std::string::npos) << pgn;
+  // Two players: both are people.
+  EXPECT_NE(pgn.find("[White \"Human Opponent\"]"), std::string::npos) << pgn;
   EXPECT_NE(pgn.find("[Black \"Human Opponent\"]"), std::string::npos) << pgn;
   EXPECT_NE(pgn.find("e4"), std::string::npos) << pgn;
   EXPECT_NE(pgn.find("[Result \"*\"]"), std::string::npos) << pgn;
   t.frames(1);
   EXPECT_NE(t.h.platform.lastFrame().findTextContaining("Human Opponent"), nullptr);
-  // Board taps are still read while the panel is open (on the a-file, clear of its Close button).
-  t.tapMove("a7", "a5");
-  EXPECT_EQ(t.game().engine->MoveHistory.size(), 2u);
-  EXPECT_EQ(pgn.find("a5"), std::string::npos);  // the text is built when the panel opens
   t.tapButton("ClosePNGButton");
   EXPECT_FALSE(t.active("PNGMenu"));
   EXPECT_EQ(t.h.platform.lastFrame().findTextContaining("Human Opponent"), nullptr);
+}
+
+TEST(PgnPanel, OneHumanAgainstTheComputerIsNamedSo) {
+  GameHarness t;
+  t.store().setString("Side", "Black");
+  t.store().setString("FEN", "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1");
+  t.open("MainScene");
+  std::string pgn = t.game().GetPGNString();
+  EXPECT_NE(pgn.find("[White \"Computer Opponent\"]"), std::string::npos) << pgn;
+  EXPECT_NE(pgn.find("[Black \"Human Opponent\"]"), std::string::npos) << pgn;
+}
+
+TEST(PgnPanel, ATapThroughTheOpenPanelMovesNothing) {
+  for (const char* square : {"e7", "a7"}) {  // under the text, and beside it on the a-file
+    SCOPED_TRACE(square);
+    GameHarness t;
+    t.store().setString("2Player", "True");
+    t.open("MainScene");
+    t.tapMove("e2", "e4");
+    t.tapButton("MenuButton");
+    t.tapButton("PGNButton");
+    ASSERT_TRUE(t.active("PNGMenu"));
+    std::string before = t.fen();
+    t.tapMove(square, std::string(1, square[0]) + "5");
+    EXPECT_EQ(t.fen(), before);
+    EXPECT_FALSE(t.game().CurrentSource.Selected);
+    EXPECT_TRUE(t.active("PNGMenu"));
+    t.tapButton("ClosePNGButton");
+    t.tapMove(square, std::string(1, square[0]) + "5");  // closed, the board takes the move
+    EXPECT_NE(t.fen(), before);
+  }
 }
 
 TEST(PgnPanel, AContinuedGameNamesItsStartingPosition) {

@@ -62,6 +62,7 @@ struct GameHarness {
     auto* object = h.host->scene().find(name);
     ASSERT_NE(object, nullptr) << name;
     ASSERT_TRUE(object->activeInHierarchy()) << name << " is hidden";
+    h.frames(1);  // seen before it is tapped: a button takes only presses made while it showed
     host::Rect r = object->getComponent<host::ButtonWidget>()->pixelRect();
     h.platform.tap({r.x + r.width / 2, r.y + r.height / 2});
     h.frames(1);

@@ -48,12 +48,28 @@ struct WidgetTest : ::testing::Test {
 };
 
 TEST_F(WidgetTest, AClickRunsTheBoundOperationByName) {
+  h.frames(1);  // shown before it is tapped
   h.platform.tap({640, 180});
   h.frames(1);
   EXPECT_EQ(controller->calls, (std::vector<std::string>{"NewGame"}));
   h.platform.tap({640, 300});  // outside the button
   h.frames(1);
   EXPECT_EQ(controller->calls.size(), 1u);
+}
+
+TEST_F(WidgetTest, AButtonTakesOnlyATapThatBeganWhileItShowed) {
+  // A tap that opens a panel must not also press the panel's button under the finger.
+  menu->setActive(false);
+  h.frames(2);
+  h.platform.pressPointer({640, 180});
+  menu->setActive(true);  // opened by that press, before the GUI pass
+  h.frames(1);
+  h.platform.releasePointer({640, 180});
+  h.frames(1);
+  EXPECT_TRUE(controller->calls.empty());
+  h.platform.tap({640, 180});  // the next tap is the button's
+  h.frames(1);
+  EXPECT_EQ(controller->calls, (std::vector<std::string>{"NewGame"}));
 }
 
 TEST_F(WidgetTest, TextsShowUntilChangedAndPanelsHideTheirChildren) {

@@ -32,6 +32,10 @@ void HeadlessPlatform::releaseKey(Key key) {
   events_.push_back([key](Input& input) { input.keyReleased(key); });
 }
 
+void HeadlessPlatform::turnWheel(float notches) {
+  events_.push_back([notches](Input& input) { input.wheelScrolled(notches); });
+}
+
 bool HeadlessPlatform::pollEvents(Input& input) {
   if (!firstPoll_) clock_ += step_;
   firstPoll_ = false;
@@ -44,6 +48,18 @@ bool HeadlessPlatform::pollEvents(Input& input) {
 
 bool HeadlessPlatform::openLink(const std::string& url) {
   links_.push_back(url);
+  return true;
+}
+
+bool HeadlessPlatform::copyToClipboard(const std::string& text) {
+  if (!clipboardWorks_) return false;
+  clipboard_ = text;
+  return true;
+}
+
+bool HeadlessPlatform::share(const std::string& title, const std::string& text) {
+  if (!canShare_) return false;
+  shared_.push_back({title, text});
   return true;
 }
 

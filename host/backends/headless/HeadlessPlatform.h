@@ -14,7 +14,7 @@ namespace host {
 // A back end without a window for tests: a fixed screen, settable memory and
 // platform, a fake clock that advances a fixed step per frame, pointer, touch
 // and key events scripted per frame, and a record of what each frame drew,
-// which sounds played and which links were opened.
+// which sounds played, which links were opened and what was copied or shared.
 class HeadlessPlatform : public Platform, private RenderBackend, private AudioBackend {
  public:
   explicit HeadlessPlatform(int width = 1280, int height = 720);
@@ -29,6 +29,8 @@ class HeadlessPlatform : public Platform, private RenderBackend, private AudioBa
   void setFrameStep(double seconds) { step_ = seconds; }  // fake seconds per frame (default 1/60)
   void advanceClock(double seconds) { clock_ += seconds; }  // an extra jump before the next frame
   void requestQuit() { quit_ = true; }
+  void setClipboardWorks(bool works) { clipboardWorks_ = works; }
+  void setCanShare(bool can) { canShare_ = can; }
 
   // Scripted input, delivered at the start of the next frame in the order given.
   void movePointer(Vec2 position);
@@ -37,6 +39,7 @@ class HeadlessPlatform : public Platform, private RenderBackend, private AudioBa
   void tap(Vec2 position, bool touch = false);  // press and release in one frame
   void pressKey(Key key);
   void releaseKey(Key key);
+  void turnWheel(float notches);  // positive away from the user
 
   // What happened.
   const DrawRecord& lastFrame() const { return record_; }
@@ -49,6 +52,12 @@ class HeadlessPlatform : public Platform, private RenderBackend, private AudioBa
   const std::vector<std::string>& openedLinks() const { return links_; }
   bool screenSleepAllowed() const { return sleepAllowed_; }
   const std::vector<std::string>& statuses() const { return statuses_; }  // each status line sent
+  const std::string& clipboard() const { return clipboard_; }
+  struct Shared {
+    std::string title;
+    std::string text;
+  };
+  const std::vector<Shared>& shared() const { return shared_; }
 
   // Platform.
   bool pollEvents(Input& input) override;
@@ -60,6 +69,9 @@ class HeadlessPlatform : public Platform, private RenderBackend, private AudioBa
   bool openLink(const std::string& url) override;
   void setScreenSleepAllowed(bool allowed) override { sleepAllowed_ = allowed; }
   void statusChanged(const std::string& text) override { statuses_.push_back(text); }
+  bool copyToClipboard(const std::string& text) override;
+  bool canShare() const override { return canShare_; }
+  bool share(const std::string& title, const std::string& text) override;
   RenderBackend& renderer() override { return *this; }
   AudioBackend& audio() override { return *this; }
 
@@ -83,6 +95,10 @@ class HeadlessPlatform : public Platform, private RenderBackend, private AudioBa
   std::vector<PlayedSound> sounds_;
   std::vector<std::string> links_;
   std::vector<std::string> statuses_;
+  bool clipboardWorks_ = true;
+  bool canShare_ = false;
+  std::string clipboard_;
+  std::vector<Shared> shared_;
 };
 
 }  // namespace host

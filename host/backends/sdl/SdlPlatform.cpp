@@ -25,6 +25,10 @@ Key keyOf(SDL_Keycode code) {
     case SDLK_RETURN: return Key::Return;
     case SDLK_BACKSPACE: return Key::Backspace;
     case SDLK_TAB: return Key::Tab;
+    case SDLK_PAGEUP: return Key::PageUp;
+    case SDLK_PAGEDOWN: return Key::PageDown;
+    case SDLK_HOME: return Key::Home;
+    case SDLK_END: return Key::End;
     default: return Key::Count;
   }
 }
@@ -110,6 +114,12 @@ bool SdlPlatform::pollEvents(Input& input) {
           input.pointerReleased(toPixels(event.button.x, event.button.y), false);
         }
         break;
+      case SDL_MOUSEWHEEL: {
+        float notches = static_cast<float>(event.wheel.y);
+        if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+        input.wheelScrolled(notches);
+        break;
+      }
       case SDL_FINGERDOWN:
         if (activeFinger_ < 0) {  // the first finger is the pointer
           activeFinger_ = static_cast<long long>(event.tfinger.fingerId);
@@ -162,6 +172,8 @@ RuntimePlatform SdlPlatform::runtimePlatform() const {
 }
 
 bool SdlPlatform::openLink(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+
+bool SdlPlatform::copyToClipboard(const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; }
 
 void SdlPlatform::setScreenSleepAllowed(bool allowed) {
   if (allowed) {

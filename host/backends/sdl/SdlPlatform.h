@@ -36,6 +36,7 @@ class SdlPlatform : public Platform, private RenderBackend {
   int systemMemoryMB() const override;
   RuntimePlatform runtimePlatform() const override;
   bool openLink(const std::string& url) override;
+  bool copyToClipboard(const std::string& text) override;
   void setScreenSleepAllowed(bool allowed) override;
   RenderBackend& renderer() override { return *this; }
   AudioBackend& audio() override { return *audio_; }

@@ -83,6 +83,22 @@ EM_JS(void, pocket_wake_lock, (int keepAwake), {
     Module.pocketWakeLock = null;
   }
 });
+// The async clipboard needs the page's user activation, which a tap of the
+// last few seconds gives; a refusal only goes to the console.
+EM_JS(int, pocket_copy_text, (const char* text), {
+  if (!navigator.clipboard || !navigator.clipboard.writeText) return 0;
+  navigator.clipboard.writeText(UTF8ToString(text)).catch(e => console.warn('Clipboard: ' + e));
+  return 1;
+});
+
+EM_JS(int, pocket_can_share, (), { return typeof navigator.share === 'function' ? 1 : 0; });
+
+EM_JS(int, pocket_share_text, (const char* title, const char* text), {
+  if (typeof navigator.share !== 'function') return 0;
+  navigator.share({title: UTF8ToString(title), text: UTF8ToString(text)}).catch(e => console.warn('Share: ' + e));
+  return 1;
+});
+
 EM_JS(void, pocket_status, (const char* text), {
   const region = document.getElementById('status');
   if (region) region.textContent = UTF8ToString(text);
@@ -117,6 +133,10 @@ int keyOf(const char* name) {
   else if (k == "Enter") key = Key::Return;
   else if (k == "Backspace") key = Key::Backspace;
   else if (k == "Tab") key = Key::Tab;
+  else if (k == "PageUp") key = Key::PageUp;
+  else if (k == "PageDown") key = Key::PageDown;
+  else if (k == "Home") key = Key::Home;
+  else if (k == "End") key = Key::End;
   return static_cast<int>(key);
 }
 
@@ -164,6 +184,15 @@ EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* e, void* userData) {
   return EM_TRUE;
 }
 
+EM_BOOL onWheel(int, const EmscriptenWheelEvent* e, void* userData) {
+  // About 100 pixels or 3 lines a notch; a page is a few notches.
+  double notches = e->deltaMode == DOM_DELTA_PIXEL  ? e->deltaY / 100
+                   : e->deltaMode == DOM_DELTA_LINE ? e->deltaY / 3
+                                                    : e->deltaY * 4;
+  self(userData).queue({WebPlatform::Event::Wheel, {}, false, 0, static_cast<float>(-notches)});
+  return EM_TRUE;
+}
+
 EM_BOOL onBlur(int, const EmscriptenFocusEvent*, void* userData) {
   self(userData).queue({WebPlatform::Event::Blur, {}});
   return EM_FALSE;
@@ -197,6 +226,7 @@ WebPlatform::WebPlatform(std::string canvasSelector) : canvas_(std::move(canvasS
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKey);
   emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKey);
   emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onBlur);
+  emscripten_set_wheel_callback(canvas, this, EM_TRUE, onWheel);
 
   gles_ = std::make_unique<GlesRenderer>();
   audio_ = std::make_unique<OpenAlAudio>();
@@ -237,6 +267,7 @@ bool WebPlatform::pollEvents(Input& input) {
       case Event::Release: input.pointerReleased(e.position, e.touch); break;
       case Event::KeyDown: input.keyPressed(static_cast<Key>(e.key)); break;
       case Event::KeyUp: input.keyReleased(static_cast<Key>(e.key)); break;
+      case Event::Wheel: input.wheelScrolled(e.notches); break;
       case Event::Blur:
         activeTouch = -1;
         input.releaseAll();
@@ -268,6 +299,14 @@ bool WebPlatform::openLink(const std::string& url) {
 void WebPlatform::setScreenSleepAllowed(bool allowed) { pocket_wake_lock(allowed ? 0 : 1); }
 
 void WebPlatform::statusChanged(const std::string& text) { pocket_status(text.c_str()); }
+
+bool WebPlatform::copyToClipboard(const std::string& text) { return pocket_copy_text(text.c_str()) != 0; }
+
+bool WebPlatform::canShare() const { return pocket_can_share() != 0; }
+
+bool WebPlatform::share(const std::string& title, const std::string& text) {
+  return pocket_share_text(title.c_str(), text.c_str()) != 0;
+}
 
 void WebPlatform::render(const RenderFrame& frame, const GuiDrawList& gui, const QualitySettings& quality) {
   gles_->render(frame, gui, quality, width_, height_);

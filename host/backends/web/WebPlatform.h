@@ -38,6 +38,9 @@ class WebPlatform : public Platform, private RenderBackend {
   bool openLink(const std::string& url) override;
   void setScreenSleepAllowed(bool allowed) override;
   void statusChanged(const std::string& text) override;  // into the page's live region (#status)
+  bool copyToClipboard(const std::string& text) override;  // the async clipboard
+  bool canShare() const override;                          // the Web Share API
+  bool share(const std::string& title, const std::string& text) override;
   RenderBackend& renderer() override { return *this; }
   AudioBackend& audio() override { return *audio_; }
 
@@ -51,10 +54,11 @@ class WebPlatform : public Platform, private RenderBackend {
 
   // Event callbacks from html5.h (public so that its plain C callbacks reach them).
   struct Event {
-    enum Kind { Move, Press, Release, KeyDown, KeyUp, Blur } kind;
+    enum Kind { Move, Press, Release, KeyDown, KeyUp, Blur, Wheel } kind;
     Vec2 position;
     bool touch = false;
     int key = 0;
+    float notches = 0;
   };
   void queue(Event event) { events_.push_back(event); }
 

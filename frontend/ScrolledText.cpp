@@ -1,0 +1,61 @@
+#include "ScrolledText.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace host;
+
+void ScrolledText::takeInput(const Input& input, const Rect& rect) {
+  float page = static_cast<float>(std::max(1, visible_ - 1));
+  if (rect.contains(input.pointerPosition())) first_ -= 3 * input.wheelThisFrame();
+  if (input.keyPressedThisFrame(Key::Down)) first_ += 1;
+  if (input.keyPressedThisFrame(Key::Up)) first_ -= 1;
+  if (input.keyPressedThisFrame(Key::PageDown) || input.keyPressedThisFrame(Key::Space)) first_ += page;
+  if (input.keyPressedThisFrame(Key::PageUp)) first_ -= page;
+  if (input.keyPressedThisFrame(Key::Home)) first_ = 0;
+  if (input.keyPressedThisFrame(Key::End)) scrollToEnd();
+  if (input.pointerPressedThisFrame()) {
+    dragging_ = rect.contains(input.pressPosition());
+    dragFromY_ = input.pressPosition().y;
+    dragFromFirst_ = first_;
+  }
+  if (dragging_ && layout_.lineHeight > 0 && (input.pointerHeld() || input.pointerReleasedThisFrame())) {
+    first_ = dragFromFirst_ + (dragFromY_ - input.pointerPosition().y) / layout_.lineHeight;
+  }
+  if (!input.pointerHeld()) dragging_ = false;
+}
+
+void ScrolledText::draw(Gui& gui, const Input& input, const Rect& rect, const std::string& text) {
+  const GuiStyle& style = gui.skin().textArea;
+  const Font& font = gui.skin().fontOf(style);
+  float innerWidth = std::max(0.0f, rect.width - 2 * style.padding);
+  float innerHeight = std::max(0.0f, rect.height - 2 * style.padding);
+  if (text != laidOut_ || innerWidth != laidWidth_ || font.size != laidSize_) {
+    layoutText(font, text, innerWidth, layout_);
+    laidOut_ = text;
+    laidWidth_ = innerWidth;
+    laidSize_ = font.size;
+  }
+  visible_ = layout_.lineHeight > 0 ? std::max(1, static_cast<int>(innerHeight / layout_.lineHeight)) : 1;
+  takeInput(input, rect);
+  float last = static_cast<float>(std::max(0, lineCount() - visible_));
+  first_ = std::clamp(std::isnan(first_) ? 0.0f : first_, 0.0f, last);
+
+  // The screenful as its own lines: each already fits the width, so the text
+  // area lays them out the same way again.
+  std::string shown;
+  auto top = static_cast<std::size_t>(firstLine());
+  for (std::size_t i = top; i < layout_.lines.size() && i < top + static_cast<std::size_t>(visible_); ++i) {
+    if (!shown.empty()) shown += '\n';
+    shown.append(laidOut_, layout_.lines[i].begin, layout_.lines[i].end - layout_.lines[i].begin);
+  }
+  gui.textArea(rect, shown);
+  if (lineCount() > visible_) {
+    float barWidth = std::max(4.0f, style.padding * 0.75f);
+    float share = static_cast<float>(visible_) / static_cast<float>(lineCount());
+    float height = std::max(rect.height * share, barWidth * 2);
+    float y = rect.y + (rect.height - height) * (last > 0 ? first_ / last : 0);
+    gui.drawList().addRect({rect.x + rect.width - barWidth, y, barWidth, height}, Color::rgb(0x8fa3bf, 0.8f),
+                           "scrollbar");
+  }
+}

@@ -1,0 +1,192 @@
+// The end of a game as a player meets it: the board refuses moves, the end
+// panel says why and offers the ways on.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "GameTestSupport.h"
+
+namespace {
+
+using chess_testing::GameHarness;
+using Moves = std::vector<std::pair<const char*, const char*>>;
+
+// The position after 1. Nf3 comes for the third time.
+const Moves kRepetition = {{"g1", "f3"}, {"g8", "f6"}, {"f3", "g1"}, {"f6", "g8"}, {"g1", "f3"},
+                           {"g8", "f6"}, {"f3", "g1"}, {"f6", "g8"}, {"g1", "f3"}};
+const Moves kFoolsMate = {{"f2", "f3"}, {"e7", "e5"}, {"g2", "g4"}, {"d8", "h4"}};
+
+void Play(GameHarness& t, const Moves& moves) {
+  for (auto [from, to] : moves) t.tapMove(from, to);
+  t.frames(1);
+}
+
+TEST(EndOfGame, EachEndingOpensThePanelWithItsReasonAndTheStatusKeepsTheResult) {
+  struct Case {
+    const char* fen;
+    Moves moves;
+    const char* reason;
+    const char* status;
+  };
+  const Case cases[] = {
+      {Engine::StartFen, kFoolsMate, "Black wins by checkmate", "Black Wins"},
+      {"k7/8/1K6/8/8/8/8/7R w - - 0 1", {{"h1", "h8"}}, "White wins by checkmate", "White Wins"},
+      {"k7/8/8/2Q5/8/8/8/K7 w - - 0 1", {{"c5", "c7"}}, "Stalemate", "Tie"},
+      {Engine::StartFen, kRepetition, "Draw by threefold repetition", "Tie"},
+      {"4k3/8/8/8/8/8/3p4/4K3 w - - 0 1", {{"e1", "d2"}}, "Draw: insufficient material", "Tie"},
+      // Black's 50th move without a capture or a pawn move (the engine's counter is the FEN's).
+      {"4k3/8/8/8/8/8/8/R3K3 b - - 49 60", {{"e8", "d7"}}, "Draw by the fifty-move rule", "Tie"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason);
+    GameHarness t;
+    t.store().setString("FEN", c.fen);
+    t.store().setString("2Player", "True");
+    t.open("MainScene");
+    Play(t, c.moves);
+    EXPECT_TRUE(t.active("EndPanel"));
+    EXPECT_NE(t.game().isEndGamePopup, 0);
+    EXPECT_EQ(t.game().EndText->text, c.reason);
+    EXPECT_NE(t.h.platform.lastFrame().findText(c.reason), nullptr);
+    EXPECT_EQ(t.status(), c.status);
+  }
+}
+
+TEST(EndOfGame, AfterARepetitionTheBoardRefusesPlayAndTheGameTextEndsWithTheResult) {
+  GameHarness t;
+  t.store().setString("2Player", "True");
+  t.open("MainScene");
+  Play(t, kRepetition);
+  ASSERT_TRUE(t.active("EndPanel"));
+  EXPECT_EQ(t.game().EndText->text, "Draw by threefold repetition");
+  std::string drawn = t.fen();
+  t.tapButton("ShowBoardButton");
+  EXPECT_FALSE(t.active("EndPanel"));
+  t.tapMove("e7", "e5");
+  t.tapMove("e2", "e4");
+  EXPECT_EQ(t.fen(), drawn);
+  EXPECT_FALSE(t.game().CurrentSource.Selected);
+  EXPECT_EQ(t.game().engine->MoveHistory.size(), kRepetition.size());
+  // The menu and the game text still work on the finished board.
+  t.tapButton("MenuButton");
+  t.tapButton("PGNButton");
+  const std::string& pgn = t.game().pngString;
+  EXPECT_NE(pgn.find("[Result \"1/2-1/2\"]"), std::string::npos) << pgn;
+  EXPECT_NE(pgn.find("5. Nf3 "), std::string::npos) << pgn;
+  EXPECT_EQ(pgn.substr(pgn.find_last_not_of(" \r\n") - 6, 7), "1/2-1/2") << pgn;
+  EXPECT_EQ(pgn.find("e5"), std::string::npos) << pgn;
+}
+
+TEST(EndOfGame, TheComputerIsNotStartedAfterTheHumansMoveDrawsOrMates) {
+  for (const char* fen : {"4k3/8/8/8/8/8/3p4/4K3 w - - 0 1", "k7/8/1K6/8/8/8/8/7R w - - 0 1"}) {
+    SCOPED_TRACE(fen);
+    GameHarness t;
+    t.store().setString("FEN", fen);
+    t.open("MainScene");
+    t.tapMove(fen[0] == '4' ? "e1" : "h1", fen[0] == '4' ? "d2" : "h8");
+    t.frames(12);  // past the computer's 0.1 s wait
+    EXPECT_TRUE(t.active("EndPanel"));
+    EXPECT_FALSE(t.game().EnginePending());
+    EXPECT_EQ(t.game().myJob, nullptr);
+    EXPECT_EQ(t.game().engine->MoveHistory.size(), 1u);
+    EXPECT_EQ(t.store().getString("FEN"), t.fen());  // the final position is kept
+  }
+}
+
+TEST(EndOfGame, TheComputersMateOpensThePanel) {
+  GameHarness t;
+  t.store().setString("FEN", "3r3k/8/8/8/8/8/P4PPP/6K1 w - - 0 1");
+  t.open("MainScene");
+  t.tapMove("a2", "a3");
+  t.waitForComputer();  // Rd1 mates on the back rank
+  EXPECT_TRUE(t.game().engine->ChessBoard.WhiteMate);
+  EXPECT_TRUE(t.active("EndPanel"));
+  EXPECT_EQ(t.game().EndText->text, "Black wins by checkmate");
+  EXPECT_EQ(t.status(), "Black Wins");
+}
+
+TEST(EndOfGame, NewGameAndPlayTheOtherSideKeepTheLevelViewAndPlayers) {
+  struct Case {
+    const char* button;
+    ChessPieceColor human;
+  };
+  for (Case c : {Case{"EndNewGameButton", ChessPieceColor::White}, Case{"OtherSideButton", ChessPieceColor::Black}}) {
+    SCOPED_TRACE(c.button);
+    GameHarness t;
+    t.store().setString("2Player", "True");
+    t.store().setString("2D", "True");
+    t.store().setString("Easy", "False");
+    t.open("MainScene");
+    Play(t, kFoolsMate);
+    t.tapButton(c.button);
+    GamePlay& g = t.game();
+    EXPECT_FALSE(t.active("EndPanel"));
+    EXPECT_EQ(g.isEndGamePopup, 0);
+    EXPECT_EQ(t.fen(), Engine::StartFen);
+    EXPECT_EQ(g.engine->HumanPlayer, c.human);
+    EXPECT_TRUE(g.engine->TrainingMode);
+    EXPECT_TRUE(g.TwoDMode);
+    EXPECT_EQ(g.engine->PlyDepthSearched, 5);
+    EXPECT_EQ(t.h.host->activeCamera(), c.human == ChessPieceColor::Black ? g.Camera2dBlack : g.Camera2dWhite);
+    EXPECT_EQ(t.store().getString("Side"), c.human == ChessPieceColor::Black ? "Black" : "White");
+    t.tapMove("e2", "e4");  // the board plays again
+    EXPECT_EQ(g.engine->MoveHistory.size(), 1u);
+  }
+}
+
+TEST(EndOfGame, PlayTheOtherSideAgainstTheComputerLetsItOpen) {
+  GameHarness t;
+  t.store().setString("FEN", "k7/8/1K6/8/8/8/8/7R w - - 0 1");
+  t.open("MainScene");
+  t.tapMove("h1", "h8");
+  ASSERT_TRUE(t.active("EndPanel"));
+  t.tapButton("OtherSideButton");
+  t.waitForComputer();
+  EXPECT_EQ(t.game().engine->HumanPlayer, ChessPieceColor::Black);
+  EXPECT_EQ(t.game().engine->MoveHistory.size(), 1u);
+  EXPECT_EQ(t.game().engine->ChessBoard.WhoseMove, ChessPieceColor::Black);
+}
+
+TEST(EndOfGame, MainMenuKeepsTheFinishedGameAndContinueShowsItsResult) {
+  GameHarness t;
+  t.store().setString("2Player", "True");
+  t.open("MainScene");
+  Play(t, kFoolsMate);
+  std::string mated = t.fen();
+  t.tapButton("EndMainMenuButton");
+  t.frames(2);
+  EXPECT_EQ(t.sceneName(), "MainMenu");
+  EXPECT_EQ(t.store().getString("FEN"), mated);
+  t.tapButton("LoadButton");
+  t.frames(2);
+  ASSERT_EQ(t.sceneName(), "MainScene");
+  EXPECT_EQ(t.fen(), mated);
+  EXPECT_TRUE(t.active("EndPanel"));
+  EXPECT_EQ(t.game().EndText->text, "Black wins by checkmate");
+  t.tapButton("ShowBoardButton");
+  t.tapMove("a2", "a3");
+  EXPECT_EQ(t.fen(), mated);
+}
+
+TEST(EndOfGame, TheMenuTakesThePanelsPlaceAndTheBackKeyClosesPanelsBeforeLeaving) {
+  GameHarness t;
+  t.store().setString("2Player", "True");
+  t.open("MainScene");
+  Play(t, kFoolsMate);
+  t.tapButton("MenuButton");
+  EXPECT_TRUE(t.active("Menu"));
+  EXPECT_FALSE(t.active("EndPanel"));
+  auto back = [&] {
+    t.h.platform.pressKey(host::Key::Escape);
+    t.frames(3);
+    t.h.platform.releaseKey(host::Key::Escape);
+    t.frames(2);
+  };
+  back();
+  EXPECT_FALSE(t.active("Menu"));
+  EXPECT_EQ(t.sceneName(), "MainScene");
+  back();
+  EXPECT_EQ(t.sceneName(), "MainMenu");
+}
+
+}  // namespace
