@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "FenValidation.h"
+#include "StoredGame.h"
 #include "host/AudioSource.h"
 #include "host/Host.h"
 #include "host/Physics.h"
@@ -53,11 +54,15 @@ std::shared_ptr<Engine> GamePlay::ReplayStoredGame(const std::string& fen, const
                                                    const std::string& twoP) {
   auto replayed = std::make_shared<Engine>(fen);
   Host& h = host();
-  if (!h.settings().hasKey(kStartKey) || !h.settings().hasKey(kMovesKey)) return replayed;  // an older build's game
+  // An older build stored the position alone.
+  if (!h.settings().hasKey(stored_game::kStartFen) || !h.settings().hasKey(stored_game::kMoves)) return replayed;
   // Who played which move decides what Undo takes back: set before the replay.
   if (side == "Black") replayed->HumanPlayer = ChessPieceColor::Black;
   if (twoP == "True") replayed->TrainingMode = true;
-  if (replayed->ReplayGame(stored(h, kStartKey), stored(h, kMovesKey)) && replayed->FEN() == fen) return replayed;
+  if (replayed->ReplayGame(stored(h, stored_game::kStartFen), stored(h, stored_game::kMoves)) &&
+      replayed->FEN() == fen) {
+    return replayed;
+  }
   h.log().write("Stored moves do not lead to the stored position; continuing from the position alone");
   return std::make_shared<Engine>(fen);
 }
@@ -302,8 +307,8 @@ void GamePlay::SaveGame() {
   auto depth = engine->PlyDepthSearched.load();
   // All in one frame: the host writes them to the file together, atomically.
   h.settings().setString("FEN", fen);
-  h.settings().setString(kStartKey, start);
-  h.settings().setString(kMovesKey, moves);
+  h.settings().setString(stored_game::kStartFen, start);
+  h.settings().setString(stored_game::kMoves, moves);
   h.settings().setString("Side", engine->HumanPlayer == ChessPieceColor::Black ? "Black" : "White");
   h.settings().setString("2Player", engine->TrainingMode ? "True" : "False");
   h.settings().setString("2D", TwoDMode ? "True" : "False");

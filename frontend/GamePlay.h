@@ -28,10 +28,6 @@
 class GamePlay : public host::ComponentOf<GamePlay> {
  public:
   static constexpr std::string_view kKind = "GamePlay";
-  // Beside "FEN": the position the stored game started from and its moves as
-  // coordinate text, from which Continue plays the whole game again.
-  static constexpr std::string_view kStartKey = "StartFEN";
-  static constexpr std::string_view kMovesKey = "Moves";
 
   struct Selection {
     std::uint8_t Column = 0;

@@ -11,11 +11,8 @@ void MainMenu::update() {
 }
 
 void MainMenu::StartNewGame() {
-  auto& settings = host().settings();
-  // "FEN" stays until the options screen really starts the game, so "Back"
-  // there leaves the stored game to continue.
-  settings.deleteKey("Side");
-  settings.deleteKey("2D");
+  // The stored game stays until the options screen really starts the new one,
+  // so "Back" there leaves it to continue with its side and view.
   if (LoadingImage != nullptr) LoadingImage->setActive(true);
   host().loadScene("Options");
 }

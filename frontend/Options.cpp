@@ -2,11 +2,20 @@
 
 #include "BoardArt.h"
 #include "PieceArt.h"
+#include "StoredGame.h"
 #include "host/Host.h"
 
 void Options::start() {
   auto& settings = host().settings();
   if (LoadingImage != nullptr) LoadingImage->setActive(false);
+  // The side and view shown are the stored game's; a new game that is not
+  // started leaves that game as it was.
+  if (settings.hasKey(stored_game::kFen)) {
+    for (const char* key : {"Side", "2D", "Easy"}) {
+      storedGameChoices_.push_back(
+          {key, settings.hasKey(key) ? std::optional<std::string>(settings.getString(key)) : std::nullopt});
+    }
+  }
   if (settings.hasKey("Side")) {
     if (settings.getString("Side") == "White") {
       SetWhite();
@@ -101,8 +110,21 @@ void Options::ShowBoardTheme() {
   }
 }
 
+void Options::onDestroy() {
+  if (starting_) return;
+  auto& settings = host().settings();
+  for (const Choice& choice : storedGameChoices_) {
+    if (choice.value) {
+      settings.setString(choice.key, *choice.value);
+    } else {
+      settings.deleteKey(choice.key);
+    }
+  }
+}
+
 void Options::StartGame() {
-  host().settings().deleteKey("FEN");
+  starting_ = true;
+  for (std::string_view key : stored_game::kGameKeys) host().settings().deleteKey(key);
   if (LoadingImage != nullptr) LoadingImage->setActive(true);
   host().loadScene("MainScene");
 }

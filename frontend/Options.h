@@ -1,6 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "host/Component.h"
 #include "host/GameObject.h"
@@ -21,8 +24,9 @@ class Options : public host::ComponentOf<Options> {
   host::TextWidget* BoardThemeText = nullptr;
   host::GameObject* LoadingImage = nullptr;
 
-  void start() override;   // stores "Side", "2D" and, when absent, "Easy"
-  void update() override;  // while the back key is held: BackMenu
+  void start() override;      // stores "Side", "2D" and, when absent, "Easy"
+  void update() override;     // while the back key is held: BackMenu
+  void onDestroy() override;  // left without starting: the stored game's choices as they were
 
   void ToggleSide();
   void ToggleDifficulty();
@@ -32,9 +36,18 @@ class Options : public host::ComponentOf<Options> {
   void SetBlack();
   void Set2D();
   void Set3D();
-  void StartGame();  // deletes "FEN": the new game replaces the stored one now
+  void StartGame();  // deletes the stored game: the new game replaces it now
   void BackMenu();
   bool receiveMessage(std::string_view name, const host::MessageArgument& argument) override;
+
+ private:
+  struct Choice {
+    std::string key;
+    std::optional<std::string> value;  // empty: the key was absent
+  };
+  // A stored game's choices when the screen opened; empty without a stored game.
+  std::vector<Choice> storedGameChoices_;
+  bool starting_ = false;
 
  private:
   void ShowBoardTheme();

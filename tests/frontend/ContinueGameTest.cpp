@@ -3,6 +3,7 @@
 
 #include "GameTestSupport.h"
 #include "LegalMoves.h"
+#include "StoredGame.h"
 #include "host/Renderers.h"
 
 namespace {
@@ -154,8 +155,8 @@ TEST(ContinueGame, AStoredRecordThatDoesNotLeadToTheStoredPositionFallsBackToThe
     GameHarness t;
     t.store().setString("FEN", fen);
     t.store().setString("2Player", "True");
-    if (c.start != nullptr) t.store().setString(GamePlay::kStartKey, c.start);
-    if (c.moves != nullptr) t.store().setString(GamePlay::kMovesKey, c.moves);
+    if (c.start != nullptr) t.store().setString(stored_game::kStartFen, c.start);
+    if (c.moves != nullptr) t.store().setString(stored_game::kMoves, c.moves);
     t.open("MainMenu");
     t.tapButton("LoadButton");
     t.frames(2);
@@ -169,14 +170,14 @@ TEST(ContinueGame, AStoredRecordThatDoesNotLeadToTheStoredPositionFallsBackToThe
     EXPECT_NE(t.game().GetPGNString().find("[FEN \"r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - "),
               std::string::npos)
         << c.why;
-    EXPECT_EQ(t.store().getString(GamePlay::kMovesKey), "f1c4") << c.why;
+    EXPECT_EQ(t.store().getString(stored_game::kMoves), "f1c4") << c.why;
   }
   // The record that does lead there gives the whole game.
   GameHarness t;
   t.store().setString("FEN", fen);
   t.store().setString("2Player", "True");
-  t.store().setString(GamePlay::kStartKey, Engine::StartFen);
-  t.store().setString(GamePlay::kMovesKey, "e2e4 e7e5 g1f3 b8c6");
+  t.store().setString(stored_game::kStartFen, Engine::StartFen);
+  t.store().setString(stored_game::kMoves, "e2e4 e7e5 g1f3 b8c6");
   t.open("MainScene");
   EXPECT_EQ(t.fen(), fen);
   EXPECT_EQ(t.game().engine->MoveHistory.size(), 4u);
@@ -195,10 +196,10 @@ TEST(ContinueGame, TheMovesAreOnDiskWithThePositionAtTheEndOfTheMovesFrame) {
   quiet.setEchoToStderr(false);
   host::SettingsStore onDisk(t.h.settingsFile(), quiet);
   EXPECT_EQ(onDisk.getString("FEN"), t.fen());
-  EXPECT_EQ(onDisk.getString(GamePlay::kStartKey), Engine::StartFen);
-  EXPECT_EQ(onDisk.getString(GamePlay::kMovesKey), "e2e4");
+  EXPECT_EQ(onDisk.getString(stored_game::kStartFen), Engine::StartFen);
+  EXPECT_EQ(onDisk.getString(stored_game::kMoves), "e2e4");
   t.tapMove("e7", "e5");
-  EXPECT_EQ(host::SettingsStore(t.h.settingsFile(), quiet).getString(GamePlay::kMovesKey), "e2e4 e7e5");
+  EXPECT_EQ(host::SettingsStore(t.h.settingsFile(), quiet).getString(stored_game::kMoves), "e2e4 e7e5");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "GameTestSupport.h"
 #include "MainMenu.h"
 #include "Options.h"
+#include "StoredGame.h"
 
 namespace {
 
@@ -53,26 +54,88 @@ TEST(NewGameFlow, BackFromTheOptionsKeepsTheStoredGameAndStartReplacesIt) {
   t.store().setString("2D", "False");
   t.store().setString("2Player", "True");
   t.store().setString("Easy", "True");
+  t.store().setString(stored_game::kStartFen, Engine::StartFen);
+  t.store().setString(stored_game::kMoves, "e2e4 e7e5");
   t.open("MainMenu");
   t.tapButton("NewGameButton");
   t.frames(2);
   EXPECT_EQ(t.sceneName(), "Options");
   EXPECT_EQ(t.store().getString("FEN"), fen);
-  EXPECT_EQ(t.store().getString("2D"), "True");  // deleted, then the options' default
+  EXPECT_EQ(t.store().getString("Side"), "Black");
+  EXPECT_EQ(t.store().getString("2D"), "False");
   EXPECT_EQ(t.store().getString("2Player"), "True");
   EXPECT_EQ(t.store().getString("Easy"), "True");
   t.tapButton("BackButton");
   t.frames(2);
   EXPECT_EQ(t.sceneName(), "MainMenu");
   EXPECT_TRUE(t.active("LoadButton"));
+  EXPECT_EQ(t.store().getString(stored_game::kMoves), "e2e4 e7e5");
   t.tapButton("NewGameButton");
   t.frames(2);
   t.tapButton("StartButton");
+  for (std::string_view key : stored_game::kGameKeys) EXPECT_FALSE(t.store().hasKey(key)) << key;
   t.frames(2);
   EXPECT_EQ(t.sceneName(), "MainScene");
   EXPECT_EQ(t.fen(), Engine::StartFen);
-  EXPECT_TRUE(t.game().TwoDMode);
+  EXPECT_FALSE(t.game().TwoDMode) << "the view last chosen";
+  EXPECT_EQ(t.game().engine->HumanPlayer, ChessPieceColor::Black) << "the side last chosen";
   EXPECT_TRUE(t.game().engine->TrainingMode);
+}
+
+// A game as Black in 3D, left for the main menu; then New Game and Back (with
+// or without changing the choices there) and Continue.
+TEST(NewGameFlow, NewGameBackAndContinueKeepTheStoredGamesSideAndView) {
+  for (bool changeChoices : {false, true}) {
+    const std::string context = changeChoices ? "choices changed before Back" : "straight back";
+    GameHarness t;
+    t.open("MainMenu");
+    t.tapButton("NewGameButton");
+    t.frames(2);
+    if (t.store().getString("Side") != "Black") t.tapButton("SideButton");
+    t.tapButton("BoardModeButton");  // 3D
+    t.tapButton("StartButton");
+    t.frames(2);
+    ASSERT_EQ(t.sceneName(), "MainScene");
+    t.waitForComputer();  // White opens
+    t.tapMove("e7", "e5");
+    t.waitForComputer();
+    const std::string fen = t.fen();
+    ASSERT_EQ(t.game().engine->MoveHistory.size(), 3u);
+    t.h.platform.pressKey(host::Key::Escape);
+    t.frames(2);
+    t.h.platform.releaseKey(host::Key::Escape);
+    t.frames(2);
+    ASSERT_EQ(t.sceneName(), "MainMenu");
+
+    t.tapButton("NewGameButton");
+    t.frames(2);
+    ASSERT_EQ(t.sceneName(), "Options");
+    auto& options = *t.h.host->scene().find("Options")->getComponent<Options>();
+    EXPECT_EQ(options.SideButton->image, options.BlackPawn) << context << ": the stored game's side is shown";
+    EXPECT_EQ(options.BoardModeButton->image, options.ChesBoard3D) << context << ": and its view";
+    if (changeChoices) {
+      t.tapButton("SideButton");
+      t.tapButton("BoardModeButton");
+      t.tapButton("DifficultyButton");
+    }
+    t.tapButton("BackButton");
+    t.frames(2);
+    EXPECT_EQ(t.store().getString("Side"), "Black") << context;
+    EXPECT_EQ(t.store().getString("2D"), "False") << context;
+    EXPECT_EQ(t.store().getString("Easy"), "False") << context;
+    t.tapButton("LoadButton");
+    t.frames(2);
+    ASSERT_EQ(t.sceneName(), "MainScene") << context;
+    GamePlay& g = t.game();
+    EXPECT_EQ(t.fen(), fen) << context;
+    EXPECT_EQ(g.engine->HumanPlayer, ChessPieceColor::Black) << context;
+    EXPECT_FALSE(g.TwoDMode) << context;
+    EXPECT_EQ(t.h.host->activeCamera(), g.Camera3dBlack) << context;
+    EXPECT_EQ(g.engine->PlyDepthSearched, 5) << context << ": the hard level";
+    t.frames(10);
+    EXPECT_FALSE(g.EnginePending()) << context << ": the player's turn; the computer does not play Black";
+    EXPECT_EQ(g.engine->MoveHistory.size(), 3u) << context;
+  }
 }
 
 TEST(OptionsScreen, FirstLaunchStoresASideThe2DViewAndTheHardLevel) {

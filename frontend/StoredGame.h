@@ -1,0 +1,18 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+// The stored game's keys in the settings store. "FEN" is the position; the
+// start and the moves (coordinate text, "e2e4 e7e5 e7e8q") let Continue play
+// the whole game again. "Side", "2D", "2Player" and "Easy" are the player's
+// choices, which outlive a game.
+namespace stored_game {
+
+inline constexpr std::string_view kFen = "FEN";
+inline constexpr std::string_view kStartFen = "StartFEN";
+inline constexpr std::string_view kMoves = "Moves";
+// What a new game replaces.
+inline constexpr std::array<std::string_view, 3> kGameKeys = {kFen, kStartFen, kMoves};
+
+}  // namespace stored_game
