@@ -1,7 +1,7 @@
 // chess-bench: the computer's move, as the game makes it, from a fixed list of
 // positions at depths 3, 5 and 7, and the performance test from the start.
-// Run in a fresh process: the hash tables and killers carry over from move to
-// move in the list's order, as in a game. The first line is a signature, the
+// The engines share one search context on purpose: the hash tables and killers
+// carry over from move to move in the list's order, as in a game. The first line is a signature, the
 // total nodes at depth 5, which changes only when the search's behaviour does.
 //
 //   chess-bench [positions file] [quick]   (default: BenchPositions.txt beside the
@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,10 +46,10 @@ std::vector<Position> ReadPositions(const std::string& path) {
   return positions;
 }
 
-DepthResult Run(const std::vector<Position>& positions, int depth) {
+DepthResult Run(const std::vector<Position>& positions, int depth, const std::shared_ptr<SearchContext>& context) {
   DepthResult result{depth, {}, 0};
   for (const Position& position : positions) {
-    Engine engine(position.fen);
+    Engine engine(position.fen, context);
     engine.PlyDepthSearched = static_cast<std::uint8_t>(depth);
     engine.HumanPlayer = Opposite(engine.WhoseMove());
     const auto start = Clock::now();
@@ -85,9 +86,10 @@ int main(int argc, char** argv) {
 
   // A second argument stops after depth 5 ("quick"), for measuring while working.
   const bool quick = argc > 2 && std::string(argv[2]) == "quick";
+  const auto context = std::make_shared<SearchContext>();
   std::vector<DepthResult> results;
   for (int depth : {3, 5, 7})
-    if (!quick || depth <= 5) results.push_back(Run(positions, depth));
+    if (!quick || depth <= 5) results.push_back(Run(positions, depth, context));
 
   std::printf("signature %lld (nodes at depth 5 over %zu positions)\n", static_cast<long long>(results[1].nodes),
               positions.size());
@@ -100,7 +102,7 @@ int main(int argc, char** argv) {
   }
 
   if (quick) return 0;
-  Engine start;
+  Engine start(Engine::StartFen, context);
   const Test::PerformanceResult perft = start.RunPerformanceTest();
   std::printf("performance test: %lld positions in 5 plies from the start in %.2f s\n",
               static_cast<long long>(perft.Nodes), std::chrono::duration<double>(perft.TimeSpan).count());

@@ -17,6 +17,7 @@
 #include "OpeningMove.h"
 #include "PieceValidMoves.h"
 #include "Search.h"
+#include "SearchContext.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
   const int maxDepth = argc > 1 ? std::atoi(argv[1]) : 7;
   PieceMoves::InitiateChessPieceMotion();
   const std::vector<OpeningMove> noRecord;
+  SearchContext context;
   for (int depth = 3; depth <= maxDepth; depth += 2) {
     double total = 0;
     for (const Named& position : kPositions) {
@@ -49,8 +51,8 @@ int main(int argc, char** argv) {
       std::string line;
       std::uint8_t reached = 0, rootMoves = 0;
       const auto start = Clock::now();
-      MoveContent move = Search::IterativeSearch(board, static_cast<std::uint8_t>(depth), nodes, quiescence, line,
-                                                 reached, rootMoves, noRecord);
+      MoveContent move = Search::IterativeSearch(context, board, static_cast<std::uint8_t>(depth), nodes, quiescence,
+                                                 line, reached, rootMoves, noRecord);
       const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
       total += seconds;
       std::printf("depth %d  %-24s %8.3f s  %-7s nodes %10d  quiescence %10d  line %s\n", depth, position.name,

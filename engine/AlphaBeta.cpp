@@ -7,13 +7,8 @@
 #include "PieceValidMoves.h"
 #include "ScoredMoveList.h"
 #include "Search.h"
+#include "SearchContext.h"
 #include "Zobrist.h"
-
-std::atomic<std::int32_t> Search::progress{0};
-std::int32_t Search::piecesRemaining = 0;
-// Default-initialised without braces: clang 14 crashes compiling the braced form.
-std::array<std::array<Search::Position, Search::KillerDepths>, 3> Search::KillerMove;
-std::int32_t Search::kIndex = 0;
 
 void Search::PrincipalVariation::Assign(std::uint8_t src, std::uint8_t dst, std::string move,
                                         const PrincipalVariation& rest) {
@@ -38,13 +33,21 @@ bool MoverInCheck(const Board& board, ChessPieceColor mover) {
   return mover == ChessPieceColor::White ? board.WhiteCheck : board.BlackCheck;
 }
 
-// A node's board and whether its moves have been generated. A child's moves
-// are generated only once the search looks into it: about a third of the
-// children are illegal, ended by a draw rule or answered by the hash tables,
-// and until then the attack test gives the check flags the generator would.
+// A node's board, its search's context, whether its moves have been generated
+// and its distance from the root. A child's moves are generated only once the
+// search looks into it: about a third of the children are illegal, ended by a
+// draw rule or answered by the hash tables, and until then the attack test
+// gives the check flags the generator would.
 struct Node {
   Board& board;
+  SearchContext& context;
   bool generated;
+  std::int32_t ply;
+
+  Node Child(Board& childBoard, bool childGenerated) const { return {childBoard, context, childGenerated, ply + 1}; }
+  void Reached() const {
+    if (ply > context.SelDepth) context.SelDepth = ply;
+  }
 
   void Generate() {
     if (generated) return;
@@ -68,9 +71,9 @@ std::uint64_t ExpectedKey(const Board& board, const ScoredMove& move) {
 
 // Makes the move on child, a FastCopy of the node's board, and starts loading
 // its table slots; true when the child's moves were generated.
-bool Play(const Board& board, const ScoredMove& move, Board& child) {
+bool Play(const HashTables& tables, const Board& board, const ScoredMove& move, Board& child) {
   const bool generated = AttackTest::MakeMove(board, move.Src, move.Dst, child);
-  Zobrist::Prefetch(child.ZobristHash);
+  tables.Prefetch(child.ZobristHash);
   return generated;
 }
 
@@ -81,15 +84,17 @@ std::int32_t QuiescenceNode(Node node, std::int32_t alpha, std::int32_t beta, st
 
 }  // namespace
 
-std::int32_t Search::AlphaBeta(Board& examineBoard, std::uint8_t depth, std::int32_t alpha, std::int32_t beta,
-                               std::int32_t& nodesSearched, std::int32_t& nodesQuiessence,
+// The boards given here are the root's children: one ply from the root.
+std::int32_t Search::AlphaBeta(SearchContext& context, Board& examineBoard, std::uint8_t depth, std::int32_t alpha,
+                               std::int32_t beta, std::int32_t& nodesSearched, std::int32_t& nodesQuiessence,
                                PrincipalVariation& pvLine, bool extended) {
-  return AlphaBetaNode({examineBoard, true}, depth, alpha, beta, nodesSearched, nodesQuiessence, pvLine, extended);
+  return AlphaBetaNode({examineBoard, context, true, 1}, depth, alpha, beta, nodesSearched, nodesQuiessence, pvLine,
+                       extended);
 }
 
-std::int32_t Search::Quiescence(Board& examineBoard, std::int32_t alpha, std::int32_t beta,
+std::int32_t Search::Quiescence(SearchContext& context, Board& examineBoard, std::int32_t alpha, std::int32_t beta,
                                 std::int32_t& nodesSearched) {
-  return QuiescenceNode({examineBoard, true}, alpha, beta, nodesSearched);
+  return QuiescenceNode({examineBoard, context, true, 1}, alpha, beta, nodesSearched);
 }
 
 namespace {
@@ -98,10 +103,15 @@ std::int32_t AlphaBetaNode(Node node, std::uint8_t depth, std::int32_t alpha, st
                            std::int32_t& nodesSearched, std::int32_t& nodesQuiessence,
                            Search::PrincipalVariation& pvLine, bool extended) {
   Board& examineBoard = node.board;
+  SearchContext& context = node.context;
+  HashTables& tables = context.Tables;
   CountNode(nodesSearched);
+  // A stopped search unwinds: what it returns from here on is never used.
+  if (context.Stopped()) return 0;
+  node.Reached();
   if (examineBoard.FiftyMove > 49 || examineBoard.RepeatedMove > 2) return 0;
 
-  if (const auto stored = Zobrist::Search(examineBoard.ZobristHash, depth, alpha, beta)) return *stored;
+  if (const auto stored = tables.Search(examineBoard.ZobristHash, depth, alpha, beta)) return *stored;
 
   if (depth == 0) {
     // A check at the horizon is searched one ply deeper: always for White,
@@ -111,19 +121,20 @@ std::int32_t AlphaBetaNode(Node node, std::uint8_t depth, std::int32_t alpha, st
       depth = 1;
     } else {
       const std::int32_t score = QuiescenceNode(node, alpha, beta, nodesQuiessence);
-      const Zobrist::NodeType type = score >= beta    ? Zobrist::NodeType::Beta
-                                     : score <= alpha ? Zobrist::NodeType::Alpha
-                                                      : Zobrist::NodeType::Exact;
-      Zobrist::AddEntry(examineBoard.ZobristHash, 0, score, type);
+      const HashTables::NodeType type = score >= beta    ? HashTables::NodeType::Beta
+                                        : score <= alpha ? HashTables::NodeType::Alpha
+                                                         : HashTables::NodeType::Exact;
+      tables.AddEntry(examineBoard.ZobristHash, 0, score, type);
       return score;
     }
   }
 
   node.Generate();
   ScoredMoveList moves;
-  MoveOrdering::ForEachScoredMove(examineBoard, depth, [&moves](std::uint8_t src, std::uint8_t dst, std::int32_t score) {
-    moves.Add(src, dst, score);
-  });
+  MoveOrdering::ForEachScoredMove(context, examineBoard, depth,
+                                  [&moves](std::uint8_t src, std::uint8_t dst, std::int32_t score) {
+                                    moves.Add(src, dst, score);
+                                  });
 
   if (examineBoard.WhiteCheck || examineBoard.BlackCheck || moves.Count() == 0) {
     if (Search::SearchForMate(examineBoard.WhoseMove, examineBoard, examineBoard.BlackMate, examineBoard.WhiteMate,
@@ -138,53 +149,56 @@ std::int32_t AlphaBetaNode(Node node, std::uint8_t depth, std::int32_t alpha, st
 
   moves.SortByScore();
   const ChessPieceColor mover = examineBoard.WhoseMove;
-  Zobrist::NodeType type = Zobrist::NodeType::Alpha;
+  HashTables::NodeType type = HashTables::NodeType::Alpha;
   Search::PrincipalVariation line;
-  if (moves.Count() > 0) Zobrist::Prefetch(ExpectedKey(examineBoard, moves[0]));
+  if (moves.Count() > 0) tables.Prefetch(ExpectedKey(examineBoard, moves[0]));
   for (int i = 0; i < moves.Count(); ++i) {
     const ScoredMove& move = moves[i];
     // The next child's slots load while this child is searched.
-    if (i + 1 < moves.Count()) Zobrist::Prefetch(ExpectedKey(examineBoard, moves[i + 1]));
+    if (i + 1 < moves.Count()) tables.Prefetch(ExpectedKey(examineBoard, moves[i + 1]));
     line.Clear();
     Board child = examineBoard.FastCopy();
-    const bool generated = Play(examineBoard, move, child);
+    const bool generated = Play(tables, examineBoard, move, child);
     if (MoverInCheck(child, mover)) continue;
 
-    const std::int32_t value = -AlphaBetaNode({child, generated}, static_cast<std::uint8_t>(depth - 1), -beta,
-                                              -alpha, nodesSearched, nodesQuiessence, line, extended);
+    const std::int32_t value = -AlphaBetaNode(node.Child(child, generated), static_cast<std::uint8_t>(depth - 1),
+                                              -beta, -alpha, nodesSearched, nodesQuiessence, line, extended);
+    if (context.Stopped()) return 0;
 
     if (value >= beta) {
       if (depth < Search::KillerDepths) {
-        Search::Position& killer = Search::KillerMove[Search::kIndex][depth];
+        Search::Position& killer = context.KillerMove[context.kIndex][depth];
         killer.SrcPosition = move.Src;
         killer.DstPosition = move.Dst;
       }
-      Search::kIndex = (Search::kIndex + 1) % 2;
-      Zobrist::AddEntry(examineBoard.ZobristHash, depth, value, Zobrist::NodeType::Beta);
+      context.kIndex = (context.kIndex + 1) % 2;
+      tables.AddEntry(examineBoard.ZobristHash, depth, value, HashTables::NodeType::Beta);
       return beta;
     }
     if (value > alpha) {
       const PieceMoving& moved = child.LastMove->MovingPiecePrimary;
       pvLine.Assign(moved.SrcPosition, moved.DstPosition, child.LastMove->ToString(), line);
       alpha = value;
-      type = Zobrist::NodeType::Exact;
+      type = HashTables::NodeType::Exact;
     }
   }
 
-  Zobrist::AddEntry(examineBoard.ZobristHash, depth, alpha, type);
+  tables.AddEntry(examineBoard.ZobristHash, depth, alpha, type);
   return alpha;
 }
 
 std::int32_t QuiescenceNode(Node node, std::int32_t alpha, std::int32_t beta, std::int32_t& nodesSearched) {
   Board& examineBoard = node.board;
+  SearchContext& context = node.context;
   CountNode(nodesSearched);
+  node.Reached();
 
   // A score the table holds needs no moves; one it does not, the generated position.
-  if (const auto cached = node.generated ? std::nullopt : Evaluation::CachedBoardScore(examineBoard)) {
+  if (const auto cached = node.generated ? std::nullopt : Evaluation::CachedBoardScore(context.Tables, examineBoard)) {
     examineBoard.Score = *cached;
   } else {
     node.Generate();
-    Evaluation::EvaluateBoardScore(examineBoard);
+    Evaluation::EvaluateBoardScore(context.Tables, examineBoard);
   }
   examineBoard.Score = Search::SideToMoveScore(examineBoard.Score, examineBoard.WhoseMove);
   const std::int32_t standPat = examineBoard.Score;
@@ -194,8 +208,10 @@ std::int32_t QuiescenceNode(Node node, std::int32_t alpha, std::int32_t beta, st
   node.Generate();
   ScoredMoveList moves;
   const auto add = [&moves](std::uint8_t src, std::uint8_t dst, std::int32_t score) { moves.Add(src, dst, score); };
-  if (examineBoard.WhiteCheck || examineBoard.BlackCheck) MoveOrdering::ForEachScoredMove(examineBoard, 0, add);
-  else MoveOrdering::ForEachScoredCapture(examineBoard, add);
+  if (examineBoard.WhiteCheck || examineBoard.BlackCheck)
+    MoveOrdering::ForEachScoredMove(context, examineBoard, 0, add);
+  else
+    MoveOrdering::ForEachScoredCapture(context, examineBoard, add);
   if (moves.Count() == 0) return standPat;
 
   moves.SortByScore();
@@ -204,19 +220,19 @@ std::int32_t QuiescenceNode(Node node, std::int32_t alpha, std::int32_t beta, st
   // next such capture's slots load while this child is searched.
   const auto worthTakingFrom = [&](int i) {
     while (i < moves.Count() && Search::StaticExchangeEvaluation(examineBoard.Squares[moves[i].Dst]) >= 0) ++i;
-    if (i < moves.Count()) Zobrist::Prefetch(ExpectedKey(examineBoard, moves[i]));
+    if (i < moves.Count()) context.Tables.Prefetch(ExpectedKey(examineBoard, moves[i]));
     return i;
   };
   for (int i = worthTakingFrom(0); i < moves.Count();) {
     const ScoredMove& move = moves[i];
     i = worthTakingFrom(i + 1);
     Board child = examineBoard.FastCopy();
-    const bool generated = Play(examineBoard, move, child);
+    const bool generated = Play(context.Tables, examineBoard, move, child);
     if (MoverInCheck(child, mover)) continue;
 
-    const std::int32_t value = -QuiescenceNode({child, generated}, -beta, -alpha, nodesSearched);
+    const std::int32_t value = -QuiescenceNode(node.Child(child, generated), -beta, -alpha, nodesSearched);
     if (value >= beta) {
-      Search::Position& killer = Search::KillerMove[2][0];
+      Search::Position& killer = context.KillerMove[2][0];
       killer.SrcPosition = move.Src;
       killer.DstPosition = move.Dst;
       return beta;

@@ -167,7 +167,6 @@ Board::Board(const std::string& fen) : Board() {
   FiftyMove = ReadCounter(fields[4]);
   if (!fields[5].empty()) MoveCount = ReadCounter(fields[5]) - 1;
 
-  Zobrist::InitiateZobristTable();
   ZobristHash = Zobrist::CalculateZobristHash(*this);
 }
 

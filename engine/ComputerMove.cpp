@@ -43,11 +43,11 @@ void Engine::AiPonderMove() {
   const bool fromBook = BookMayBeUsed(*searchBoard) && (FindPlayBookMove(move, *searchBoard, OpeningBook) ||
                                                         FindPlayBookMove(move, *searchBoard, CurrentGameBook));
   if (!fromBook && opponent_)
-    move = opponent_->ChooseMove(*searchBoard, NodesSearched, NodesQuiessence, pvLine, PlyDepthReached,
+    move = opponent_->ChooseMove(*context_, *searchBoard, NodesSearched, NodesQuiessence, pvLine, PlyDepthReached,
                                  RootMovesSearched, CurrentGameBook);
   else if (!fromBook)
-    move = Search::IterativeSearch(*searchBoard, PlyDepthSearched.load(), NodesSearched, NodesQuiessence, pvLine,
-                                   PlyDepthReached, RootMovesSearched, CurrentGameBook);
+    move = Search::IterativeSearch(*context_, *searchBoard, PlyDepthSearched.load(), NodesSearched, NodesQuiessence,
+                                   pvLine, PlyDepthReached, RootMovesSearched, CurrentGameBook);
 
   std::lock_guard lock(BoardMutex);
   PreviousChessBoard.emplace(ChessBoard);
@@ -56,7 +56,7 @@ void Engine::AiPonderMove() {
   ChessBoard.LastMove->GeneratePGNString(ChessBoard);
   FileIO::SaveCurrentGameMove(ChessBoard, *PreviousChessBoard, CurrentGameBook, move);
   Regenerate(ChessBoard);
-  Evaluation::EvaluateBoardScore(ChessBoard);
+  Evaluation::EvaluateBoardScore(context_->Tables, ChessBoard);
   PieceTakenAdd(*ChessBoard.LastMove);
   RecordMove(*ChessBoard.LastMove);
   // A check that also draws (a third repetition) keeps its "+", as the human's move does.

@@ -12,7 +12,9 @@
 
 Engine::Engine() : Engine(StartFen) {}
 
-Engine::Engine(const std::string& fen) {
+Engine::Engine(const std::string& fen) : Engine(fen, std::make_shared<SearchContext>()) {}
+
+Engine::Engine(const std::string& fen, std::shared_ptr<SearchContext> context) : context_(std::move(context)) {
   InitiateEngine();
   InitiateBoard(fen);
 }
@@ -43,7 +45,7 @@ void Engine::InitiateBoard(const std::string& fen) {
   ChessBoard = Board(fen);
   if (fen.empty()) return;
   Regenerate(ChessBoard);
-  Evaluation::EvaluateBoardScore(ChessBoard);
+  Evaluation::EvaluateBoardScore(context_->Tables, ChessBoard);
 }
 
 void Engine::Regenerate(Board& board) {
@@ -56,10 +58,6 @@ void Engine::Regenerate(Board& board) {
   }
   PieceValidMoves::GenerateValidMoves(board);
 }
-
-std::string Engine::HashTableComposition() { return Zobrist::ToString(); }
-
-std::int32_t Engine::HashTableNodesFound() { return Zobrist::ZorbistNodesFound; }
 
 Engine::Difficulty Engine::GameDifficulty() const {
   switch (PlyDepthSearched.load()) {
@@ -162,7 +160,7 @@ bool Engine::MovePiece(std::uint8_t srcPosition, std::uint8_t dstPosition) {
   // Before regenerating: the disambiguation reads the other pieces' moves of the position before.
   ChessBoard.LastMove->GeneratePGNString(ChessBoard);
   Regenerate(ChessBoard);
-  Evaluation::EvaluateBoardScore(ChessBoard);
+  Evaluation::EvaluateBoardScore(context_->Tables, ChessBoard);
 
   if (mover == ChessPieceColor::Black ? ChessBoard.BlackCheck : ChessBoard.WhiteCheck) {
     ChessBoard = std::move(before);
@@ -205,7 +203,7 @@ void Engine::Undo() {
   ChessBoard = *UndoChessBoard;
   CurrentGameBook = UndoGameBook.value_or(std::vector<OpeningMove>{});
   Regenerate(ChessBoard);
-  Evaluation::EvaluateBoardScore(ChessBoard);
+  Evaluation::EvaluateBoardScore(context_->Tables, ChessBoard);
 }
 
 bool Engine::IsGameOver() const {
@@ -226,7 +224,7 @@ bool Engine::CheckForMate(ChessPieceColor whosTurn, Board& board) {
 void Engine::GenerateValidMoves() { Regenerate(ChessBoard); }
 
 std::int32_t Engine::EvaluateBoardScore() {
-  Evaluation::EvaluateBoardScore(ChessBoard);
+  Evaluation::EvaluateBoardScore(context_->Tables, ChessBoard);
   return ChessBoard.Score;
 }
 
@@ -315,4 +313,4 @@ void Engine::PieceTakenRemove(const MoveContent& lastMove) {
   if (std::int32_t* counter = TakenCounter(lastMove)) --*counter;
 }
 
-Test::PerformanceResult Engine::RunPerformanceTest() { return Test::RunPerfTest(5, ChessBoard); }
+Test::PerformanceResult Engine::RunPerformanceTest() { return Test::RunPerfTest(context_->Tables, 5, ChessBoard); }

@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <span>
@@ -14,6 +15,7 @@
 #include "Opponent.h"
 #include "PerformanceTest.h"
 #include "PiecesTaken.h"
+#include "SearchContext.h"
 
 // The one object through which the rest of the system plays a game: the main
 // board and the copies kept for taking moves back, the move history, the
@@ -66,6 +68,10 @@ class Engine {
   Engine();
   // Continues from a position; an empty text gives an empty board without moves.
   explicit Engine(const std::string& fen);
+  // Searches with a context shared on purpose, for callers that play one
+  // engine after another and want the tables and killers carried over, as
+  // one game would: only one of them may search or be built at a time.
+  Engine(const std::string& fen, std::shared_ptr<SearchContext> context);
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
@@ -73,8 +79,14 @@ class Engine {
   void InitiateBoard(const std::string& fen);
 
   std::string FEN() const { return Board::Fen(false, ChessBoard); }
-  static std::string HashTableComposition();
-  static std::int32_t HashTableNodesFound();
+  std::string HashTableComposition() const { return context_->Tables.ToString(); }
+  std::int32_t HashTableNodesFound() const { return context_->Tables.NodesFound(); }
+  // The engine's own search state: only the thread that runs the search (or,
+  // between searches, any one thread) may use it; Progress reads it from any.
+  SearchContext& Context() { return *context_; }
+  const std::shared_ptr<SearchContext>& SharedContext() const { return context_; }
+  // Percent of the root moves the current search has reached.
+  std::int32_t Progress() const { return context_->progress.load(); }
   const std::optional<MoveContent>& LastMove() const { return ChessBoard.LastMove; }
   Difficulty GameDifficulty() const;
   void GameDifficulty(Difficulty difficulty);
@@ -194,4 +206,5 @@ class Engine {
   // nothing when there is no snapshot to go back to.
   std::optional<std::size_t> undoHistorySize_;
   std::optional<Opponent> opponent_;
+  std::shared_ptr<SearchContext> context_;
 };

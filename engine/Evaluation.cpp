@@ -3,10 +3,7 @@
 #include <bit>
 
 #include "Board.h"
-#include "Zobrist.h"
-
-std::array<std::int16_t, 8> Evaluation::blackPawnCount{};
-std::array<std::int16_t, 8> Evaluation::whitePawnCount{};
+#include "HashTables.h"
 
 // Square tables as seen from White, a8 first: a Black piece on s reads entry 63 - s.
 const std::array<std::int16_t, 64> Evaluation::PawnTable = {
@@ -106,7 +103,8 @@ namespace {
 // The board's loop calls this for every piece of every evaluated position:
 // inlined there, its counters stay in registers.
 inline std::int32_t PieceScore(const Piece& piece, std::uint8_t position, bool endGamePhase, std::uint8_t& knightCount,
-                               std::uint8_t& bishopCount, bool& insufficientMaterial) {
+                               std::uint8_t& bishopCount, bool& insufficientMaterial,
+                               Evaluation::PawnTallies& tallies) {
   using E = Evaluation;
   std::int32_t score = piece.PieceValue + piece.DefendedValue - piece.AttackedValue;
   if (piece.DefendedValue < piece.AttackedValue) score -= 10 * (piece.AttackedValue - piece.DefendedValue);
@@ -139,7 +137,7 @@ inline std::int32_t PieceScore(const Piece& piece, std::uint8_t position, bool e
     case ChessPieceType::Pawn: {
       insufficientMaterial = false;
       const int file = position % 8;
-      auto& tally = piece.PieceColor == ChessPieceColor::White ? E::whitePawnCount : E::blackPawnCount;
+      auto& tally = piece.PieceColor == ChessPieceColor::White ? tallies.whitePawnCount : tallies.blackPawnCount;
       if (file == 0 || file == 7) score -= 15;
       score += E::PawnTable[index];
       if (tally[file] > 0) score -= 15;  // doubled: a pawn nearer rank 8 was counted already
@@ -156,8 +154,8 @@ inline std::int32_t PieceScore(const Piece& piece, std::uint8_t position, bool e
 
 std::int32_t Evaluation::EvaluatePieceScore(const Square& square, std::uint8_t position, bool endGamePhase,
                                             std::uint8_t& knightCount, std::uint8_t& bishopCount,
-                                            bool& insufficientMaterial) {
-  return PieceScore(*square.Piece, position, endGamePhase, knightCount, bishopCount, insufficientMaterial);
+                                            bool& insufficientMaterial, PawnTallies& tallies) {
+  return PieceScore(*square.Piece, position, endGamePhase, knightCount, bishopCount, insufficientMaterial, tallies);
 }
 
 namespace {
@@ -166,16 +164,16 @@ bool Cacheable(const Board& board) { return board.EnPassantPosition == 0 && !boa
 
 }  // namespace
 
-std::optional<std::int32_t> Evaluation::CachedBoardScore(const Board& board) {
+std::optional<std::int32_t> Evaluation::CachedBoardScore(HashTables& tables, const Board& board) {
   if (!Cacheable(board)) return std::nullopt;
-  const auto cached = Zobrist::SearchEval(board.ZobristHash);
+  const auto cached = tables.SearchEval(board.ZobristHash);
   if (cached && *cached != 0) return cached;  // a stored 0 counts as a miss
   return std::nullopt;
 }
 
-void Evaluation::EvaluateBoardScore(Board& board) {
+void Evaluation::EvaluateBoardScore(HashTables& tables, Board& board) {
   const bool cacheable = Cacheable(board);
-  if (const auto cached = CachedBoardScore(board)) {
+  if (const auto cached = CachedBoardScore(tables, board)) {
     board.Score = *cached;
     return;
   }
@@ -200,8 +198,9 @@ void Evaluation::EvaluateBoardScore(Board& board) {
   if (board.WhiteCastled) score += 50;
   score += board.WhoseMove == ChessPieceColor::White ? 10 : -10;
 
-  blackPawnCount.fill(0);
-  whitePawnCount.fill(0);
+  PawnTallies tallies;
+  const auto& blackPawnCount = tallies.blackPawnCount;
+  const auto& whitePawnCount = tallies.whitePawnCount;
   std::uint8_t whiteKnights = 0, whiteBishops = 0, blackKnights = 0, blackBishops = 0;
   const bool endGame = board.EndGamePhase;
 
@@ -211,11 +210,11 @@ void Evaluation::EvaluateBoardScore(Board& board) {
     const Piece& piece = *board.Squares[s].Piece;
     const auto position = static_cast<std::uint8_t>(s);
     if (piece.PieceColor == ChessPieceColor::White) {
-      score += PieceScore(piece, position, endGame, whiteKnights, whiteBishops, insufficientMaterial);
+      score += PieceScore(piece, position, endGame, whiteKnights, whiteBishops, insufficientMaterial, tallies);
       if (piece.PieceType == ChessPieceType::King && s != 59 && s != 60)
         score += CheckPawnWall(board, s - 8, s) + CheckPawnWall(board, s - 7, s) + CheckPawnWall(board, s - 9, s);
     } else {
-      score -= PieceScore(piece, position, endGame, blackKnights, blackBishops, insufficientMaterial);
+      score -= PieceScore(piece, position, endGame, blackKnights, blackBishops, insufficientMaterial, tallies);
       if (piece.PieceType == ChessPieceType::King && s != 3 && s != 4)
         score -= CheckPawnWall(board, s + 8, s) + CheckPawnWall(board, s + 7, s) + CheckPawnWall(board, s + 9, s);
     }
@@ -252,5 +251,5 @@ void Evaluation::EvaluateBoardScore(Board& board) {
     if (whitePawnCount[f] > 0 && blackPawnCount[f] == 0) score += whitePawnCount[f];
 
   board.Score = score;
-  if (cacheable && score != 0) Zobrist::AddEntryEval(board.ZobristHash, score);
+  if (cacheable && score != 0) tables.AddEntryEval(board.ZobristHash, score);
 }

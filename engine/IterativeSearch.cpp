@@ -8,7 +8,7 @@
 #include "InsertionSort.h"
 #include "PieceValidMoves.h"
 #include "Search.h"
-#include "Zobrist.h"
+#include "SearchContext.h"
 
 namespace {
 
@@ -35,9 +35,10 @@ bool RepeatsRecordedPosition(const Board& child, const std::vector<OpeningMove>&
 
 }  // namespace
 
-ResultBoards Search::GetSortValidMoves(Board& examineBoard) {
+ResultBoards Search::GetSortValidMoves(SearchContext& context, Board& examineBoard) {
   ResultBoards result;
   result.Positions.reserve(30);
+  std::int32_t& piecesRemaining = context.piecesRemaining;
   piecesRemaining = 0;
 
   const ChessPieceColor mover = examineBoard.WhoseMove;
@@ -51,7 +52,7 @@ ResultBoards Search::GetSortValidMoves(Board& examineBoard) {
       Board::MovePiece(child, src, dst, ChessPieceType::Queen);
       PieceValidMoves::GenerateValidMoves(child);
       if (mover == ChessPieceColor::White ? child.WhiteCheck : child.BlackCheck) continue;
-      Evaluation::EvaluateBoardScore(child);
+      Evaluation::EvaluateBoardScore(context.Tables, child);
       // The opponent's view: the replies the evaluation likes least for us come first.
       child.Score = SideToMoveScore(child.Score, child.WhoseMove);
       result.Positions.push_back(std::move(child));
@@ -62,40 +63,55 @@ ResultBoards Search::GetSortValidMoves(Board& examineBoard) {
   return result;
 }
 
-MoveContent Search::IterativeSearch(Board& examineBoard, std::uint8_t depth, std::int32_t& nodesSearched,
-                                    std::int32_t& nodesQuiessence, std::string& pvLine,
+MoveContent Search::IterativeSearch(SearchContext& context, Board& examineBoard, std::uint8_t depth,
+                                    std::int32_t& nodesSearched, std::int32_t& nodesQuiessence, std::string& pvLine,
                                     std::uint8_t& plyDepthReached, std::uint8_t& rootMovesSearched,
                                     const std::vector<OpeningMove>& currentGameBook) {
   PrincipalVariation rootLine;
-  Zobrist::MarkAncient();  // earlier entries stay readable but may be replaced
+  context.Tables.MarkAncient();  // earlier entries stay readable but may be replaced
+  context.SelDepth = 0;
   MoveContent bestMove;
 
-  std::vector<Board> children = GetSortValidMoves(examineBoard).Positions;
+  std::vector<Board> children = GetSortValidMoves(context, examineBoard).Positions;
   const auto count = static_cast<std::int32_t>(children.size());
   rootMovesSearched = static_cast<std::uint8_t>(count);
 
-  if (count == 1) return *children[0].LastMove;
+  // The move is the whole line of a forced move or of a mate in one.
+  const auto playAtOnce = [&context](Board& child, std::int32_t value) {
+    context.BestScore = value;
+    context.PrincipalLine.Assign(child.LastMove->MovingPiecePrimary.SrcPosition,
+                                 child.LastMove->MovingPiecePrimary.DstPosition, child.LastMove->ToString(), {});
+    return *child.LastMove;
+  };
+  if (count == 1) return playAtOnce(children[0], -children[0].Score);
 
   // A mate in one is played without the full search.
   for (Board& child : children) {
     const std::int32_t value =
-        -AlphaBeta(child, 1, -RootWindow, RootWindow, nodesSearched, nodesQuiessence, rootLine, true);
-    if (value >= MateScore) return *child.LastMove;
+        -AlphaBeta(context, child, 1, -RootWindow, RootWindow, nodesSearched, nodesQuiessence, rootLine, true);
+    if (context.Stopped()) return bestMove;
+    if (value >= MateScore) return playAtOnce(child, value);
   }
 
   SortBoards(children);  // the scores are unchanged: the order stays
-  plyDepthReached = ModifyDepth(static_cast<std::uint8_t>(depth - 1), count);
+  plyDepthReached = ModifyDepth(static_cast<std::uint8_t>(depth - 1), count, context.piecesRemaining);
 
   std::int32_t best = -RootWindow;
   std::int32_t bound = RootWindow;
   for (std::int32_t i = 1; i <= count; ++i) {
     Board& child = children[static_cast<std::size_t>(i - 1)];
-    progress = ProgressPercent(i, count);
+    context.progress = ProgressPercent(i, count);
 
     PrincipalVariation line;
-    std::int32_t value = -AlphaBeta(child, static_cast<std::uint8_t>(depth - 1), -RootWindow, bound, nodesSearched,
-                                    nodesQuiessence, line, false);
-    if (value >= MateScore) return *child.LastMove;
+    std::int32_t value = -AlphaBeta(context, child, static_cast<std::uint8_t>(depth - 1), -RootWindow, bound,
+                                    nodesSearched, nodesQuiessence, line, false);
+    if (context.Stopped()) return bestMove;
+    if (value >= MateScore) {
+      context.BestScore = value;
+      context.PrincipalLine.Assign(child.LastMove->MovingPiecePrimary.SrcPosition,
+                                   child.LastMove->MovingPiecePrimary.DstPosition, child.LastMove->ToString(), line);
+      return *child.LastMove;
+    }
 
     // A position that has occurred twice would be drawn by coming back to it.
     if (examineBoard.RepeatedMove == 2 && RepeatsRecordedPosition(child, currentGameBook)) value = 0;
@@ -111,10 +127,13 @@ MoveContent Search::IterativeSearch(Board& examineBoard, std::uint8_t depth, std
       bestMove = *child.LastMove;
       best = value;
       bound = -value;
+      context.BestScore = value;
+      context.PrincipalLine.Assign(child.LastMove->MovingPiecePrimary.SrcPosition,
+                                   child.LastMove->MovingPiecePrimary.DstPosition, child.LastMove->ToString(), line);
     }
   }
 
   plyDepthReached = static_cast<std::uint8_t>(plyDepthReached + 1);
-  progress = 100;
+  context.progress = 100;
   return bestMove;
 }

@@ -3,19 +3,22 @@
 
 #include "Square.h"
 
-std::vector<Search::Position> Search::EvaluateMoves(const Board& examineBoard, std::uint8_t depth) {
+std::vector<Search::Position> Search::EvaluateMoves(const SearchContext& context, const Board& examineBoard,
+                                                    std::uint8_t depth) {
   std::vector<Position> positions;
-  MoveOrdering::ForEachScoredMove(examineBoard, depth, [&](std::uint8_t src, std::uint8_t dst, std::int32_t score) {
-    positions.push_back(Position{src, dst, score, {}});
-  });
+  MoveOrdering::ForEachScoredMove(context, examineBoard, depth,
+                                  [&](std::uint8_t src, std::uint8_t dst, std::int32_t score) {
+                                    positions.push_back(Position{src, dst, score, {}});
+                                  });
   return positions;
 }
 
-std::vector<Search::Position> Search::EvaluateMovesQ(const Board& examineBoard) {
+std::vector<Search::Position> Search::EvaluateMovesQ(const SearchContext& context, const Board& examineBoard) {
   std::vector<Position> positions;
-  MoveOrdering::ForEachScoredCapture(examineBoard, [&](std::uint8_t src, std::uint8_t dst, std::int32_t score) {
-    positions.push_back(Position{src, dst, score, {}});
-  });
+  MoveOrdering::ForEachScoredCapture(context, examineBoard,
+                                     [&](std::uint8_t src, std::uint8_t dst, std::int32_t score) {
+                                       positions.push_back(Position{src, dst, score, {}});
+                                     });
   return positions;
 }
 
@@ -34,9 +37,8 @@ std::int32_t Search::StaticExchangeEvaluation(const Square& examineSquare) {
   return piece.PieceActionValue + piece.DefendedValue - piece.AttackedValue;
 }
 
-std::uint8_t Search::ModifyDepth(std::uint8_t depth, std::int32_t possibleMoves) {
+std::uint8_t Search::ModifyDepth(std::uint8_t depth, std::int32_t possibleMoves, std::int32_t pieces) {
   // Fewer moves and fewer pieces: the same search sees further.
-  const std::int32_t pieces = piecesRemaining;
   int extra;
   if (possibleMoves <= 10) extra = 2;
   else if (possibleMoves <= 20) extra = pieces > 5 ? 1 : 2;

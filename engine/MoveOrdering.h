@@ -5,6 +5,7 @@
 
 #include "Board.h"
 #include "Search.h"
+#include "SearchContext.h"
 
 // The ordering scores of the search, in its listing order: squares 0 to 63,
 // each piece's valid moves last pushed first. One implementation behind both
@@ -25,13 +26,13 @@ inline std::int32_t CaptureTerm(const Board& board, const Piece& mover, std::uin
   return mover.PieceValue < value ? 2 * value - mover.PieceValue : value;
 }
 
-// Every valid move of the side to move; depth selects the killer column.
+// Every valid move of the side to move; depth selects the context's killer column.
 template <typename Emit>
-void ForEachScoredMove(const Board& board, std::uint8_t depth, Emit&& emit) {
+void ForEachScoredMove(const SearchContext& context, const Board& board, std::uint8_t depth, Emit&& emit) {
   const ChessPieceColor side = board.WhoseMove;
   const bool hasKillers = depth < Search::KillerDepths;
-  const Search::Position& killer0 = Search::KillerMove[0][hasKillers ? depth : 0];
-  const Search::Position& killer1 = Search::KillerMove[1][hasKillers ? depth : 0];
+  const Search::Position& killer0 = context.KillerMove[0][hasKillers ? depth : 0];
+  const Search::Position& killer1 = context.KillerMove[1][hasKillers ? depth : 0];
   const bool uncastled = side == ChessPieceColor::White ? !board.WhiteCastled : !board.BlackCastled;
   // The castled squares of the side's king: c1 and g1, or c8 and g8.
   const std::uint8_t castleQueenSide = side == ChessPieceColor::White ? 58 : 2;
@@ -62,9 +63,9 @@ void ForEachScoredMove(const Board& board, std::uint8_t depth, Emit&& emit) {
 
 // The captures of the side to move (moves onto an occupied square).
 template <typename Emit>
-void ForEachScoredCapture(const Board& board, Emit&& emit) {
+void ForEachScoredCapture(const SearchContext& context, const Board& board, Emit&& emit) {
   const ChessPieceColor side = board.WhoseMove;
-  const Search::Position& killer = Search::KillerMove[2][0];
+  const Search::Position& killer = context.KillerMove[2][0];
   for (std::uint64_t pieces = board.OccupiedSquares(); pieces != 0; pieces &= pieces - 1) {
     const auto src = static_cast<std::uint8_t>(std::countr_zero(pieces));
     const Piece& mover = *board.Squares[src].Piece;

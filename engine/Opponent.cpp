@@ -5,6 +5,7 @@
 
 #include "Board.h"
 #include "Search.h"
+#include "SearchContext.h"
 
 namespace {
 
@@ -72,22 +73,22 @@ std::uint64_t Opponent::Next() {
   return z ^ (z >> 31);
 }
 
-MoveContent Opponent::ChooseMove(Board& examineBoard, std::int32_t& nodesSearched, std::int32_t& nodesQuiessence,
-                                 std::string& pvLine, std::uint8_t& plyDepthReached, std::uint8_t& rootMovesSearched,
-                                 const std::vector<OpeningMove>& currentGameBook) {
+MoveContent Opponent::ChooseMove(SearchContext& context, Board& examineBoard, std::int32_t& nodesSearched,
+                                 std::int32_t& nodesQuiessence, std::string& pvLine, std::uint8_t& plyDepthReached,
+                                 std::uint8_t& rootMovesSearched, const std::vector<OpeningMove>& currentGameBook) {
   // Both chances are drawn on every move, so that each move uses the
   // generator alike whatever was chosen before.
   const bool anyMove = static_cast<int>(Below(100)) < level_.RandomPercent;
   const bool goodEnough = static_cast<int>(Below(100)) < level_.ChoicePercent;
 
   if (anyMove) {
-    const std::vector<Board> children = Search::GetSortValidMoves(examineBoard).Positions;
+    const std::vector<Board> children = Search::GetSortValidMoves(context, examineBoard).Positions;
     rootMovesSearched = static_cast<std::uint8_t>(children.size());
     return *children[Below(children.size())].LastMove;
   }
   if (goodEnough) {
     const std::vector<Search::RootScore> scores = Search::ScoreRootMoves(
-        examineBoard, level_.Depth, level_.Margin, nodesSearched, nodesQuiessence, currentGameBook);
+        context, examineBoard, level_.Depth, level_.Margin, nodesSearched, nodesQuiessence, currentGameBook);
     rootMovesSearched = static_cast<std::uint8_t>(scores.size());
     std::int32_t best = scores[0].Score;
     for (const Search::RootScore& score : scores) best = std::max(best, score.Score);
@@ -96,6 +97,6 @@ MoveContent Opponent::ChooseMove(Board& examineBoard, std::int32_t& nodesSearche
       if (score.Score >= best - level_.Margin) candidates.push_back(&score.Move);
     return *candidates[Below(candidates.size())];
   }
-  return Search::IterativeSearch(examineBoard, level_.Depth, nodesSearched, nodesQuiessence, pvLine, plyDepthReached,
-                                 rootMovesSearched, currentGameBook);
+  return Search::IterativeSearch(context, examineBoard, level_.Depth, nodesSearched, nodesQuiessence, pvLine,
+                                 plyDepthReached, rootMovesSearched, currentGameBook);
 }

@@ -8,6 +8,7 @@
 #include "OpeningMove.h"
 
 class Board;
+class SearchContext;
 
 // One rung of the ladder: how an opponent weakens the search, and the rating
 // its games measured (tools/ladder.sh).
@@ -43,7 +44,7 @@ class Opponent {
 
   // The move to play on examineBoard, which has a legal move; the arguments
   // as for Search::IterativeSearch.
-  MoveContent ChooseMove(Board& examineBoard, std::int32_t& nodesSearched, std::int32_t& nodesQuiessence,
+  MoveContent ChooseMove(SearchContext& context, Board& examineBoard, std::int32_t& nodesSearched, std::int32_t& nodesQuiessence,
                          std::string& pvLine, std::uint8_t& plyDepthReached, std::uint8_t& rootMovesSearched,
                          const std::vector<OpeningMove>& currentGameBook);
 

@@ -7,7 +7,9 @@
 
 // Counts the move paths to a depth through the engine's whole move pipeline:
 // generation, the legality test, making the move and scoring every position.
-// Shares process-wide state with the search: never run beside one.
+// Scores are cached in the hash tables given, which no search may use meanwhile.
+class HashTables;
+
 class Test {
  public:
   struct PerformanceResult {
@@ -16,17 +18,15 @@ class Test {
     std::chrono::steady_clock::duration TimeSpan{};
   };
 
-  static ResultBoards resultBoards;  // the list GetPossibleBoards built last
-
   Test() = default;
 
   // Counts from the side to move of board, whose moves must be generated.
-  static PerformanceResult RunPerfTest(std::int32_t depth, Board& board);
+  static PerformanceResult RunPerfTest(HashTables& tables, std::int32_t depth, Board& board);
   // color: the side that has just moved.
-  static std::int64_t Performance(std::int32_t depth, Board& board, ChessPieceColor color);
+  static std::int64_t Performance(HashTables& tables, std::int32_t depth, Board& board, ChessPieceColor color);
   // The positions after each legal move of movingSide, scored from the view
   // of the side then to move, with their moves generated.
-  static ResultBoards& GetPossibleBoards(ChessPieceColor movingSide, Board& examineBoard);
+  static ResultBoards GetPossibleBoards(HashTables& tables, ChessPieceColor movingSide, Board& examineBoard);
   static ChessPieceColor GetOppositeColor(ChessPieceColor color) {
     return color == ChessPieceColor::Black ? ChessPieceColor::White : ChessPieceColor::Black;
   }

@@ -4,7 +4,7 @@
 
 #include "Board.h"
 #include "Search.h"
-#include "Zobrist.h"
+#include "SearchContext.h"
 
 namespace {
 
@@ -16,11 +16,12 @@ bool RepeatsRecordedPosition(const Board& child, const std::vector<OpeningMove>&
 
 }  // namespace
 
-std::vector<Search::RootScore> Search::ScoreRootMoves(Board& examineBoard, std::uint8_t depth, std::int32_t margin,
-                                                      std::int32_t& nodesSearched, std::int32_t& nodesQuiessence,
+std::vector<Search::RootScore> Search::ScoreRootMoves(SearchContext& context, Board& examineBoard, std::uint8_t depth,
+                                                      std::int32_t margin, std::int32_t& nodesSearched,
+                                                      std::int32_t& nodesQuiessence,
                                                       const std::vector<OpeningMove>& currentGameBook) {
-  Zobrist::MarkAncient();
-  std::vector<Board> children = GetSortValidMoves(examineBoard).Positions;
+  context.Tables.MarkAncient();
+  std::vector<Board> children = GetSortValidMoves(context, examineBoard).Positions;
   std::vector<RootScore> scores;
   scores.reserve(children.size());
 
@@ -30,7 +31,7 @@ std::vector<Search::RootScore> Search::ScoreRootMoves(Board& examineBoard, std::
   for (Board& child : children) {
     const std::int32_t floor = best == -RootWindow ? -RootWindow : std::max(best - margin - 1, -RootWindow);
     PrincipalVariation line;
-    std::int32_t value = -AlphaBeta(child, static_cast<std::uint8_t>(depth - 1), -RootWindow, -floor, nodesSearched,
+    std::int32_t value = -AlphaBeta(context, child, static_cast<std::uint8_t>(depth - 1), -RootWindow, -floor, nodesSearched,
                                     nodesQuiessence, line, false);
     if (examineBoard.RepeatedMove == 2 && RepeatsRecordedPosition(child, currentGameBook)) value = 0;
     best = std::max(best, value);

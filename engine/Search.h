@@ -12,6 +12,7 @@
 #include "ResultBoards.h"
 
 class Board;
+class SearchContext;
 struct Square;
 
 // The computer's search: negamax alpha-beta with a transposition table, killer
@@ -19,8 +20,8 @@ struct Square;
 // under a root search that plays forced moves and mates in one at once.
 //
 // Scores inside the search are the side to move's; a mate found with d plies of
-// depth left scores MateScore + d. The statics are process-wide and unlocked:
-// one search runs at a time, and another thread may only read `progress`.
+// depth left scores MateScore + d. What a search changes lives in the
+// SearchContext passed to it: searches with different contexts may run at once.
 class Search {
  public:
   // A candidate move with its ordering score, or one step of a principal
@@ -60,31 +61,22 @@ class Search {
   static constexpr std::int32_t RootWindow = 400000000;  // the root's -infinity .. infinity
   static constexpr int KillerDepths = 20;                // depths 0..19 have killer cells
 
-  // Percent of the root moves the current search has reached; written by the
-  // search, read by the game screen while it runs.
-  static std::atomic<std::int32_t> progress;
-  // Pieces of both colours on the last root board; ModifyDepth reads it.
-  static std::int32_t piecesRemaining;
-  // Rows 0 and 1, column d: the two killers of nodes with d plies left; row 2,
-  // column 0: the quiescence search's killer. Kept for the life of the process.
-  static std::array<std::array<Position, KillerDepths>, 3> KillerMove;
-  static std::int32_t kIndex;  // the killer row (0 or 1) the next cutoff writes
-
   // The value of examineBoard for its side to move, searched depth plies inside
   // (alpha, beta), fail-hard. pvLine receives the line below this node when a
   // move raised alpha and is left alone otherwise. extended: the check
   // extension was used on this line.
-  static std::int32_t AlphaBeta(Board& examineBoard, std::uint8_t depth, std::int32_t alpha, std::int32_t beta,
-                                std::int32_t& nodesSearched, std::int32_t& nodesQuiessence,
+  static std::int32_t AlphaBeta(SearchContext& context, Board& examineBoard, std::uint8_t depth, std::int32_t alpha,
+                                std::int32_t beta, std::int32_t& nodesSearched, std::int32_t& nodesQuiessence,
                                 PrincipalVariation& pvLine, bool extended);
   // The value of a horizon position from captures (every move when in check).
-  static std::int32_t Quiescence(Board& examineBoard, std::int32_t alpha, std::int32_t beta,
+  static std::int32_t Quiescence(SearchContext& context, Board& examineBoard, std::int32_t alpha, std::int32_t beta,
                                  std::int32_t& nodesSearched);
 
   // All valid moves of the side to move with their ordering scores, unsorted.
-  static std::vector<Position> EvaluateMoves(const Board& examineBoard, std::uint8_t depth);
+  static std::vector<Position> EvaluateMoves(const SearchContext& context, const Board& examineBoard,
+                                             std::uint8_t depth);
   // The captures of the side to move with their ordering scores, unsorted.
-  static std::vector<Position> EvaluateMovesQ(const Board& examineBoard);
+  static std::vector<Position> EvaluateMovesQ(const SearchContext& context, const Board& examineBoard);
 
   // Comparers for the highest score first: s1.Score compared with s2.Score.
   static std::int32_t Sort(const Position& s2, const Position& s1);
@@ -96,22 +88,25 @@ class Search {
   // Action value plus defence minus attack of the piece on the square; 0 when
   // it is empty or unattacked. Negative: the piece is insufficiently defended.
   static std::int32_t StaticExchangeEvaluation(const Square& examineSquare);
-  // The depth reported for a search of depth plies with possibleMoves root moves.
-  static std::uint8_t ModifyDepth(std::uint8_t depth, std::int32_t possibleMoves);
+  // The depth reported for a search of depth plies with possibleMoves root
+  // moves and that many pieces on the root board.
+  static std::uint8_t ModifyDepth(std::uint8_t depth, std::int32_t possibleMoves, std::int32_t pieces);
 
   // The progress shown while the searched-th of count root moves is searched:
   // the percentage rounded down.
   static std::int32_t ProgressPercent(std::int32_t searched, std::int32_t count) { return 100 * searched / count; }
 
   // The legal moves of the side to move as positions, the best for the
-  // opponent by static score first. Sets piecesRemaining.
-  static ResultBoards GetSortValidMoves(Board& examineBoard);
+  // opponent by static score first. Sets the context's piecesRemaining.
+  static ResultBoards GetSortValidMoves(SearchContext& context, Board& examineBoard);
   // The move to play on examineBoard (which has a legal move), searched depth
   // (at least 1) plies deep. Adds to the node counters and reports the line,
   // the nominal depth and the number of root moves. currentGameBook is the game
-  // record, for scoring repetitions as draws.
-  static MoveContent IterativeSearch(Board& examineBoard, std::uint8_t depth, std::int32_t& nodesSearched,
-                                     std::int32_t& nodesQuiessence, std::string& pvLine,
+  // record, for scoring repetitions as draws. After a stop (the context's
+  // `stop`) the move is the best of the root moves searched whole, or an empty
+  // record when none was.
+  static MoveContent IterativeSearch(SearchContext& context, Board& examineBoard, std::uint8_t depth,
+                                     std::int32_t& nodesSearched, std::int32_t& nodesQuiessence, std::string& pvLine,
                                      std::uint8_t& plyDepthReached, std::uint8_t& rootMovesSearched,
                                      const std::vector<OpeningMove>& currentGameBook);
 
@@ -124,8 +119,9 @@ class Search {
   // depth plies deep, in the order of GetSortValidMoves, repetitions scored as
   // IterativeSearch scores them. Values within margin of the best are exact;
   // the others are only known to lie more than margin below it.
-  static std::vector<RootScore> ScoreRootMoves(Board& examineBoard, std::uint8_t depth, std::int32_t margin,
-                                               std::int32_t& nodesSearched, std::int32_t& nodesQuiessence,
+  static std::vector<RootScore> ScoreRootMoves(SearchContext& context, Board& examineBoard, std::uint8_t depth,
+                                               std::int32_t margin, std::int32_t& nodesSearched,
+                                               std::int32_t& nodesQuiessence,
                                                const std::vector<OpeningMove>& currentGameBook);
 
   // True when movingSide has no legal move; then exactly one of the three flags

@@ -229,7 +229,7 @@ std::string GamePlay::GetPGNString() {
 
 std::string GamePlay::StatusText() {
   if (engine->Thinking) {
-    int progress = Search::progress.load();
+    int progress = engine->Progress();
     Message = "";
     // Appending sidesteps a false -Wrestrict of GCC 12 on operator+.
     std::string text = "Thinking ";

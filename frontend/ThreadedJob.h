@@ -5,9 +5,10 @@
 #include <thread>
 
 // Runs one piece of work on a thread of its own and says when it has ended.
-// A job runs once. Only one job runs in the process at a time (the search's
-// tables are process-wide), so the process keeps the last started job: its
-// thread is joined when the next job starts and by WaitForLast at shut-down.
+// A job runs once. Only one job runs in the process at a time (a new game's
+// search waits for the last game's instead of sharing the processor with it),
+// so the process keeps the last started job: its thread is joined when the
+// next job starts and by WaitForLast at shut-down.
 class ThreadedJob : public std::enable_shared_from_this<ThreadedJob> {
  public:
   ThreadedJob() = default;

@@ -57,8 +57,8 @@ int main(int argc, char** argv) {
     } else {
       code = RunScript(script, game, platform);
     }
-    // A search still running uses the engine and the process-wide tables:
-    // wait for it (at most one search) before they go away.
+    // A search still running uses its engine: wait for it (at most one
+    // search) before the process ends.
     ThreadedJob::WaitForLast();
     return code;
   } catch (const std::exception& error) {

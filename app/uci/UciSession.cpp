@@ -13,7 +13,6 @@
 #include "LegalMoves.h"
 #include "Perft.h"
 #include "Search.h"
-#include "Zobrist.h"
 
 namespace {
 
@@ -172,10 +171,8 @@ bool UciSession::HandleLine(const std::string& line) {
 }
 
 void UciSession::NewGame() {
-  // A fresh process's tables, so that the same position always gets the same answer.
-  Zobrist::Clear();
-  Search::KillerMove = {};
-  Search::kIndex = 0;
+  // A new engine has empty tables and killers, so that the same position
+  // always gets the same answer.
   engine_ = std::make_unique<Engine>();
   if (!ownBook_) engine_->OpeningBook.clear();
   ApplyLevel();
@@ -254,7 +251,8 @@ void UciSession::SetPosition(const std::string& arguments) {
                        std::equal(moves_.begin(), moves_.end(), moves.begin());
   std::size_t from = moves_.size();
   if (!extends) {
-    engine_ = std::make_unique<Engine>(fen);
+    // Within a game the tables and killers carry over, as from move to move.
+    engine_ = std::make_unique<Engine>(fen, engine_->SharedContext());
     if (!ownBook_) engine_->OpeningBook.clear();
     ApplyLevel();
     base_ = base;
@@ -313,9 +311,9 @@ void UciSession::Search(int depth, bool infinite) {
       Board root(engine.ChessBoard);
       Engine::Regenerate(root);
       engine.NodesSearched = 0;
-      const MoveContent move = Search::IterativeSearch(root, static_cast<std::uint8_t>(depth), engine.NodesSearched,
-                                                       engine.NodesQuiessence, engine.pvLine, engine.PlyDepthReached,
-                                                       engine.RootMovesSearched, engine.CurrentGameBook);
+      const MoveContent move = Search::IterativeSearch(
+          engine.Context(), root, static_cast<std::uint8_t>(depth), engine.NodesSearched, engine.NodesQuiessence,
+          engine.pvLine, engine.PlyDepthReached, engine.RootMovesSearched, engine.CurrentGameBook);
       engine.PromoteToPieceType = ChessPieceType::Queen;
       engine.MovePiece(move.MovingPiecePrimary.SrcPosition, move.MovingPiecePrimary.DstPosition);
     }
@@ -379,6 +377,6 @@ void UciSession::Display() {
 
 void UciSession::Eval() {
   Board scored = Regenerated(engine_->ChessBoard);
-  Evaluation::EvaluateBoardScore(scored);
+  Evaluation::EvaluateBoardScore(engine_->Context().Tables, scored);
   Write("Score: " + std::to_string(scored.Score) + "\n");
 }

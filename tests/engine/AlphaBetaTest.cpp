@@ -2,7 +2,7 @@
 
 #include "Evaluation.h"
 #include "InsertionSort.h"
-#include "SearchState.h"
+#include "SearchContext.h"
 #include "TestBoards.h"
 
 namespace {
@@ -17,18 +17,18 @@ struct Outcome {
   Search::PrincipalVariation line;
 };
 
-Outcome Searched(Board& board, int depth, bool extended, std::int32_t alpha = -kInfinity,
+Outcome Searched(SearchContext& context, Board& board, int depth, bool extended, std::int32_t alpha = -kInfinity,
                  std::int32_t beta = kInfinity) {
   Outcome outcome;
-  outcome.value = Search::AlphaBeta(board, static_cast<std::uint8_t>(depth), alpha, beta, outcome.nodes,
+  outcome.value = Search::AlphaBeta(context, board, static_cast<std::uint8_t>(depth), alpha, beta, outcome.nodes,
                                     outcome.quiescence, outcome.line, extended);
   return outcome;
 }
 
 // The stand-pat score: the static score from the side to move's view. (On the
 // board itself: a copy would lose the valid moves that the evaluation counts.)
-std::int32_t StandPat(Board& board) {
-  Evaluation::EvaluateBoardScore(board);
+std::int32_t StandPat(SearchContext& context, Board& board) {
+  Evaluation::EvaluateBoardScore(context.Tables, board);
   return Search::SideToMoveScore(board.Score, board.WhoseMove);
 }
 
@@ -49,16 +49,16 @@ TEST(AlphaBeta, MatesScoreByTheDepthLeftAndStalemateIsADraw) {
       {"White stalemated", "8/8/8/8/8/6k1/5q2/7K w - - 0 1", 3, 0},
   };
   for (const Case& c : cases) {
-    ForgetSearchState();
+    SearchContext context;
     Board board = GeneratedBoard(c.fen);
-    EXPECT_EQ(Searched(board, c.depth, false).value, c.value) << c.what;
+    EXPECT_EQ(Searched(context, board, c.depth, false).value, c.value) << c.what;
   }
 }
 
 TEST(AlphaBeta, TheMoveThatRaisesAlphaHeadsTheLine) {
-  ForgetSearchState();
+  SearchContext context;
   Board board = GeneratedBoard("6rk/6pp/8/6N1/8/8/8/6K1 w - - 0 1");
-  const Outcome outcome = Searched(board, 2, false);
+  const Outcome outcome = Searched(context, board, 2, false);
   ASSERT_EQ(outcome.line.Count(), 1);
   EXPECT_EQ(outcome.line[0].SrcPosition, Sq('g', 5));
   EXPECT_EQ(outcome.line[0].DstPosition, Sq('f', 7));
@@ -67,12 +67,13 @@ TEST(AlphaBeta, TheMoveThatRaisesAlphaHeadsTheLine) {
 }
 
 TEST(AlphaBeta, LineIsLeftAloneWhenNoMoveRaisesAlpha) {
-  ForgetSearchState();
+  SearchContext context;
   Board board = GeneratedBoard(kStartFen);
   Outcome outcome;
   outcome.line.Assign(Sq('e', 2), Sq('e', 4), "e4", Search::PrincipalVariation{});
   // Nothing reaches an alpha of a won game.
-  outcome.value = Search::AlphaBeta(board, 2, 30000, 30001, outcome.nodes, outcome.quiescence, outcome.line, false);
+  outcome.value =
+      Search::AlphaBeta(context, board, 2, 30000, 30001, outcome.nodes, outcome.quiescence, outcome.line, false);
   EXPECT_EQ(outcome.value, 30000);
   ASSERT_EQ(outcome.line.Count(), 1);
   EXPECT_EQ(outcome.line[0].Move, "e4");
@@ -80,10 +81,11 @@ TEST(AlphaBeta, LineIsLeftAloneWhenNoMoveRaisesAlpha) {
 
 TEST(AlphaBeta, DrawRulesEndANodeBeforeTheTable) {
   const char* fen = "4k3/8/8/8/8/8/3Q4/4K3 w - - 12 40";
+  SearchContext context;
   Board stored = GeneratedBoard(fen);
-  Zobrist::MarkAncient();
-  Zobrist::AddEntry(stored.ZobristHash, 19, 1234, Zobrist::NodeType::Exact);
-  ASSERT_EQ(Searched(stored, 3, false).value, 1234) << "the entry answers the position otherwise";
+  context.Tables.MarkAncient();
+  context.Tables.AddEntry(stored.ZobristHash, 19, 1234, HashTables::NodeType::Exact);
+  ASSERT_EQ(Searched(context, stored, 3, false).value, 1234) << "the entry answers the position otherwise";
 
   struct Case {
     const char* what;
@@ -100,7 +102,7 @@ TEST(AlphaBeta, DrawRulesEndANodeBeforeTheTable) {
     Board board = GeneratedBoard(fen);
     board.FiftyMove = c.fiftyMove;
     board.RepeatedMove = c.repeated;
-    const Outcome outcome = Searched(board, 3, false);
+    const Outcome outcome = Searched(context, board, 3, false);
     EXPECT_EQ(outcome.value, c.value) << c.what;
     EXPECT_EQ(outcome.nodes, 1) << c.what;
     EXPECT_EQ(outcome.quiescence, 0) << c.what;
@@ -127,9 +129,9 @@ TEST(AlphaBeta, ChecksAtTheHorizonAreSearchedOnePlyDeeper) {
       {"no check", kStartFen, false, false, std::nullopt},
   };
   for (const Case& c : cases) {
-    ForgetSearchState();
+    SearchContext context;
     Board board = GeneratedBoard(c.fen);
-    const Outcome outcome = Searched(board, 0, c.extended);
+    const Outcome outcome = Searched(context, board, 0, c.extended);
     if (c.deeper) {
       EXPECT_GT(outcome.nodes, c.value ? 0 : 1) << c.what;
     } else {
@@ -144,37 +146,37 @@ TEST(AlphaBeta, ChecksAtTheHorizonAreSearchedOnePlyDeeper) {
 }
 
 TEST(AlphaBeta, CutoffsWriteTheKillerRowsInTurn) {
-  ForgetSearchState();
+  SearchContext context;
   // The first move in order reaches a beta far below the position's value.
-  const auto firstInOrder = [](const Board& board, int depth) {
-    std::vector<Search::Position> moves = Search::EvaluateMoves(board, static_cast<std::uint8_t>(depth));
+  const auto firstInOrder = [&context](const Board& board, int depth) {
+    std::vector<Search::Position> moves = Search::EvaluateMoves(context, board, static_cast<std::uint8_t>(depth));
     InsertionSort(moves.data(), moves.size(),
                   [](const Search::Position& a, const Search::Position& b) { return Search::Sort(a, b) < 0; });
     return std::pair<int, int>(moves.front().SrcPosition, moves.front().DstPosition);
   };
-  const auto cell = [](int row, int column) {
-    return std::pair<int, int>(Search::KillerMove[row][column].SrcPosition,
-                               Search::KillerMove[row][column].DstPosition);
+  const auto cell = [&context](int row, int column) {
+    return std::pair<int, int>(context.KillerMove[row][column].SrcPosition,
+                               context.KillerMove[row][column].DstPosition);
   };
 
   Board start = GeneratedBoard(kStartFen);
   const auto startFirst = firstInOrder(start, 2);
-  EXPECT_EQ(Searched(start, 2, false, -30001, -30000).value, -30000) << "fail-hard: beta";
+  EXPECT_EQ(Searched(context, start, 2, false, -30001, -30000).value, -30000) << "fail-hard: beta";
   EXPECT_EQ(cell(0, 2), startFirst);
-  EXPECT_EQ(Search::kIndex, 1);
+  EXPECT_EQ(context.kIndex, 1);
 
   // At depth 1 the replies stand pat above their beta: the cutoff is the root's own.
   Board other = GeneratedBoard("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
   const auto otherFirst = firstInOrder(other, 1);
   ASSERT_NE(otherFirst, startFirst);
-  EXPECT_EQ(Searched(other, 1, false, -30001, -30000).value, -30000);
+  EXPECT_EQ(Searched(context, other, 1, false, -30001, -30000).value, -30000);
   EXPECT_EQ(cell(1, 1), otherFirst);
   EXPECT_EQ(cell(0, 2), startFirst) << "row 0 untouched";
-  EXPECT_EQ(Search::kIndex, 0);
+  EXPECT_EQ(context.kIndex, 0);
 
   // The killer now leads the list at its depth.
   bool found = false;
-  for (const Search::Position& move : Search::EvaluateMoves(other, 1)) {
+  for (const Search::Position& move : Search::EvaluateMoves(context, other, 1)) {
     if (std::pair<int, int>(move.SrcPosition, move.DstPosition) != otherFirst) continue;
     EXPECT_EQ(move.Score, 5000);
     found = true;
@@ -200,11 +202,11 @@ TEST(Quiescence, StandsPatOrSearchesInsufficientlyDefendedCaptures) {
       {"knight hangs to a pawn", "4k3/8/8/3n4/4P3/8/8/4K3 w - - 0 1", -1000, 1000, 0, true},
   };
   for (const Case& c : cases) {
-    ForgetSearchState();
+    SearchContext context;
     Board board = GeneratedBoard(c.fen);
-    const std::int32_t s = StandPat(board);
+    const std::int32_t s = StandPat(context, board);
     std::int32_t nodes = 0;
-    const std::int32_t value = Search::Quiescence(board, s + c.alphaOffset, s + c.betaOffset, nodes);
+    const std::int32_t value = Search::Quiescence(context, board, s + c.alphaOffset, s + c.betaOffset, nodes);
     EXPECT_EQ(board.Score, s) << c.what << ": the stand-pat score is kept on the board";
     if (c.capturesGain) {
       EXPECT_GT(value, s) << c.what;
@@ -216,25 +218,24 @@ TEST(Quiescence, StandsPatOrSearchesInsufficientlyDefendedCaptures) {
 }
 
 TEST(Quiescence, CapturesAreValuedByThePositionAfterThem) {
-  ForgetSearchState();
+  SearchContext context;
   Board board = GeneratedBoard("4k3/8/8/3n4/4P3/8/8/4K3 w - - 0 1");
   Board after = Played(board, Sq('e', 4), Sq('d', 5));
-  Evaluation::EvaluateBoardScore(after);
+  Evaluation::EvaluateBoardScore(context.Tables, after);
   std::int32_t nodes = 0;
-  EXPECT_EQ(Search::Quiescence(board, -kInfinity, kInfinity, nodes), after.Score)
+  EXPECT_EQ(Search::Quiescence(context, board, -kInfinity, kInfinity, nodes), after.Score)
       << "Black has no capture after exd5: it stands pat";
   EXPECT_EQ(nodes, 2);
 }
 
 TEST(Quiescence, CutoffStoresItsKiller) {
-  KillerTableGuard guard;
-  ForgetSearchState();
+  SearchContext context;
   Board board = GeneratedBoard("4k3/8/8/3n4/4P3/8/8/4K3 w - - 0 1");
-  const std::int32_t s = StandPat(board);
+  const std::int32_t s = StandPat(context, board);
   std::int32_t nodes = 0;
-  EXPECT_EQ(Search::Quiescence(board, s, s + 1, nodes), s + 1);
-  EXPECT_EQ(Search::KillerMove[2][0].SrcPosition, Sq('e', 4));
-  EXPECT_EQ(Search::KillerMove[2][0].DstPosition, Sq('d', 5));
+  EXPECT_EQ(Search::Quiescence(context, board, s, s + 1, nodes), s + 1);
+  EXPECT_EQ(context.KillerMove[2][0].SrcPosition, Sq('e', 4));
+  EXPECT_EQ(context.KillerMove[2][0].DstPosition, Sq('d', 5));
 }
 
 }  // namespace

@@ -2,17 +2,18 @@
 
 #include "Evaluation.h"
 #include "TestBoards.h"
-#include "Zobrist.h"
+#include "HashTables.h"
 
 namespace {
 
-Board Scored(const std::string& fen) {
+Board Scored(HashTables& tables, const std::string& fen) {
   Board board = GeneratedBoard(fen);
-  Evaluation::EvaluateBoardScore(board);
+  Evaluation::EvaluateBoardScore(tables, board);
   return board;
 }
 
 TEST(Evaluation, ScoresOfKnownPositions) {
+  HashTables tables;
   struct Case {
     const char* fen;
     int score;
@@ -25,13 +26,14 @@ TEST(Evaluation, ScoresOfKnownPositions) {
       {"4k3/8/8/8/8/8/8/2BNK3 w - - 0 1", 596},
   };
   for (const Case& c : cases) {
-    const Board board = Scored(c.fen);
+    const Board board = Scored(tables, c.fen);
     EXPECT_EQ(board.Score, c.score) << c.fen;
     EXPECT_FALSE(board.InsufficientMaterial) << c.fen;
   }
 }
 
 TEST(Evaluation, InsufficientMaterialIsADraw) {
+  HashTables tables;
   struct Case {
     const char* fen;
     bool insufficient;
@@ -48,7 +50,7 @@ TEST(Evaluation, InsufficientMaterialIsADraw) {
       {"4k3/8/8/8/8/8/P7/4K3 w - - 0 1", false},   // a pawn
   };
   for (const Case& c : cases) {
-    const Board board = Scored(c.fen);
+    const Board board = Scored(tables, c.fen);
     EXPECT_EQ(board.InsufficientMaterial, c.insufficient) << c.fen;
     EXPECT_EQ(board.StaleMate, c.insufficient) << c.fen;
     if (c.insufficient) {
@@ -58,6 +60,7 @@ TEST(Evaluation, InsufficientMaterialIsADraw) {
 }
 
 TEST(Evaluation, MateAndDrawFlagsDecideTheScore) {
+  HashTables tables;
   struct Case {
     void (*mark)(Board&);
     int score;
@@ -73,12 +76,13 @@ TEST(Evaluation, MateAndDrawFlagsDecideTheScore) {
     // An en-passant square keeps the position out of the evaluation table.
     Board board = GeneratedBoard("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1");
     c.mark(board);
-    Evaluation::EvaluateBoardScore(board);
+    Evaluation::EvaluateBoardScore(tables, board);
     EXPECT_EQ(board.Score, c.score);
   }
 }
 
 TEST(Evaluation, CheckBonusInAndOutOfTheEndgame) {
+  HashTables tables;
   // Neither position goes through the evaluation table (en-passant square, endgame),
   // so each evaluation computes; the check flags are read as they stand.
   struct Case {
@@ -91,14 +95,14 @@ TEST(Evaluation, CheckBonusInAndOutOfTheEndgame) {
   };
   for (const Case& c : cases) {
     Board board = GeneratedBoard(c.fen);
-    Evaluation::EvaluateBoardScore(board);
+    Evaluation::EvaluateBoardScore(tables, board);
     const int quiet = board.Score;
     board.BlackCheck = true;
-    Evaluation::EvaluateBoardScore(board);
+    Evaluation::EvaluateBoardScore(tables, board);
     EXPECT_EQ(board.Score - quiet, c.blackInCheck) << c.fen;
     board.BlackCheck = false;
     board.WhiteCheck = true;
-    Evaluation::EvaluateBoardScore(board);
+    Evaluation::EvaluateBoardScore(tables, board);
     EXPECT_EQ(board.Score - quiet, -c.blackInCheck) << c.fen;
   }
 }
@@ -107,26 +111,28 @@ TEST(Evaluation, SecondPawnOnAFileIsDoubled) {
   const Board board = GeneratedBoard("4k3/8/8/8/4P3/4P3/8/4K3 w - - 0 1");
   std::uint8_t knights = 0, bishops = 0;
   bool insufficient = true;
-  Evaluation::whitePawnCount.fill(0);
-  const int first = Evaluation::EvaluatePieceScore(board.Squares[44], 44, false, knights, bishops, insufficient);
+  Evaluation::PawnTallies tallies;
+  const int first =
+      Evaluation::EvaluatePieceScore(board.Squares[44], 44, false, knights, bishops, insufficient, tallies);
   EXPECT_FALSE(insufficient) << "a pawn is mating material";
-  EXPECT_EQ(Evaluation::whitePawnCount[4], 10);
-  const int second = Evaluation::EvaluatePieceScore(board.Squares[44], 44, false, knights, bishops, insufficient);
+  EXPECT_EQ(tallies.whitePawnCount[4], 10);
+  const int second =
+      Evaluation::EvaluatePieceScore(board.Squares[44], 44, false, knights, bishops, insufficient, tallies);
   EXPECT_EQ(first - second, 15);
 }
 
 TEST(Evaluation, TableAnswersRepeatedPositionsButNeverZeroOrEnPassant) {
-  Zobrist::InitiateZobristTable();
-  Zobrist::MarkAncient();
-  Board board = Scored("r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3");
+  HashTables tables;
+  tables.MarkAncient();
+  Board board = Scored(tables, "r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3");
   ASSERT_NE(board.Score, 0);
-  EXPECT_EQ(Zobrist::SearchEval(board.ZobristHash), board.Score);
+  EXPECT_EQ(tables.SearchEval(board.ZobristHash), board.Score);
   board.BlackMate = true;  // the table answers before the mate test
-  Evaluation::EvaluateBoardScore(board);
+  Evaluation::EvaluateBoardScore(tables, board);
   EXPECT_NE(board.Score, 32767);
 
-  const Board passant = Scored("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1");
-  EXPECT_NE(Zobrist::SearchEval(passant.ZobristHash), passant.Score);
+  const Board passant = Scored(tables, "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1");
+  EXPECT_NE(tables.SearchEval(passant.ZobristHash), passant.Score);
 }
 
 TEST(Evaluation, PawnWallOnlyInFrontOfAKingThatLeftItsSquare) {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "InsertionSort.h"
-#include "SearchState.h"
+#include "SearchContext.h"
 #include "TestBoards.h"
 
 namespace {
@@ -17,19 +17,13 @@ std::optional<std::int32_t> ScoreOf(const std::vector<Search::Position>& moves, 
   return std::nullopt;
 }
 
-void SetKiller(int row, int column, std::uint8_t src, std::uint8_t dst) {
-  Search::KillerMove[row][column].SrcPosition = src;
-  Search::KillerMove[row][column].DstPosition = dst;
-}
-
-void ClearKillers() {
-  for (auto& row : Search::KillerMove)
-    for (Search::Position& cell : row) cell = Search::Position{};
+void SetKiller(SearchContext& context, int row, int column, std::uint8_t src, std::uint8_t dst) {
+  context.KillerMove[row][column].SrcPosition = src;
+  context.KillerMove[row][column].DstPosition = dst;
 }
 
 TEST(MoveOrdering, ScoresCapturesUnmovedPiecesAndCastling) {
-  KillerTableGuard guard;
-  ClearKillers();
+  SearchContext context;  // no killers
   struct Case {
     const char* what;
     const char* fen;
@@ -60,13 +54,12 @@ TEST(MoveOrdering, ScoresCapturesUnmovedPiecesAndCastling) {
   for (const Case& c : cases) {
     Board board = GeneratedBoard(c.fen);
     if (c.unmoved) board.Squares[c.src].Piece->Moved = false;
-    EXPECT_EQ(ScoreOf(Search::EvaluateMoves(board, 3), c.src, c.dst), c.score) << c.what;
+    EXPECT_EQ(ScoreOf(Search::EvaluateMoves(context, board, 3), c.src, c.dst), c.score) << c.what;
   }
 }
 
 TEST(MoveOrdering, ListsEveryValidMoveInSquareAndStackOrder) {
-  KillerTableGuard guard;
-  ClearKillers();
+  SearchContext context;  // no killers
   for (const char* fen : {kStartFen, "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R b KQkq - 0 1"}) {
     const Board board = GeneratedBoard(fen);
     std::vector<std::pair<int, int>> expected;
@@ -76,7 +69,7 @@ TEST(MoveOrdering, ListsEveryValidMoveInSquareAndStackOrder) {
       for (std::uint8_t target : piece->ValidMoves) expected.emplace_back(s, target);
     }
     std::vector<std::pair<int, int>> listed;
-    for (const Search::Position& move : Search::EvaluateMoves(board, 2)) {
+    for (const Search::Position& move : Search::EvaluateMoves(context, board, 2)) {
       listed.emplace_back(move.SrcPosition, move.DstPosition);
       EXPECT_TRUE(move.Move.empty());
     }
@@ -85,37 +78,35 @@ TEST(MoveOrdering, ListsEveryValidMoveInSquareAndStackOrder) {
 }
 
 TEST(MoveOrdering, KillersOfTheNodesDepthScore5000WhateverTheyCapture) {
-  KillerTableGuard guard;
-  ClearKillers();
+  SearchContext context;  // no killers
   const Board board = GeneratedBoard("4k3/8/8/3n4/4P3/8/8/4K3 w - - 0 1");
-  SetKiller(0, 3, Sq('e', 4), Sq('d', 5));
-  SetKiller(1, 3, Sq('e', 4), Sq('e', 5));
-  const auto atThree = Search::EvaluateMoves(board, 3);
+  SetKiller(context, 0, 3, Sq('e', 4), Sq('d', 5));
+  SetKiller(context, 1, 3, Sq('e', 4), Sq('e', 5));
+  const auto atThree = Search::EvaluateMoves(context, board, 3);
   EXPECT_EQ(ScoreOf(atThree, Sq('e', 4), Sq('d', 5)), 5000);
   EXPECT_EQ(ScoreOf(atThree, Sq('e', 4), Sq('e', 5)), 5000);
   EXPECT_EQ(ScoreOf(atThree, Sq('e', 1), Sq('d', 1)), 1);
-  const auto atTwo = Search::EvaluateMoves(board, 2);  // another depth's killers do not count
+  const auto atTwo = Search::EvaluateMoves(context, board, 2);  // another depth's killers do not count
   EXPECT_EQ(ScoreOf(atTwo, Sq('e', 4), Sq('d', 5)), 546);
   EXPECT_EQ(ScoreOf(atTwo, Sq('e', 4), Sq('e', 5)), 6);
 }
 
 TEST(MoveOrdering, CaptureListHoldsCapturesWithoutBonusesAndItsOwnKiller) {
-  KillerTableGuard guard;
-  ClearKillers();
+  SearchContext context;  // no killers
   Board board = GeneratedBoard("4k3/8/8/3n4/4P3/8/8/4K3 w - - 0 1");
   board.Squares[Sq('e', 4)].Piece->Moved = false;
-  auto captures = Search::EvaluateMovesQ(board);
+  auto captures = Search::EvaluateMovesQ(context, board);
   ASSERT_EQ(captures.size(), 1u);
   EXPECT_EQ(captures[0].SrcPosition, Sq('e', 4));
   EXPECT_EQ(captures[0].DstPosition, Sq('d', 5));
   EXPECT_EQ(captures[0].Score, 546) << "no bonus for an unmoved piece";
 
-  SetKiller(0, 0, Sq('e', 4), Sq('d', 5));  // the search's killers do not apply here
-  EXPECT_EQ(Search::EvaluateMovesQ(board)[0].Score, 546);
-  SetKiller(2, 0, Sq('e', 4), Sq('d', 5));
-  EXPECT_EQ(Search::EvaluateMovesQ(board)[0].Score, 5000);
+  SetKiller(context, 0, 0, Sq('e', 4), Sq('d', 5));  // the search's killers do not apply here
+  EXPECT_EQ(Search::EvaluateMovesQ(context, board)[0].Score, 546);
+  SetKiller(context, 2, 0, Sq('e', 4), Sq('d', 5));
+  EXPECT_EQ(Search::EvaluateMovesQ(context, board)[0].Score, 5000);
 
-  EXPECT_TRUE(Search::EvaluateMovesQ(GeneratedBoard("4k3/8/8/8/8/8/8/R3K2R w KQ - 0 1")).empty())
+  EXPECT_TRUE(Search::EvaluateMovesQ(context, GeneratedBoard("4k3/8/8/8/8/8/8/R3K2R w KQ - 0 1")).empty())
       << "no castling terms and no quiet moves";
 }
 
@@ -165,7 +156,6 @@ TEST(MoveOrdering, StaticExchangeComparesAttackWithDefence) {
 }
 
 TEST(MoveOrdering, ModifyDepthAddsForFewMovesAndFewPieces) {
-  const std::int32_t saved = Search::piecesRemaining;
   struct Case {
     std::uint8_t depth;
     std::int32_t moves, pieces;
@@ -177,11 +167,9 @@ TEST(MoveOrdering, ModifyDepthAddsForFewMovesAndFewPieces) {
       {4, 30, 10, 5}, {4, 30, 5, 6},  {2, 20, 32, 3}, {6, 40, 32, 6},
   };
   for (const Case& c : cases) {
-    Search::piecesRemaining = c.pieces;
-    EXPECT_EQ(Search::ModifyDepth(c.depth, c.moves), c.result)
+    EXPECT_EQ(Search::ModifyDepth(c.depth, c.moves, c.pieces), c.result)
         << "depth " << int(c.depth) << ", " << c.moves << " moves, " << c.pieces << " pieces";
   }
-  Search::piecesRemaining = saved;
 }
 
 }  // namespace

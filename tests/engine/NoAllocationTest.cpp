@@ -4,12 +4,15 @@
 
 #include "AllocationCounter.h"
 #include "Evaluation.h"
+#include "HashTables.h"
 #include "TestBoards.h"
 
 namespace {
 
 TEST(HotPaths, CopyMakeGenerateAndEvaluateAllocateNothing) {
   Board board = GeneratedBoard("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
+  HashTables tables;
+  tables.MarkAncient();  // the evaluations are stored, as in a search
   const long before = AllocationCount();
   long moves = 0;
   for (int s = 0; s < 64; ++s) {
@@ -19,7 +22,7 @@ TEST(HotPaths, CopyMakeGenerateAndEvaluateAllocateNothing) {
       Board copy = board.FastCopy();
       Board::MovePiece(copy, static_cast<std::uint8_t>(s), target, ChessPieceType::Queen);
       PieceValidMoves::GenerateValidMoves(copy);
-      Evaluation::EvaluateBoardScore(copy);
+      Evaluation::EvaluateBoardScore(tables, copy);
       ++moves;
     }
   }

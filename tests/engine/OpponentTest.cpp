@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -8,7 +9,7 @@
 #include "Engine.h"
 #include "LegalMoves.h"
 #include "Opponent.h"
-#include "SearchState.h"
+#include "SearchContext.h"
 
 namespace {
 
@@ -19,8 +20,7 @@ constexpr const char* kMiddlegame = "r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP3
 // moves in coordinates. Each move is checked to be one of the position's
 // legal moves before it is made.
 std::vector<std::string> PlayItself(int level, std::uint64_t seed, const char* fen, int plies) {
-  ForgetSearchState();  // what earlier searches left in the tables steers a search
-  Engine engine(fen);
+  Engine engine(fen);  // its own tables and killers: what earlier searches left there steers a search
   engine.SetOpponentLevel(level, seed);
   std::vector<std::string> moves;
   for (int ply = 0; ply < plies && !engine.IsGameOver(); ++ply) {
@@ -115,11 +115,9 @@ TEST(Opponent, WeakestLevelPlaysOnlyLegalMoves) {
 TEST(Opponent, StrongestLevelIsThePlainSearchOfItsDepth) {
   const OpponentLevel& top = Opponent::Levels().back();
   const char* rookEndgame = "8/5pk1/6p1/8/3R4/6P1/5PK1/3r4 w - - 0 40";
-  ForgetSearchState();
   Engine plain(rookEndgame);
   plain.PlyDepthSearched = top.Depth;
   plain.AiPonderMove();
-  ForgetSearchState();
   Engine ladder(rookEndgame);
   ladder.SetOpponentLevel(top.Number, 7);
   ladder.AiPonderMove();
@@ -141,19 +139,17 @@ TEST(Opponent, LevelIsSetAndClearedOnTheEngine) {
 }
 
 TEST(ScoreRootMoves, ValuesWithinTheMarginAreExactAndTheRestBelowIt) {
-  ForgetSearchState();
   Board board(kMiddlegame);
   PieceValidMoves::GenerateValidMoves(board);
   const std::vector<OpeningMove> noRecord;
   std::int32_t nodes = 0, quiescence = 0;
-  const auto exact = Search::ScoreRootMoves(board, 3, Search::RootWindow, nodes, quiescence, noRecord);
+  const auto exact = Search::ScoreRootMoves(*std::make_unique<SearchContext>(), board, 3, Search::RootWindow, nodes, quiescence, noRecord);
   ASSERT_EQ(exact.size(), LegalMoves(board).size());
   std::int32_t best = -Search::RootWindow;
   for (const auto& score : exact) best = std::max(best, score.Score);
 
   for (std::int32_t margin : {0, 30, 100}) {
-    ForgetSearchState();
-    const auto windowed = Search::ScoreRootMoves(board, 3, margin, nodes, quiescence, noRecord);
+    const auto windowed = Search::ScoreRootMoves(*std::make_unique<SearchContext>(), board, 3, margin, nodes, quiescence, noRecord);
     ASSERT_EQ(windowed.size(), exact.size());
     for (std::size_t i = 0; i < exact.size(); ++i) {
       EXPECT_EQ(windowed[i].Move.MovingPiecePrimary.SrcPosition, exact[i].Move.MovingPiecePrimary.SrcPosition);

@@ -22,14 +22,15 @@ TEST(PerformanceTest, CountsFromTheSideToMove) {
       {kStartFen, 3, 8902},
       {"r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1", 2, 2039},
   };
+  HashTables tables;
   for (const Case& c : cases) {
     Board board = GeneratedBoard(c.fen);
-    const ::Test::PerformanceResult result = ::Test::RunPerfTest(c.depth, board);
+    const ::Test::PerformanceResult result = ::Test::RunPerfTest(tables, c.depth, board);
     EXPECT_EQ(result.Nodes, c.nodes) << c.fen << " depth " << c.depth;
     EXPECT_EQ(result.Depth, c.depth);
   }
   Engine engine("4k3/8/8/8/8/8/8/R3K3 b - - 0 1");
-  EXPECT_EQ(::Test::GetPossibleBoards(ChessPieceColor::Black, engine.ChessBoard).Positions.size(), 5u);
+  EXPECT_EQ(::Test::GetPossibleBoards(tables, ChessPieceColor::Black, engine.ChessBoard).Positions.size(), 5u);
   EXPECT_EQ(::Test::GetOppositeColor(ChessPieceColor::Black), ChessPieceColor::White);
   EXPECT_EQ(::Test::GetOppositeColor(ChessPieceColor::White), ChessPieceColor::Black);
 }

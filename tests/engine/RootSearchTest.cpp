@@ -3,13 +3,14 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "Evaluation.h"
 #include "LegalMoves.h"
-#include "SearchState.h"
+#include "SearchContext.h"
 #include "TestBoards.h"
 
 namespace {
@@ -28,10 +29,10 @@ struct RootResult {
   std::uint8_t rootMoves = 0;
 };
 
-RootResult RootSearch(Board& board, int depth, const std::vector<OpeningMove>& record = {}) {
+RootResult RootSearch(SearchContext& context, Board& board, int depth, const std::vector<OpeningMove>& record = {}) {
   RootResult result;
-  result.move = Search::IterativeSearch(board, static_cast<std::uint8_t>(depth), result.nodes, result.quiescence,
-                                        result.line, result.reached, result.rootMoves, record);
+  result.move = Search::IterativeSearch(context, board, static_cast<std::uint8_t>(depth), result.nodes,
+                                        result.quiescence, result.line, result.reached, result.rootMoves, record);
   return result;
 }
 
@@ -47,18 +48,19 @@ OpeningMove RecordLeadingTo(const Board& position) {
 }
 
 TEST(GetSortValidMoves, ListsTheLegalMovesBestForTheOpponentFirstKeepingTies) {
+  SearchContext context;
   for (const char* fen : {kStartFen, kKiwipete, "8/8/8/4k3/8/8/8/4K2B w - - 0 1", "r3k3/4R3/8/8/8/8/8/4K3 b - - 0 1"}) {
     Board board = GeneratedBoard(fen);
     std::vector<std::pair<int, int>> legal;  // in listing order
     ForEachLegalMove(board, [&](std::uint8_t src, std::uint8_t dst, Board&) { legal.emplace_back(src, dst); });
 
-    std::vector<Board> children = Search::GetSortValidMoves(board).Positions;
+    std::vector<Board> children = Search::GetSortValidMoves(context, board).Positions;
     ASSERT_EQ(children.size(), legal.size()) << fen;
     std::vector<std::int32_t> scores;
     for (const Board& child : children) scores.push_back(child.Score);
     int pieces = 0;
     for (int s = 0; s < 64; ++s) pieces += board.Squares[s].Piece ? 1 : 0;
-    EXPECT_EQ(Search::piecesRemaining, pieces) << fen;
+    EXPECT_EQ(context.piecesRemaining, pieces) << fen;
 
     std::size_t previousIndex = 0;
     for (std::size_t i = 0; i < children.size(); ++i) {
@@ -68,7 +70,7 @@ TEST(GetSortValidMoves, ListsTheLegalMovesBestForTheOpponentFirstKeepingTies) {
           std::find(legal.begin(), legal.end(), Squares(*child.LastMove)) - legal.begin());
       ASSERT_LT(index, legal.size()) << fen;
       const std::int32_t score = scores[i];
-      Evaluation::EvaluateBoardScore(child);
+      Evaluation::EvaluateBoardScore(context.Tables, child);
       EXPECT_EQ(score, Search::SideToMoveScore(child.Score, child.WhoseMove)) << fen;
       if (i > 0) {
         EXPECT_LE(score, scores[i - 1]) << fen;
@@ -82,19 +84,21 @@ TEST(GetSortValidMoves, ListsTheLegalMovesBestForTheOpponentFirstKeepingTies) {
 }
 
 TEST(IterativeSearch, PlaysAForcedMoveWithoutSearching) {
+  SearchContext context;
   Board board = GeneratedBoard("7k/8/8/8/8/8/8/K5R1 b - - 0 1");  // only Kh7
-  Search::progress = 77;
-  const RootResult result = RootSearch(board, 5);
+  context.progress = 77;
+  const RootResult result = RootSearch(context, board, 5);
   EXPECT_EQ(Squares(result.move), std::make_pair(int{Sq('h', 8)}, int{Sq('h', 7)}));
   EXPECT_EQ(result.rootMoves, 1);
   EXPECT_EQ(result.nodes, 0) << "no alpha-beta call";
   EXPECT_EQ(result.quiescence, 0);
-  EXPECT_EQ(Search::progress, 77);
+  EXPECT_EQ(context.progress, 77);
   EXPECT_EQ(result.line, "unchanged");
   EXPECT_EQ(result.reached, 99);
 }
 
 TEST(IterativeSearch, PlaysTheFirstMateInOneInOrderBeforeTheFullSearch) {
+  SearchContext context;
   struct Case {
     const char* what;
     const char* fen;
@@ -107,7 +111,7 @@ TEST(IterativeSearch, PlaysTheFirstMateInOneInOrderBeforeTheFullSearch) {
   for (const Case& c : cases) {
     Board board = GeneratedBoard(c.fen);
     std::optional<std::pair<int, int>> firstMate;
-    for (Board& child : Search::GetSortValidMoves(board).Positions) {
+    for (Board& child : Search::GetSortValidMoves(context, board).Positions) {
       bool black = false, white = false, stale = false;
       if (Search::SearchForMate(child.WhoseMove, child, black, white, stale) && (black || white)) {
         firstMate = Squares(*child.LastMove);
@@ -115,10 +119,10 @@ TEST(IterativeSearch, PlaysTheFirstMateInOneInOrderBeforeTheFullSearch) {
       }
     }
     ASSERT_TRUE(firstMate) << c.what;
-    Search::progress = 77;
-    const RootResult result = RootSearch(board, 5);
+    context.progress = 77;
+    const RootResult result = RootSearch(context, board, 5);
     EXPECT_EQ(Squares(result.move), *firstMate) << c.what;
-    EXPECT_EQ(Search::progress, 77) << c.what << ": the full search did not start";
+    EXPECT_EQ(context.progress, 77) << c.what << ": the full search did not start";
     EXPECT_EQ(result.reached, 99) << c.what;
     EXPECT_GT(result.nodes, 0) << c.what;
   }
@@ -134,22 +138,22 @@ TEST(IterativeSearch, ProgressIsThePercentOfRootMovesReached) {
 }
 
 TEST(IterativeSearch, AnotherThreadSeesProgressRiseThroughTheRootMoves) {
-  ForgetSearchState();  // a search of the start position that no table entry shortens
+  SearchContext context;  // a search of the start position that no table entry shortens
   Board board = GeneratedBoard(kStartFen);
-  Search::progress = 1;  // no percentage the search writes
+  context.progress = 1;  // no percentage the search writes
   std::atomic<bool> done{false};
   std::vector<std::int32_t> seen;
   std::thread watcher([&] {
     while (!done) {
-      const std::int32_t value = Search::progress;
+      const std::int32_t value = context.progress;
       if (seen.empty() || seen.back() != value) seen.push_back(value);
     }
   });
-  RootSearch(board, 4);
+  RootSearch(context, board, 4);
   done = true;
   watcher.join();
 
-  EXPECT_EQ(Search::progress, 100);
+  EXPECT_EQ(context.progress, 100);
   for (std::size_t i = 0; i < seen.size(); ++i) {
     EXPECT_TRUE(seen[i] == 1 || (seen[i] % 5 == 0 && seen[i] >= 5 && seen[i] <= 100)) << seen[i] << ": 20 root moves step by 5";
     if (i > 0) {
@@ -159,7 +163,7 @@ TEST(IterativeSearch, AnotherThreadSeesProgressRiseThroughTheRootMoves) {
 }
 
 TEST(IterativeSearch, ReportsRootMovesNominalDepthAndLineAfterAFullSearch) {
-  Search::piecesRemaining = 0;
+  SearchContext context;
   struct Case {
     const char* what;
     const char* fen;
@@ -175,11 +179,11 @@ TEST(IterativeSearch, ReportsRootMovesNominalDepthAndLineAfterAFullSearch) {
   };
   for (const Case& c : cases) {
     Board board = GeneratedBoard(c.fen);
-    Search::progress = 0;
-    const RootResult result = RootSearch(board, c.depth);
+    context.progress = 0;
+    const RootResult result = RootSearch(context, board, c.depth);
     EXPECT_EQ(result.rootMoves, c.rootMoves) << c.what;
     EXPECT_EQ(result.reached, c.reached) << c.what;
-    EXPECT_EQ(Search::progress, 100) << c.what;
+    EXPECT_EQ(context.progress, 100) << c.what;
     EXPECT_GT(result.nodes, 0) << c.what;
     MoveContent move = result.move;
     EXPECT_EQ(result.line.substr(0, result.line.find(' ')), move.ToString()) << c.what;
@@ -192,17 +196,19 @@ TEST(IterativeSearch, ReportsRootMovesNominalDepthAndLineAfterAFullSearch) {
 }
 
 TEST(IterativeSearch, AMateFoundInTheFullSearchEndsItAtOnce) {
+  SearchContext context;
   // Kf7 Kh7 Rh1 mate: no mate in one.
   Board board = GeneratedBoard("7k/8/5K2/8/8/8/8/6R1 w - - 0 1");
-  const std::vector<Board> children = Search::GetSortValidMoves(board).Positions;
-  Search::progress = 0;
-  const RootResult result = RootSearch(board, 3);
+  const std::vector<Board> children = Search::GetSortValidMoves(context, board).Positions;
+  context.progress = 0;
+  const RootResult result = RootSearch(context, board, 3);
   std::size_t index = 0;
   while (index < children.size() && Squares(*Board(children[index]).LastMove) != Squares(result.move)) ++index;
   ASSERT_LT(index, children.size());
-  EXPECT_EQ(Search::progress,
+  EXPECT_EQ(context.progress,
             Search::ProgressPercent(static_cast<std::int32_t>(index + 1), static_cast<std::int32_t>(children.size())));
-  EXPECT_EQ(result.reached, Search::ModifyDepth(2, static_cast<std::int32_t>(children.size()))) << "no final ply added";
+  EXPECT_EQ(result.reached, Search::ModifyDepth(2, static_cast<std::int32_t>(children.size()), context.piecesRemaining))
+      << "no final ply added";
   // The mating move is returned before it would become the best move so far.
   MoveContent mating = result.move;
   if (index == 0) {
@@ -210,7 +216,7 @@ TEST(IterativeSearch, AMateFoundInTheFullSearchEndsItAtOnce) {
   } else {
     EXPECT_NE(result.line.substr(0, result.line.find(' ')), mating.ToString());
   }
-  EXPECT_LT(Search::progress, 100) << "a later move was left unsearched";
+  EXPECT_LT(context.progress, 100) << "a later move was left unsearched";
 }
 
 TEST(IterativeSearch, RepetitionsScoreAsDrawsOnlyAfterTwoOccurrences) {
@@ -222,13 +228,13 @@ TEST(IterativeSearch, RepetitionsScoreAsDrawsOnlyAfterTwoOccurrences) {
   // The side to move is winning: it avoids the repeating move.
   for (const char* fen : {"4k3/8/8/8/8/8/8/Q3K3 b - - 0 1", "4k3/8/8/8/8/8/q7/R2QK3 w - - 0 1"}) {
     Board board = GeneratedBoard(fen);
-    ForgetSearchState();
-    const MoveContent unrecorded = RootSearch(board, 3).move;
+    const MoveContent unrecorded = RootSearch(*std::make_unique<SearchContext>(), board, 3).move;
     const bool lost = board.WhoseMove == ChessPieceColor::Black;
 
     // Lost: record some other move, which then draws. Winning: record the best move.
     std::optional<Board> repeating;
-    for (Board child : Search::GetSortValidMoves(board).Positions)
+    SearchContext context;
+    for (Board child : Search::GetSortValidMoves(context, board).Positions)
       if ((Squares(*child.LastMove) != Squares(unrecorded)) == lost) {
         repeating = child;
         break;
@@ -237,8 +243,7 @@ TEST(IterativeSearch, RepetitionsScoreAsDrawsOnlyAfterTwoOccurrences) {
     const std::vector<OpeningMove> record = {RecordLeadingTo(Board(kStartFen)), RecordLeadingTo(*repeating)};
 
     board.RepeatedMove = 2;
-    ForgetSearchState();
-    const MoveContent twice = RootSearch(board, 3, record).move;
+    const MoveContent twice = RootSearch(*std::make_unique<SearchContext>(), board, 3, record).move;
     if (lost) {
       EXPECT_EQ(Squares(twice), Squares(*repeating->LastMove)) << fen << ": the draw is chosen";
     } else {
@@ -246,15 +251,16 @@ TEST(IterativeSearch, RepetitionsScoreAsDrawsOnlyAfterTwoOccurrences) {
     }
 
     board.RepeatedMove = 1;
-    ForgetSearchState();
-    EXPECT_EQ(Squares(RootSearch(board, 3, record).move), Squares(unrecorded)) << fen << ": once is no draw";
+    EXPECT_EQ(Squares(RootSearch(*std::make_unique<SearchContext>(), board, 3, record).move), Squares(unrecorded))
+        << fen << ": once is no draw";
   }
 }
 
 TEST(IterativeSearch, EqualValuesKeepTheEarlierMove) {
+  SearchContext context;
   // King and bishop against king: every move is a draw by material.
   Board board = GeneratedBoard("8/8/8/4k3/8/8/8/4K2B w - - 0 1");
-  const std::vector<Board> children = Search::GetSortValidMoves(board).Positions;
+  const std::vector<Board> children = Search::GetSortValidMoves(context, board).Positions;
   for (const Board& child : children) ASSERT_EQ(child.Score, 0);
   std::pair<int, int> firstLegal;
   bool first = true;
@@ -262,15 +268,16 @@ TEST(IterativeSearch, EqualValuesKeepTheEarlierMove) {
     if (first) firstLegal = {src, dst};
     first = false;
   });
-  EXPECT_EQ(Squares(RootSearch(board, 3).move), firstLegal);
+  EXPECT_EQ(Squares(RootSearch(context, board, 3).move), firstLegal);
 }
 
 // A fixed sequence of searches, as a game makes them one after another.
 std::string SearchSequence() {
+  SearchContext context;
   std::string moves;
   for (const char* fen : {kStartFen, kKiwipete, kItalian, kStartFen, "r3k3/4R3/8/8/8/8/8/4K3 b - - 0 1"}) {
     Board board = GeneratedBoard(fen);
-    MoveContent move = RootSearch(board, 3).move;
+    MoveContent move = RootSearch(context, board, 3).move;
     if (!moves.empty()) moves += ' ';
     moves += move.ToString();
   }
@@ -290,9 +297,7 @@ TEST(IterativeSearchDeathTest, TheSameSearchesGiveTheSameMovesInAFreshProcess) {
 }
 
 TEST(IterativeSearch, TheSameSearchesGiveTheSameMovesFromTheSameState) {
-  ForgetSearchState();
   const std::string first = SearchSequence();
-  ForgetSearchState();
   EXPECT_EQ(SearchSequence(), first);
   EXPECT_EQ(first, kSequenceMoves);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestBoards.h"
+#include "HashTables.h"
 #include "Zobrist.h"
 
 namespace {
@@ -50,85 +51,90 @@ TEST(ZobristKeys, EnPassantCaptureRemovesTheTakenPawnsKey) {
   EXPECT_EQ(board.ZobristHash, Zobrist::CalculateZobristHash(board));
 }
 
-// The table tests share the process-wide tables, so they use keys that no
-// position of the other tests has and run their steps in one test.
+// One table object per test: each starts as newly made.
 TEST(TranspositionTables, StoreAndLookupRules) {
-  Zobrist::InitiateZobristTable();
+  HashTables tables;
   const std::uint64_t k = 0x123456789ULL;
-  const std::uint64_t sameSlot = k + Zobrist::MaxSize;
+  const std::uint64_t sameSlot = k + HashTables::MaxSize;
 
   // Nothing is stored before the first MarkAncient.
-  if (!Zobrist::IsAncient(Zobrist::TranpositionTable[k % Zobrist::MaxSize].Ancient)) {
-    Zobrist::AddEntry(k, 3, 10, Zobrist::NodeType::Exact);
-    Zobrist::AddEntryEval(k, 10);
-    EXPECT_FALSE(Zobrist::Search(k, 0, -100, 100));
-    EXPECT_FALSE(Zobrist::SearchEval(k));
-  }
-  Zobrist::MarkAncient();
+  tables.AddEntry(k, 3, 10, HashTables::NodeType::Exact);
+  tables.AddEntryEval(k, 10);
+  EXPECT_FALSE(tables.Search(k, 0, -100, 100));
+  EXPECT_FALSE(tables.SearchEval(k));
+  tables.MarkAncient();
+  EXPECT_FALSE(tables.Search(k, 0, -100, 100));
+  EXPECT_FALSE(tables.SearchEval(k));
 
-  Zobrist::AddEntry(k, 4, 1, Zobrist::NodeType::Exact);
-  Zobrist::AddEntry(k, 3, 2, Zobrist::NodeType::Exact);
-  EXPECT_EQ(Zobrist::Search(k, 4, -100, 100), 1) << "a shallower result for the same key leaves the slot alone";
-  Zobrist::AddEntry(k, 5, 3, Zobrist::NodeType::Exact);
-  EXPECT_EQ(Zobrist::Search(k, 5, -100, 100), 3) << "a deeper result replaces it";
-  Zobrist::AddEntry(sameSlot, 1, 4, Zobrist::NodeType::Exact);
-  EXPECT_FALSE(Zobrist::Search(k, 0, -100, 100)) << "another key in the slot replaces it whatever its depth";
-  EXPECT_EQ(Zobrist::Search(sameSlot, 1, -100, 100), 4);
+  tables.AddEntry(k, 4, 1, HashTables::NodeType::Exact);
+  tables.AddEntry(k, 3, 2, HashTables::NodeType::Exact);
+  EXPECT_EQ(tables.Search(k, 4, -100, 100), 1) << "a shallower result for the same key leaves the slot alone";
+  tables.AddEntry(k, 5, 3, HashTables::NodeType::Exact);
+  EXPECT_EQ(tables.Search(k, 5, -100, 100), 3) << "a deeper result replaces it";
+  tables.AddEntry(sameSlot, 1, 4, HashTables::NodeType::Exact);
+  EXPECT_FALSE(tables.Search(k, 0, -100, 100)) << "another key in the slot replaces it whatever its depth";
+  EXPECT_EQ(tables.Search(sameSlot, 1, -100, 100), 4);
 
   struct Probe {
-    Zobrist::NodeType type;
+    HashTables::NodeType type;
     int stored;
     int depth, alpha, beta;
     std::optional<int> expected;
   };
   const Probe probes[] = {
-      {Zobrist::NodeType::Alpha, 10, 3, 20, 50, 10},
-      {Zobrist::NodeType::Alpha, 10, 3, 5, 50, std::nullopt},
-      {Zobrist::NodeType::Alpha, 10, 4, 20, 50, std::nullopt},
-      {Zobrist::NodeType::Beta, 50, 2, 0, 40, 50},
-      {Zobrist::NodeType::Beta, 50, 2, 0, 60, std::nullopt},
-      {Zobrist::NodeType::Exact, 7, 3, 100, 200, 7},
-      {Zobrist::NodeType::Exact, 7, 3, -200, -100, 7},
+      {HashTables::NodeType::Alpha, 10, 3, 20, 50, 10},
+      {HashTables::NodeType::Alpha, 10, 3, 5, 50, std::nullopt},
+      {HashTables::NodeType::Alpha, 10, 4, 20, 50, std::nullopt},
+      {HashTables::NodeType::Beta, 50, 2, 0, 40, 50},
+      {HashTables::NodeType::Beta, 50, 2, 0, 60, std::nullopt},
+      {HashTables::NodeType::Exact, 7, 3, 100, 200, 7},
+      {HashTables::NodeType::Exact, 7, 3, -200, -100, 7},
   };
   std::uint64_t key = 0xABCDEF000ULL;
   for (const Probe& probe : probes) {
     ++key;
-    Zobrist::AddEntry(key, 3, probe.stored, probe.type);
-    const std::int32_t hitsBefore = Zobrist::ZorbistNodesFound;
-    EXPECT_EQ(Zobrist::Search(key, static_cast<std::uint8_t>(probe.depth), probe.alpha, probe.beta), probe.expected)
+    tables.AddEntry(key, 3, probe.stored, probe.type);
+    const std::int32_t hitsBefore = tables.NodesFound();
+    EXPECT_EQ(tables.Search(key, static_cast<std::uint8_t>(probe.depth), probe.alpha, probe.beta), probe.expected)
         << "type " << static_cast<int>(probe.type) << " window " << probe.alpha << ".." << probe.beta;
-    EXPECT_EQ(Zobrist::ZorbistNodesFound - hitsBefore, probe.expected ? 1 : 0) << "only hits are counted";
+    EXPECT_EQ(tables.NodesFound() - hitsBefore, probe.expected ? 1 : 0) << "only hits are counted";
   }
 
-  Zobrist::AddEntryEval(k, 42);
-  EXPECT_EQ(Zobrist::SearchEval(k), 42);
-  EXPECT_FALSE(Zobrist::SearchEval(sameSlot));
+  tables.AddEntryEval(k, 42);
+  EXPECT_EQ(tables.SearchEval(k), 42);
+  EXPECT_FALSE(tables.SearchEval(sameSlot));
 }
 
-}  // namespace
-
-namespace {
-
 TEST(TranspositionTables, ClearReturnsThemToTheirFirstState) {
-  Zobrist::InitiateZobristTable();
+  HashTables tables;
+  EXPECT_EQ(tables.ToString(), "Total: 0 Exact: 0 Alpha: 0 Beta: 0 Eval: 0");
   const std::uint64_t k = 0x5A5A5A5A5ULL;
-  Zobrist::MarkAncient();
-  Zobrist::AddEntry(k, 2, 9, Zobrist::NodeType::Beta);
-  Zobrist::AddEntryEval(k, 9);
-  ASSERT_EQ(Zobrist::SearchEval(k), 9);
+  tables.MarkAncient();
+  tables.AddEntry(k, 2, 9, HashTables::NodeType::Beta);
+  tables.AddEntryEval(k, 9);
+  ASSERT_EQ(tables.SearchEval(k), 9);
 
-  Zobrist::Clear();
-  EXPECT_FALSE(Zobrist::Search(k, 0, -100, 100));
-  EXPECT_FALSE(Zobrist::SearchEval(k));
-  EXPECT_EQ(Zobrist::ToString(), "Total: 0 Exact: 0 Alpha: 0 Beta: 0 Eval: 0");
-  Zobrist::AddEntry(k, 2, 9, Zobrist::NodeType::Beta);
-  EXPECT_FALSE(Zobrist::Search(k, 0, -100, 100)) << "nothing is stored before the next MarkAncient";
+  tables.Clear();
+  EXPECT_FALSE(tables.Search(k, 0, -100, 100));
+  EXPECT_FALSE(tables.SearchEval(k));
+  EXPECT_EQ(tables.ToString(), "Total: 0 Exact: 0 Alpha: 0 Beta: 0 Eval: 0");
+  tables.AddEntry(k, 2, 9, HashTables::NodeType::Beta);
+  EXPECT_FALSE(tables.Search(k, 0, -100, 100)) << "nothing is stored before the next MarkAncient";
 
-  Zobrist::MarkAncient();
-  Zobrist::AddEntry(k, 2, 9, Zobrist::NodeType::Beta);
-  Zobrist::AddEntry(k + 1, 1, 3, Zobrist::NodeType::Alpha);
-  Zobrist::AddEntryEval(k, 4);
-  EXPECT_EQ(Zobrist::ToString(), "Total: 2 Exact: 0 Alpha: 1 Beta: 1 Eval: 1");
+  tables.MarkAncient();
+  tables.AddEntry(k, 2, 9, HashTables::NodeType::Beta);
+  tables.AddEntry(k + 1, 1, 3, HashTables::NodeType::Alpha);
+  tables.AddEntryEval(k, 4);
+  EXPECT_EQ(tables.ToString(), "Total: 2 Exact: 0 Alpha: 1 Beta: 1 Eval: 1");
+}
+
+TEST(TranspositionTables, TablesOfDifferentOwnersAreApart) {
+  HashTables one, other;
+  one.MarkAncient();
+  other.MarkAncient();
+  one.AddEntry(0x77ULL, 3, 5, HashTables::NodeType::Exact);
+  EXPECT_EQ(one.Search(0x77ULL, 3, -100, 100), 5);
+  EXPECT_FALSE(other.Search(0x77ULL, 0, -100, 100));
 }
 
 }  // namespace

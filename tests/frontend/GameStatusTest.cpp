@@ -50,11 +50,11 @@ TEST(StatusLine, AMessageStaysUntilTheNextMoveAndThinkingShowsTheProgress) {
   EXPECT_EQ(g.TurnText->text, "Sound Off");
   // The thinking text, read from the search's counter.
   g.engine->Thinking = true;
-  Search::progress = 45;
+  g.engine->Context().progress = 45;
   t.frames(1);
   EXPECT_EQ(g.TurnText->text, "Thinking 45%");
   EXPECT_EQ(g.Message, "");
-  Search::progress = 100;  // a finished search: the next one starts at 0
+  g.engine->Context().progress = 100;  // a finished search: the next one starts at 0
   t.frames(1);
   EXPECT_EQ(g.TurnText->text, "Thinking 0%");
   g.engine->Thinking = false;
@@ -75,11 +75,11 @@ TEST(StatusLine, GoesToTheBackEndOnceForEachChangeAndIsClearedWhenTheGameIsLeft)
   GamePlay& g = t.game();
   g.engine->Thinking = true;
   for (int progress : {0, 0, 45, 45, 90}) {
-    Search::progress = progress;
+    g.engine->Context().progress = progress;
     t.frames(3);
   }
   g.engine->Thinking = false;
-  Search::progress = 0;
+  g.engine->Context().progress = 0;
   t.frames(3);
   EXPECT_EQ(sent, (std::vector<std::string>{"Game Loaded", "Black's Turn", "Thinking 0%", "Thinking 45%",
                                             "Thinking 90%", "Black's Turn"}));

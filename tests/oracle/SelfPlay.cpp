@@ -40,7 +40,7 @@
 #include "FenValidation.h"
 #include "LegalMoves.h"
 #include "PGN.h"
-#include "Zobrist.h"
+#include "SearchContext.h"
 
 namespace {
 
@@ -133,9 +133,13 @@ long ResidentKilobytes(const void* start, std::size_t bytes) {
   return pages * static_cast<long>(page / 1024);
 }
 
-long TableKilobytes() {
-  return ResidentKilobytes(Zobrist::TranpositionTable, Zobrist::MaxSize * sizeof(Zobrist::TableEntry)) +
-         ResidentKilobytes(Zobrist::TranpositionTableEval, Zobrist::MaxSize * sizeof(Zobrist::TableEntryEval));
+// The tables of a context still alive; an engine's go with it.
+long TableKilobytes(const std::weak_ptr<SearchContext>& context) {
+  const auto alive = context.lock();
+  if (!alive) return 0;
+  const HashTables& tables = alive->Tables;
+  return ResidentKilobytes(tables.SearchTableMemory(), HashTables::MaxSize * sizeof(HashTables::TableEntry)) +
+         ResidentKilobytes(tables.EvalTableMemory(), HashTables::MaxSize * sizeof(HashTables::TableEntryEval));
 }
 
 void PrintMove(const Engine& engine) {
@@ -213,9 +217,10 @@ void Play(const Game& game, const std::filesystem::path& pgnFolder) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
     std::cout << "pgn " << file.string() << ' ' << micros << '\n';
   }
+  const std::weak_ptr<SearchContext> context = engine->SharedContext();
   engine.reset();
   ThreadedJob::WaitForLast();
-  std::cout << "memory " << ResidentKilobytes() << ' ' << TableKilobytes() << '\n' << std::flush;
+  std::cout << "memory " << ResidentKilobytes() << ' ' << TableKilobytes(context) << '\n' << std::flush;
 }
 
 }  // namespace
