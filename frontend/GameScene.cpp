@@ -9,6 +9,7 @@
 #include "PieceArt.h"
 #include "SceneController.h"
 #include "ScreenLayout.h"
+#include "StoreNotice.h"
 #include "UiParts.h"
 #include "host/AudioSource.h"
 #include "host/Host.h"
@@ -218,6 +219,8 @@ void BuildMainScene(Scene& scene) {
   layout.add(game.TurnStateText, tallTurn, {0.01f, 0.23f, 0.18f, 0.1f});
   layout.add(ui::Button(scene, "MenuButton", tallMenu, "Menu", "GamePlay", "ToggleMenu"), tallMenu,
              {0.81f, 0.03f, 0.18f, 0.12f});
+  // Below the board on tall screens, under the status on wide ones; the panels open over it.
+  AddStoreNotice(scene, layout, {0.03f, 0.88f, 0.94f, 0.1f}, {0.01f, 0.4f, 0.18f, 0.3f});
   BuildMenuPanel(scene, game, layout);
   BuildPromotionPanel(scene, game);
   BuildPgnPanel(scene, game, layout);

@@ -6,6 +6,7 @@
 #include "Options.h"
 #include "PieceArt.h"
 #include "ScreenLayout.h"
+#include "StoreNotice.h"
 #include "UiParts.h"
 #include "ExtrasScene.h"
 #include "host/Camera.h"
@@ -73,6 +74,8 @@ void BuildMainMenu(Scene& scene, const ChessLinks& links) {
   // The menu framework's screens and shops live in a scene of their own.
   scene.createObject("ExtrasLink").addComponent<OpenExtras>();
   button("ExtrasButton", {0.15f, 0.84f, 0.7f, 0.08f}, {0.3f, 0.865f, 0.4f, 0.1f}, "Extras", "ExtrasLink", "OpenExtras");
+  // A damaged file met at start is told here first: the Continue button is missing.
+  AddStoreNotice(scene, layout, {0.03f, 0.93f, 0.94f, 0.065f}, {0.05f, 0.005f, 0.9f, 0.07f});
   menu.LoadingImage = &LoadingPicture(scene);  // last: drawn over everything
 }
 

@@ -10,6 +10,7 @@
 #include <ctime>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "host/Log.h"
 
@@ -100,6 +101,7 @@ void SettingsStore::load() {
   std::ifstream in(file_, std::ios::binary);
   if (!std::filesystem::is_regular_file(file_, error) || !in) {
     log_.write("Settings file " + file_.string() + " cannot be read; starting with empty settings");
+    damagedUntold_ = true;
     return;
   }
   std::ostringstream text;
@@ -109,6 +111,7 @@ void SettingsStore::load() {
     values_ = std::move(*result.values);
     return;
   }
+  damagedUntold_ = true;
   std::filesystem::path aside = asidePath(file_);
   std::filesystem::rename(file_, aside, error);
   log_.write("Settings file " + file_.string() + " is damaged (" + result.error + "); " +
@@ -178,10 +181,19 @@ bool SettingsStore::save() {
   }
   if (!writeFileAtomically(file_, settings_file::encode(values_))) {
     log_.write("Settings could not be written to " + file_.string() + ": " + std::strerror(errno));
+    if (!saveFailing_) notSavedUntold_ = true;
+    saveFailing_ = true;
     return false;
   }
   dirty_ = false;
+  saveFailing_ = false;
   return true;
+}
+
+SettingsStore::Trouble SettingsStore::takeUntoldTrouble() {
+  if (std::exchange(damagedUntold_, false)) return Trouble::Damaged;
+  if (std::exchange(notSavedUntold_, false)) return Trouble::NotSaved;
+  return Trouble::None;
 }
 
 }  // namespace host

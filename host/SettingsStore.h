@@ -45,6 +45,16 @@ class SettingsStore {
   // Blocking; returns false (and logs) when the write failed; the store stays dirty.
   bool save();
 
+  // Troubles with the file that the player is to hear of (the log has the details).
+  enum class Trouble {
+    None,
+    Damaged,   // at start the file was damaged or unreadable: the store began empty
+    NotSaved,  // the last save failed (a full or read-only disk)
+  };
+  // The oldest trouble not yet taken, once each: a failed save is told again
+  // only after a save has worked in between.
+  Trouble takeUntoldTrouble();
+
   const std::filesystem::path& file() const { return file_; }
   const SettingValues& values() const { return values_; }
 
@@ -57,6 +67,9 @@ class SettingsStore {
   SettingValues values_;
   bool dirty_ = false;
   std::uint64_t revision_ = 0;
+  bool damagedUntold_ = false;
+  bool saveFailing_ = false;
+  bool notSavedUntold_ = false;
 };
 
 // Writes `bytes` to `file` atomically. Blocking; false on any failure, with

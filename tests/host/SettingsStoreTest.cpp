@@ -178,6 +178,8 @@ TEST_F(StoreTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
     ASSERT_EQ(copies.size(), 1u) << what;
     EXPECT_EQ(readFile(copies[0]), bytes) << what;  // kept, not deleted
     EXPECT_FALSE(std::filesystem::exists(file)) << what;
+    EXPECT_EQ(store.takeUntoldTrouble(), SettingsStore::Trouble::Damaged) << what << ": for the player";
+    EXPECT_EQ(store.takeUntoldTrouble(), SettingsStore::Trouble::None) << what << ": once";
 
     store.setString("Side", "White");  // and the store works on
     ASSERT_TRUE(store.save());
@@ -193,6 +195,7 @@ TEST_F(StoreTest, AMissingFileIsAnEmptyStoreWithoutComplaint) {
   EXPECT_FALSE(std::filesystem::exists(file));  // nothing is written until something changes
   EXPECT_TRUE(store.save());
   EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_EQ(store.takeUntoldTrouble(), SettingsStore::Trouble::None);
 }
 
 TEST_F(StoreTest, AFailedWriteIsLoggedAndLeavesTheStoreDirty) {
@@ -200,10 +203,22 @@ TEST_F(StoreTest, AFailedWriteIsLoggedAndLeavesTheStoreDirty) {
   // A folder where the file should be: the rename cannot replace it.
   std::filesystem::create_directories(folder.path() / "blocked" / "settings.txt");
   SettingsStore store(folder.path() / "blocked" / "settings.txt", log);
+  EXPECT_EQ(store.takeUntoldTrouble(), SettingsStore::Trouble::Damaged) << "a folder cannot be read";
   store.setInt("Gold", 1);
   EXPECT_FALSE(store.save());
   EXPECT_TRUE(store.dirty());
   EXPECT_TRUE(log.contains("could not be written"));
+  EXPECT_EQ(store.takeUntoldTrouble(), SettingsStore::Trouble::NotSaved);
+  store.setInt("Gold", 2);
+  EXPECT_FALSE(store.save());
+  EXPECT_EQ(store.takeUntoldTrouble(), SettingsStore::Trouble::None) << "still failing: told once";
+  std::filesystem::remove(folder.path() / "blocked" / "settings.txt");
+  EXPECT_TRUE(store.save());
+  store.setInt("Gold", 3);
+  std::filesystem::rename(folder.path() / "blocked" / "settings.txt", folder.path() / "blocked" / "kept.txt");
+  std::filesystem::create_directories(folder.path() / "blocked" / "settings.txt");
+  EXPECT_FALSE(store.save());
+  EXPECT_EQ(store.takeUntoldTrouble(), SettingsStore::Trouble::NotSaved) << "failing again after a save worked";
 }
 
 TEST(SettingsLocation, UsesXdgConfigHomeElseHomeDotConfig) {

@@ -1,0 +1,36 @@
+#include "StoreNotice.h"
+
+#include "UiParts.h"
+#include "host/Host.h"
+
+using namespace host;
+
+void StoreNotice::update() {
+  SettingsStore::Trouble trouble = host().settings().takeUntoldTrouble();
+  if (trouble == SettingsStore::Trouble::None) return;
+  if (Text != nullptr) Text->text = trouble == SettingsStore::Trouble::Damaged ? kDamagedText : kNotSavedText;
+  if (Panel != nullptr) Panel->setActive(true);
+}
+
+void StoreNotice::Close() {
+  if (Panel != nullptr) Panel->setActive(false);
+}
+
+bool StoreNotice::receiveMessage(std::string_view name, const MessageArgument&) {
+  if (name != "CloseNotice") return false;
+  Close();
+  return true;
+}
+
+StoreNotice& AddStoreNotice(Scene& scene, ScreenLayout& layout, Rect tall, Rect wide) {
+  auto& notice = scene.createObject("StoreNotice").addComponent<StoreNotice>();
+  auto button = ui::Button(scene, "StoreNoticeButton", tall, "", "StoreNotice", "CloseNotice");
+  button.button->color = Color::rgb(0x7a2e2e);
+  button.button->pressedColor = Color::rgb(0x5c2222);
+  button.label->fontSize = 20;
+  layout.add(button, tall, wide);
+  notice.Panel = &button.button->gameObject();
+  notice.Text = button.label;
+  notice.Panel->setActive(false);
+  return notice;
+}

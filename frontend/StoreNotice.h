@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+#include "ScreenLayout.h"
+#include "host/Component.h"
+#include "host/GameObject.h"
+#include "host/Rect.h"
+#include "host/Scene.h"
+#include "host/widgets/TextWidget.h"
+
+// Tells the player, once and on screen, of trouble with the settings file: a
+// damaged file set aside at start (the stored game is gone), a game that
+// cannot be saved. A tap closes it. Main thread only.
+class StoreNotice : public host::ComponentOf<StoreNotice> {
+ public:
+  static constexpr std::string_view kKind = "StoreNotice";
+  static constexpr std::string_view kDamagedText =
+      "The saved settings were damaged and have been set aside: the stored game is lost.";
+  static constexpr std::string_view kNotSavedText = "The game cannot be saved: the disk is full or read-only.";
+
+  host::GameObject* Panel = nullptr;  // a button over the whole notice
+  host::TextWidget* Text = nullptr;
+
+  void update() override;  // shows a trouble not yet told
+  void Close();
+  bool receiveMessage(std::string_view name, const host::MessageArgument& argument) override;
+};
+
+// The notice on its own object "StoreNotice", hidden, placed by `layout`.
+StoreNotice& AddStoreNotice(host::Scene& scene, ScreenLayout& layout, host::Rect tall, host::Rect wide);
