@@ -5,6 +5,8 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <unistd.h>
+#include <vector>
 
 #include "GameTestSupport.h"
 #include "LegalMoves.h"
@@ -75,6 +77,116 @@ TEST(PgnPanel, TheWholeTextOfALongGameScrollsIntoSightOnASmallPhone) {
   t.h.platform.pressKey(host::Key::Home);
   t.frames(1);
   EXPECT_EQ(g.pgnView.firstLine(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+std::string PgnExtract() {
+  for (const char* path : {"/usr/games/pgn-extract", "/usr/bin/pgn-extract", "/usr/local/bin/pgn-extract"}) {
+    if (std::ifstream(path).good()) return path;
+  }
+  return "";
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// What pgn-extract says about a game text (its diagnostics) and the final position it replays to.
+struct PgnRead {
+  int exit = -1;
+  std::string diagnostics;
+  std::string output;
+};
+
+PgnRead ReadWithPgnExtract(const std::string& program, const std::string& text) {
+  std::string base = ::testing::TempDir() + "pocket-pgn-" + std::to_string(::getpid());
+  std::ofstream(base + ".pgn", std::ios::binary) << text;
+  std::string command = program + " -s --quiet -F '" + base + ".pgn' >'" + base + ".out' 2>'" + base + ".err'";
+  PgnRead read;
+  read.exit = std::system(command.c_str());
+  read.output = ReadFile(base + ".out");
+  read.diagnostics = ReadFile(base + ".err");
+  for (const char* suffix : {".pgn", ".out", ".err"}) std::remove((base + suffix).c_str());
+  return read;
+}
+
+void TapCopy(GameHarness& t) {
+  if (t.active("EndPanel")) t.tapButton("ShowBoardButton");
+  t.tapButton("MenuButton");
+  t.tapButton("PGNButton");
+  t.tapButton("CopyPNGButton");
+}
+
+TEST(PgnPanel, CopyHandsTheFinishedGameToTheClipboardAndPgnExtractReadsIt) {
+  const std::string program = PgnExtract();
+  if (program.empty()) GTEST_SKIP() << "pgn-extract is not installed (tools/install-deps.sh test installs it)";
+  struct Case {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> moves;
+    bool continued;  // left through Main Menu half-way and continued
+  };
+  const Case cases[] = {
+      {"mate", {{"f2", "f3"}, {"e7", "e5"}, {"g2", "g4"}, {"d8", "h4"}}, false},
+      {"repetition",
+       {{"g1", "f3"}, {"g8", "f6"}, {"f3", "g1"}, {"f6", "g8"}, {"g1", "f3"}, {"g8", "f6"}, {"f3", "g1"}, {"f6", "g8"},
+        {"g1", "f3"}},
+       false},
+      {"continued mate", {{"e2", "e4"}, {"e7", "e5"}, {"f1", "c4"}, {"b8", "c6"}, {"d1", "h5"}, {"g8", "f6"},
+                          {"h5", "f7"}}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameHarness t;
+    t.store().setString("2Player", "True");
+    t.open("MainScene");
+    for (std::size_t i = 0; i < c.moves.size(); ++i) {
+      if (c.continued && i == c.moves.size() / 2) {
+        t.tapButton("MenuButton");
+        t.tapButton("MainMenuButton");
+        t.frames(2);
+        ASSERT_EQ(t.sceneName(), "MainMenu");
+        t.tapButton("LoadButton");
+        t.frames(2);
+        ASSERT_EQ(t.sceneName(), "MainScene");
+      }
+      t.tapMove(c.moves[i].first, c.moves[i].second);
+    }
+    ASSERT_TRUE(t.active("EndPanel"));
+    TapCopy(t);
+    EXPECT_EQ(t.status(), "PGN Copied");
+    const std::string& copied = t.h.platform.clipboard();
+    EXPECT_EQ(copied, t.game().GetPGNString());
+    PgnRead read = ReadWithPgnExtract(program, copied);
+    EXPECT_EQ(read.exit, 0) << read.diagnostics;
+    EXPECT_EQ(read.diagnostics, "") << copied;
+    std::string placement = t.fen().substr(0, t.fen().find(' '));
+    EXPECT_NE(read.output.find("{ \"" + placement + " "), std::string::npos) << read.output;
+  }
+}
+
+TEST(PgnPanel, ShareShowsOnlyWhereTheSystemSharesAndACopyThatFailsSaysSo) {
+  for (bool canShare : {false, true}) {
+    GameHarness t;
+    t.h.platform.setCanShare(canShare);
+    t.h.platform.setClipboardWorks(false);
+    t.store().setString("2Player", "True");
+    t.open("MainScene");
+    t.tapMove("e2", "e4");
+    t.tapButton("MenuButton");
+    t.tapButton("PGNButton");
+    EXPECT_EQ(t.active("SharePNGButton"), canShare);
+    t.tapButton("CopyPNGButton");
+    EXPECT_EQ(t.status(), "Copy Failed");
+    if (!canShare) continue;
+    t.tapButton("SharePNGButton");
+    ASSERT_EQ(t.h.platform.shared().size(), 1u);
+    EXPECT_EQ(t.h.platform.shared()[0].text, t.game().GetPGNString());
+    EXPECT_EQ(t.status(), "PGN Shared");
+  }
 }
 
 }  // namespace
