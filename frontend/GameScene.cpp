@@ -215,7 +215,7 @@ void BuildMainScene(Scene& scene) {
   layout.add(game.TurnText, tallStatus, {0.01f, 0.03f, 0.18f, 0.2f});
   // Whose turn, while the status line shows a message: left of it on tall screens, under it on wide ones.
   const Rect tallTurn{0.01f, 0.005f, 0.19f, 0.06f};
-  game.TurnStateText = &ui::Text(scene, "TurnStateText", tallTurn, "", nullptr, 18);
+  game.TurnStateText = &ui::Text(scene, "TurnStateText", tallTurn, "", nullptr, 26);
   layout.add(game.TurnStateText, tallTurn, {0.01f, 0.23f, 0.18f, 0.1f});
   layout.add(ui::Button(scene, "MenuButton", tallMenu, "Menu", "GamePlay", "ToggleMenu"), tallMenu,
              {0.81f, 0.03f, 0.18f, 0.12f});

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <thread>
 
+#include <SDL.h>
+
 #include "GamePlay.h"
 #include "MenuStateManager.h"
 #include "ThreadedJob.h"
@@ -84,6 +86,16 @@ int RunScript(const std::string& file, host::Host& h, host::SdlPlatform& platfor
       }
       for (const std::string& square : {a, b}) {
         g->SetSelection(static_cast<std::uint8_t>(square[0] - 'a'), static_cast<std::uint8_t>('8' - square[1]));
+        if (!h.runFrame()) quit = true;
+      }
+    } else if (command == "key") {  // "key End": pressed for a frame, through the window's events
+      SDL_Keycode code = SDL_GetKeyFromName(a.c_str());
+      if (code == SDLK_UNKNOWN) std::fprintf(stderr, "line %d: no key %s\n", number, a.c_str());
+      for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event event{};
+        event.type = type;
+        event.key.keysym.sym = code;
+        SDL_PushEvent(&event);
         if (!h.runFrame()) quit = true;
       }
     } else if (command == "frames") {

@@ -13,6 +13,7 @@
 //   scene NAME                       loads a scene
 //   button NAME                      clicks the button object NAME
 //   move FROM TO                     the two taps of a move on the game screen (e2 e4)
+//   key NAME                         presses and lets go of a key (SDL's name: End, Escape)
 //   frames N                         runs N frames
 //   wait                             frames until the computer's move has ended
 //   shot FILE                        saves the next frame as a PNG
