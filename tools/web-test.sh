@@ -26,3 +26,4 @@ done
 
 node "$root/web/test/smoke.mjs" "$url" "$out"
 node "$root/web/test/e2e.mjs" "$url" "$out"
+node "$root/web/test/tabs.mjs" "$url" "$out"

@@ -8,99 +8,17 @@
 //   node web/test/e2e.mjs URL OUT_DIR      (needs Debian's chromium; saves screenshots in OUT_DIR)
 import { chromium } from 'playwright-core';
 import fs from 'node:fs';
-import path from 'node:path';
+import { args, recordStatus, Player } from './player.mjs';
 
 const url = process.argv[2] || 'http://127.0.0.1:8080/';
 const out = process.argv[3] || 'web-test-output';
 fs.mkdirSync(out, { recursive: true });
 const kMinTarget = 34;  // CSS px, about 9 mm on a phone: the smallest button a finger hits reliably
 
-const args = ['--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
-              '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
-              // as on phones: no sound before the first gesture, so the test sees the back end start it
-              '--autoplay-policy=user-gesture-required'];
-if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');  // Chromium refuses root otherwise
-
 const failures = [];
 function check(condition, text) {
   if (!condition) failures.push(text);
   return condition;
-}
-
-// Every text the live region announces, in order, survives reloads in window.statusLog.
-const recordStatus = () => {
-  window.statusLog = [];
-  document.addEventListener('DOMContentLoaded', () => {
-    const region = document.getElementById('status');
-    new MutationObserver(() => window.statusLog.push(region.textContent))
-      .observe(region, { childList: true, characterData: true, subtree: true });
-  });
-};
-
-class Player {
-  constructor(page, name, touch) {
-    this.page = page;
-    this.name = name;
-    this.touch = touch;
-    this.shots = 0;
-  }
-  state() { return this.page.evaluate(() => window.pocketTest()); }
-  status() { return this.page.evaluate(() => document.getElementById('status').textContent); }
-  statusLog() { return this.page.evaluate(() => window.statusLog); }
-  audio() {
-    return this.page.evaluate(() => (typeof AL === 'undefined' || !AL.contexts) ? [] :
-      Object.values(AL.contexts).filter(c => c && c.audioCtx).map(c => c.audioCtx.state));
-  }
-  // As a phone's browser holds sound before the first gesture, or after a call.
-  async audioRunning() {
-    const end = Date.now() + 3000;  // resuming is asynchronous
-    while (Date.now() < end) {
-      const states = await this.audio();
-      if (states.length > 0 && states.every(s => s === 'running')) return true;
-      await this.page.waitForTimeout(50);
-    }
-    return false;
-  }
-  suspendAudio() {
-    return this.page.evaluate(() => Promise.all(Object.values(AL.contexts).map(c => c.audioCtx.suspend())));
-  }
-  async until(what, test, timeout = 30000) {
-    const end = Date.now() + timeout;
-    let last;
-    while (Date.now() < end) {
-      last = await this.state().catch(() => null);
-      if (last && test(last)) return last;
-      await this.page.waitForTimeout(50);
-    }
-    throw new Error(`${this.name}: ${what} did not happen within ${timeout / 1000} s; last state ` +
-                    JSON.stringify(last && { scene: last.scene, buttons: last.buttons.map(b => b.name), fen: last.fen }));
-  }
-  async untilStatus(test, what, timeout = 30000) {
-    await this.page.waitForFunction(test, null, { timeout, polling: 50 })
-      .catch(async () => { throw new Error(`${this.name}: ${what}; status "${await this.status()}"`); });
-  }
-  async press(x, y) {
-    if (this.touch) await this.page.touchscreen.tap(x, y);
-    else await this.page.mouse.click(x, y);
-  }
-  async button(name) {
-    const state = await this.until(`button ${name}`, s => s.buttons.some(b => b.name === name));
-    const b = state.buttons.find(b => b.name === name);
-    await this.press(b.x + b.w / 2, b.y + b.h / 2);
-    return b;
-  }
-  async square(name) {
-    const state = await this.until('the board', s => s.squares && s.squares[name]);
-    const [x, y] = state.squares[name];
-    await this.press(x, y);
-    await this.page.waitForTimeout(100);  // a few frames: the game reads a tap per frame
-  }
-  async shot(what) {
-    await this.page.waitForTimeout(400);  // the menus slide and fade
-    const file = path.join(out, `${this.name}-${String(++this.shots).padStart(2, '0')}-${what}.png`);
-    await this.page.screenshot({ path: file });
-    console.log(`  screenshot ${file}`);
-  }
 }
 
 // The squares whose drawn piece changed.
@@ -118,7 +36,7 @@ async function playGame(browser, name, options) {
   const errors = [];
   page.on('pageerror', e => errors.push(e.message));
   page.on('console', m => { if (m.type() === 'error') errors.push(m.text()); });
-  const p = new Player(page, name, options.hasTouch);
+  const p = new Player(page, name, options.hasTouch, out);
   try {
     await page.goto(url);
     // The first visit may reload once while the service worker takes over.
@@ -219,7 +137,7 @@ async function checkLayout(browser, name, width, height) {
   console.log(`${name}: ${width}x${height}`);
   const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
   const page = await context.newPage();
-  const p = new Player(page, name, true);
+  const p = new Player(page, name, true, out);
   const checkButtons = (state, screen) => {
     for (const b of state.buttons) {
       check(b.w >= kMinTarget && b.h >= kMinTarget, `${name} ${screen}: ${b.name} is ${b.w}x${b.h} CSS px`);

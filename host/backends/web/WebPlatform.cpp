@@ -46,6 +46,10 @@ EM_JS(void, pocket_storage_set, (const char* name, const char* value), {
     console.warn('Settings: could not store ' + UTF8ToString(name) + ': ' + e);
   }
 });
+EM_JS(int, pocket_owns_game, (), {
+  // The page's lock on the stored game (index.html): false while another tab owns it.
+  return window.pocketOwnsGame !== false;
+});
 EM_JS(int, pocket_device_memory_mb, (), {
   // navigator.deviceMemory is in GB and rounded; without it the device is taken to have enough.
   const gb = (typeof navigator !== 'undefined' && navigator.deviceMemory) ? navigator.deviceMemory : 4;
@@ -331,7 +335,7 @@ void WebPlatform::restoreSettings(const std::filesystem::path& file) {
   web_settings::Restored restored = web_settings::restore(entries);
   for (const std::string& name : restored.dropped) {
     debugLog("Settings: dropped the unreadable value of " + name);
-    pocket_storage_set((prefix + name).c_str(), nullptr);
+    if (pocket_owns_game()) pocket_storage_set((prefix + name).c_str(), nullptr);
   }
   std::error_code error;
   std::filesystem::create_directories(file.parent_path(), error);
@@ -342,7 +346,7 @@ void WebPlatform::restoreSettings(const std::filesystem::path& file) {
 }
 
 void WebPlatform::mirrorSettings(const SettingsStore& store) {
-  if (store.revision() == mirroredRevision_) return;
+  if (store.revision() == mirroredRevision_ || !pocket_owns_game()) return;
   mirroredRevision_ = store.revision();
   std::string prefix(web_settings::kPrefix);
   for (const auto& change : web_settings::diff(mirrored_, store.values())) {

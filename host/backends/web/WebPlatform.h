@@ -48,7 +48,8 @@ class WebPlatform : public Platform, private RenderBackend {
   // starts, restoreSettings() writes the stored entries to `file` in the
   // in-memory file system, where the store loads them as natively; entries
   // that cannot be read are dropped. After each frame, mirrorSettings() copies
-  // the store's changes back to localStorage.
+  // the store's changes back to localStorage, unless another tab of the page
+  // owns the stored game (index.html): such a tab changes nothing stored.
   void restoreSettings(const std::filesystem::path& file);
   void mirrorSettings(const SettingsStore& store);
 

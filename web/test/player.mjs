@@ -1,0 +1,94 @@
+// What the page's browser tests share: Chromium's flags, the live region's
+// record and a player that reads the game through window.pocketTest() and taps
+// or clicks where it says the buttons and squares are.
+import path from 'node:path';
+
+export const args = ['--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
+                     '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
+                     // as on phones: no sound before the first gesture, so the test sees the back end start it
+                     '--autoplay-policy=user-gesture-required'];
+if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');  // Chromium refuses root otherwise
+
+// Every text the live region announces, in order, survives reloads in window.statusLog.
+export const recordStatus = () => {
+  window.statusLog = [];
+  document.addEventListener('DOMContentLoaded', () => {
+    const region = document.getElementById('status');
+    new MutationObserver(() => window.statusLog.push(region.textContent))
+      .observe(region, { childList: true, characterData: true, subtree: true });
+  });
+};
+
+export class Player {
+  constructor(page, name, touch, out) {
+    this.page = page;
+    this.name = name;
+    this.touch = touch;
+    this.out = out;
+    this.shots = 0;
+  }
+  state() { return this.page.evaluate(() => window.pocketTest()); }
+  status() { return this.page.evaluate(() => document.getElementById('status').textContent); }
+  statusLog() { return this.page.evaluate(() => window.statusLog); }
+  audio() {
+    return this.page.evaluate(() => (typeof AL === 'undefined' || !AL.contexts) ? [] :
+      Object.values(AL.contexts).filter(c => c && c.audioCtx).map(c => c.audioCtx.state));
+  }
+  // As a phone's browser holds sound before the first gesture, or after a call.
+  async audioRunning() {
+    const end = Date.now() + 3000;  // resuming is asynchronous
+    while (Date.now() < end) {
+      const states = await this.audio();
+      if (states.length > 0 && states.every(s => s === 'running')) return true;
+      await this.page.waitForTimeout(50);
+    }
+    return false;
+  }
+  suspendAudio() {
+    return this.page.evaluate(() => Promise.all(Object.values(AL.contexts).map(c => c.audioCtx.suspend())));
+  }
+  async until(what, test, timeout = 30000) {
+    const end = Date.now() + timeout;
+    let last;
+    while (Date.now() < end) {
+      last = await this.state().catch(() => null);
+      if (last && test(last)) return last;
+      await this.page.waitForTimeout(50);
+    }
+    throw new Error(`${this.name}: ${what} did not happen within ${timeout / 1000} s; last state ` +
+                    JSON.stringify(last && { scene: last.scene, buttons: last.buttons.map(b => b.name), fen: last.fen }));
+  }
+  async untilStatus(test, what, timeout = 30000) {
+    await this.page.waitForFunction(test, null, { timeout, polling: 50 })
+      .catch(async () => { throw new Error(`${this.name}: ${what}; status "${await this.status()}"`); });
+  }
+  async press(x, y) {
+    if (this.touch) await this.page.touchscreen.tap(x, y);
+    else await this.page.mouse.click(x, y);
+  }
+  async button(name) {
+    const state = await this.until(`button ${name}`, s => s.buttons.some(b => b.name === name));
+    const b = state.buttons.find(b => b.name === name);
+    await this.press(b.x + b.w / 2, b.y + b.h / 2);
+    return b;
+  }
+  async square(name) {
+    const state = await this.until('the board', s => s.squares && s.squares[name]);
+    const [x, y] = state.squares[name];
+    await this.press(x, y);
+    await this.page.waitForTimeout(100);
+    await this.frames(3);  // the game reads a tap per frame, and a busy page draws slowly
+  }
+  frames(count) {
+    return this.page.evaluate(count => new Promise(done => {
+      const frame = () => (--count > 0 ? requestAnimationFrame(frame) : done());
+      requestAnimationFrame(frame);
+    }), count);
+  }
+  async shot(what) {
+    await this.page.waitForTimeout(400);  // the menus slide and fade
+    const file = path.join(this.out, `${this.name}-${String(++this.shots).padStart(2, '0')}-${what}.png`);
+    await this.page.screenshot({ path: file });
+    console.log(`  screenshot ${file}`);
+  }
+}
