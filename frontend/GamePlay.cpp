@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "FenValidation.h"
+#include "Ladder.h"
 #include "StoredGame.h"
 #include "host/AudioSource.h"
 #include "host/Host.h"
@@ -69,6 +70,7 @@ std::shared_ptr<Engine> GamePlay::ReplayStoredGame(const std::string& fen, const
 
 void GamePlay::SetupNewGame(const std::string& side, const std::string& twoD, const std::string& twoP,
                             const std::string& easy) {
+  host().settings().deleteKey(ladder::kPaidKey);  // a new game has paid nothing yet
   SetUpEngine(std::make_shared<Engine>(), side, twoD, twoP, easy);
 }
 
@@ -80,6 +82,7 @@ void GamePlay::SetUpEngine(std::shared_ptr<Engine> fresh, const std::string& sid
   if (twoD == "True") TwoDMode = true;
   if (twoP == "True") engine->TrainingMode = true;
   if (easy == "False") SetHard();
+  SetStoredOpponent();
   RunAndRefreshChessBoard();
   RefreshLabels();
 }
@@ -93,6 +96,9 @@ void GamePlay::SetEasy() {
 void GamePlay::RefreshLabels() {
   auto depth = engine->PlyDepthSearched.load();
   if (DifficultyText != nullptr) DifficultyText->text = depth == 3 || depth == 6 || depth == 7 ? "Easy Mode" : "Hard Mode";
+  if (const OpponentLevel* opponent = engine->GetOpponentLevel(); opponent != nullptr && DifficultyText != nullptr) {
+    DifficultyText->text = "Level " + std::to_string(opponent->Number);
+  }
   if (PlayerText != nullptr) PlayerText->text = engine->TrainingMode ? "2 Players" : "1 Player";
   if (CameraText != nullptr) CameraText->text = TwoDMode ? "3D Mode" : "2D Mode";
   auto* sound = gameObject().getComponent<AudioSource>();
@@ -110,6 +116,8 @@ void GamePlay::update() {
   const Input& input = h.input();
   TakeBackKey(input);
   if (CancelPromotionOnTapOutside(input)) return;  // that tap only closes the chooser
+  TakeHint();
+  RefreshHelpButtons();
   if (engine->Thinking) return;
   if (!PlayedSound) {
     PlayedSound = true;
@@ -313,6 +321,11 @@ void GamePlay::SaveGame() {
   h.settings().setString("2Player", engine->TrainingMode ? "True" : "False");
   h.settings().setString("2D", TwoDMode ? "True" : "False");
   h.settings().setString("Easy", depth == 3 || depth == 6 || depth == 7 ? "True" : "False");
+  if (const OpponentLevel* opponent = engine->GetOpponentLevel()) {
+    h.settings().setString(ladder::kLevelKey, std::to_string(opponent->Number));
+  } else {
+    h.settings().deleteKey(ladder::kLevelKey);
+  }
 }
 
 void GamePlay::onDestroy() {
@@ -334,6 +347,8 @@ void GamePlay::StartGameAs(ChessPieceColor human) {
   engine->TrainingMode = previous->TrainingMode.load();
   engine->PlyDepthSearched = previous->PlyDepthSearched.load();
   engine->GameTimeSettings = previous->GameTimeSettings.load();
+  if (const OpponentLevel* opponent = previous->GetOpponentLevel()) SetOpponent(opponent->Number);
+  host().settings().deleteKey(ladder::kPaidKey);
   isEndGamePopup = 0;
   for (GameObject* panel : {EndPanel, PromoteImage, PNGMenu}) {
     if (panel != nullptr) panel->setActive(false);
@@ -349,7 +364,8 @@ void GamePlay::StartGameAs(ChessPieceColor human) {
 
 void GamePlay::ChangeDifficulty() {
   auto depth = engine->PlyDepthSearched.load();
-  if (depth != 6 && depth != 7) {
+  // A ladder opponent keeps its level; the stage select chooses another.
+  if (depth != 6 && depth != 7 && engine->GetOpponentLevel() == nullptr) {
     if (depth == 3) {
       SetHard();
       Message = "Hard Mode";
@@ -411,7 +427,8 @@ bool GamePlay::receiveMessage(std::string_view name, const MessageArgument& argu
       {"Show3DGameObjects", &GamePlay::Show3DGameObjects}, {"PlayOtherSide", &GamePlay::PlayOtherSide},
       {"ShowBoard", &GamePlay::ShowBoard},     {"GoToMainMenu", &GamePlay::GoToMainMenu},
       {"PromoCancel", &GamePlay::PromoCancel}, {"CopyPNG", &GamePlay::CopyPNG},
-      {"SharePNG", &GamePlay::SharePNG},
+      {"SharePNG", &GamePlay::SharePNG},       {"Undo", &GamePlay::Undo},
+      {"Hint", &GamePlay::Hint},
   };
   for (const Operation& operation : kOperations) {
     if (operation.name == name) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "host/Mesh.h"
 #include "host/Sprite.h"
 #include "host/StepRoutine.h"
+#include "host/widgets/ButtonWidget.h"
 #include "host/widgets/TextWidget.h"
 
 // The controller of the game scene: reads the stored game at start, turns taps
@@ -67,6 +69,11 @@ class GamePlay : public host::ComponentOf<GamePlay> {
   // Whose turn it is and a check, beside the status line while that shows a message.
   host::TextWidget* TurnStateText = nullptr;
   host::GameObject* SharePNGButton = nullptr;  // shown where the system can share a text
+  // Beside the Menu button: take back and hint, usable when they can act.
+  host::ButtonWidget* UndoButton = nullptr;
+  host::ButtonWidget* HintButton = nullptr;
+  std::shared_ptr<host::Material> hintMaterial;  // the hint's two squares
+  host::TextWidget* OpponentText = nullptr;       // a ladder opponent's name and rating
 
   // The controller's state.
   std::shared_ptr<EngineThread> myJob;
@@ -99,6 +106,16 @@ class GamePlay : public host::ComponentOf<GamePlay> {
   void PromoCancel();    // closes the chooser, the pawn stays where it is
   void CopyPNG();        // the game text to the clipboard
   void SharePNG();       // the game text to the system's share sheet
+  // Takes back the player's last move and the computer's reply (the last move
+  // with two players), as often as there are moves; not while the computer thinks.
+  void Undo();
+  // The hard level's move for the side to move, searched on the worker and
+  // shown on the board, not played; only on the player's turn.
+  void Hint();
+  bool CanUndo() const;
+  bool CanHint() const;
+  // The hint's source and target squares while it stands for the position shown.
+  std::optional<std::array<std::uint8_t, 2>> HintMove() const;
   void ChangeSides();
   void ChangeDifficulty();
   void TogglePlayer();
@@ -155,6 +172,16 @@ class GamePlay : public host::ComponentOf<GamePlay> {
   void SetEasy();
   void SetHard();
   void RefreshLabels();
+  // The ladder: the stored level's opponent on a set-up engine, and a finished
+  // game's result paid in gold (text for the end panel; empty for none).
+  void SetStoredOpponent();
+  void SetOpponent(int level);
+  std::string PayLadderResult();
+  // Whether the computer thinks, is about to, or any search runs (a hint's).
+  bool ComputerBusy() const;
+  std::size_t MovesToTakeBack() const;
+  void TakeHint();  // each frame: a hint search that has ended
+  void RefreshHelpButtons();
   void StartGameAs(ChessPieceColor human);
   void CheckEndOfGame();
   bool GameIsOver();
@@ -170,10 +197,15 @@ class GamePlay : public host::ComponentOf<GamePlay> {
   bool TapsRefused() const;
   bool PointerOnButton() const;
   void PlaceMarker(host::GameObject* marker, int column, int row, bool shown);
-  void DrawMarks(const std::array<std::uint8_t, 2>* lastMove, const std::vector<std::uint8_t>& targets);
+  void DrawMarks(const std::array<std::uint8_t, 2>* lastMove, const std::vector<std::uint8_t>& targets,
+                 const std::array<std::uint8_t, 2>* hint);
 
   bool enginePending_ = false;
   bool startAfterJob_ = false;
   bool backKeyClosedPanel_ = false;  // until the back key is let go
   host::RoutineId pendingRoutine_ = 0;
+  std::shared_ptr<EngineThread> hintJob_;
+  const Engine* hintFor_ = nullptr;  // the game and the number of its moves the hint is for
+  std::size_t hintPly_ = 0;
+  std::optional<std::array<std::uint8_t, 2>> hint_;
 };

@@ -48,6 +48,7 @@ void GamePlay::CheckEndOfGame() {
   close(Menu);
   close(PromoteImage);
   close(PNGMenu);
+  if (std::string paid = PayLadderResult(); !paid.empty()) result.append("\n").append(paid);
   if (EndText != nullptr) EndText->text = std::move(result);
   if (EndPanel != nullptr) EndPanel->setActive(true);
 }

@@ -70,8 +70,10 @@ void GamePlay::DrawBoard() {
   std::array<std::uint8_t, 2> lastMove{};
   bool hasLastMove = false;
   std::vector<std::uint8_t> targets;
+  std::optional<std::array<std::uint8_t, 2>> hint;
   {
     std::lock_guard lock(engine->BoardMutex);
+    hint = HintMove();
     for (std::uint8_t i = 0; i < 64; ++i) {
       types[i] = engine->GetPieceTypeAt(i);
       colors[i] = engine->GetPieceColorAt(i);
@@ -93,10 +95,11 @@ void GamePlay::DrawBoard() {
       Set3DPiece(column, row, types[n], colors[n]);
     }
   }
-  DrawMarks(hasLastMove ? &lastMove : nullptr, targets);
+  DrawMarks(hasLastMove ? &lastMove : nullptr, targets, hint ? &*hint : nullptr);
 }
 
-void GamePlay::DrawMarks(const std::array<std::uint8_t, 2>* lastMove, const std::vector<std::uint8_t>& targets) {
+void GamePlay::DrawMarks(const std::array<std::uint8_t, 2>* lastMove, const std::vector<std::uint8_t>& targets,
+                         const std::array<std::uint8_t, 2>* hint) {
   for (int n = 0; n < 64; ++n) {
     GameObject* mark = squareMarks[static_cast<std::size_t>(n)];
     if (mark == nullptr) continue;
@@ -104,8 +107,9 @@ void GamePlay::DrawMarks(const std::array<std::uint8_t, 2>* lastMove, const std:
     if (renderer == nullptr) continue;
     bool target = std::find(targets.begin(), targets.end(), n) != targets.end();
     bool last = lastMove != nullptr && ((*lastMove)[0] == n || (*lastMove)[1] == n);
-    renderer->setEnabled(target || last);
-    renderer->material = target ? targetMaterial : lastMoveMaterial;
+    bool hinted = hint != nullptr && ((*hint)[0] == n || (*hint)[1] == n);
+    renderer->setEnabled(target || last || hinted);
+    renderer->material = target ? targetMaterial : hinted && hintMaterial ? hintMaterial : lastMoveMaterial;
   }
 }
 

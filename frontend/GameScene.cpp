@@ -164,6 +164,7 @@ void BuildMainScene(Scene& scene) {
   AudioState::applyStoredVolume(h);
   game.targetMaterial = piece_art::MakeMaterial("TargetMark", Color::rgb(0x4caf50), false);
   game.lastMoveMaterial = piece_art::MakeMaterial("LastMoveMark", Color::rgb(0xc9a227), false);
+  game.hintMaterial = piece_art::MakeMaterial("HintMark", Color::rgb(0x2f8fe0), false);
 
   // From White's side the camera looks along +z from behind rank 1 (negative z).
   game.Camera3dWhite = &AddCamera(scene, "Camera3dWhite", {0, 0.66f, -0.6f}, {50, 0, 0}, false);
@@ -221,6 +222,19 @@ void BuildMainScene(Scene& scene) {
              {0.81f, 0.03f, 0.18f, 0.12f});
   // Below the board on tall screens, under the status on wide ones; the panels open over it.
   AddStoreNotice(scene, layout, {0.03f, 0.88f, 0.94f, 0.1f}, {0.01f, 0.4f, 0.18f, 0.3f});
+  // Undo and Hint one tap away: under the Menu button, at least 48 pixels high
+  // on a phone either way up.
+  const Rect tallUndo{0.6f, 0.075f, 0.19f, 0.06f}, tallHint{0.8f, 0.075f, 0.19f, 0.06f};
+  auto undo = ui::Button(scene, "UndoButton", tallUndo, "Undo", "GamePlay", "Undo");
+  layout.add(undo, tallUndo, {0.81f, 0.17f, 0.18f, 0.12f});
+  game.UndoButton = undo.button;
+  auto hint = ui::Button(scene, "HintButton", tallHint, "Hint", "GamePlay", "Hint");
+  layout.add(hint, tallHint, {0.81f, 0.31f, 0.18f, 0.12f});
+  game.HintButton = hint.button;
+  // The ladder's opponent: under the status line on tall screens, under whose turn it is on wide ones.
+  const Rect tallOpponent{0.01f, 0.075f, 0.58f, 0.06f};
+  game.OpponentText = &ui::Text(scene, "OpponentText", tallOpponent, "", nullptr, 22);
+  layout.add(game.OpponentText, tallOpponent, {0.01f, 0.35f, 0.18f, 0.1f});
   BuildMenuPanel(scene, game, layout);
   BuildPromotionPanel(scene, game);
   BuildPgnPanel(scene, game, layout);

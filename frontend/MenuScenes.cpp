@@ -2,7 +2,9 @@
 // stand-ins that keep build indices 1 to 30 away from the chess screens.
 #include "ChessScenes.h"
 #include "HideSpeechBubble.h"
+#include "Ladder.h"
 #include "MainMenu.h"
+#include "Opponent.h"
 #include "Options.h"
 #include "PieceArt.h"
 #include "ScreenLayout.h"
@@ -119,11 +121,19 @@ void BuildOptions(Scene& scene) {
 
 int RegisterChessScenes(SceneManager& scenes, const ChessLinks& links) {
   int menu = scenes.registerScene("MainMenu", [links](Scene& scene) { BuildMainMenu(scene, links); });
-  // The menu framework's stage select loads levels 1 to 30 by build index:
-  // they have no scene, so such a load logs and stays.
+  // The menu framework's stage select loads levels 1 to 30 by build index
+  // unless it is told otherwise (the game's plays the ladder): they have no
+  // scene, so such a load logs and stays.
   scenes.reserveIndices(30);
   scenes.registerScene("Options", BuildOptions);
   scenes.registerScene("MainScene", BuildMainScene);
-  scenes.registerScene("Extras", BuildExtrasScene);
+  scenes.registerScene("Extras", [](Scene& scene) {
+    // The stage select's levels are the ladder's opponents.
+    ExtrasStages levels;
+    for (int level = 1; level <= Opponent::LevelCount; ++level) levels.levelNames.push_back(ladder::ButtonText(level));
+    levels.playLevel = [&h = scene.host()](int level) { ladder::PlayLevel(h, level); };
+    levels.unlockedLevels = [&h = scene.host()] { return ladder::UnlockedLevels(h); };
+    BuildExtrasScene(scene, levels);
+  });
   return menu;
 }

@@ -1,6 +1,7 @@
 #include "Options.h"
 
 #include "BoardArt.h"
+#include "Ladder.h"
 #include "PieceArt.h"
 #include "StoredGame.h"
 #include "host/Host.h"
@@ -125,6 +126,9 @@ void Options::onDestroy() {
 void Options::StartGame() {
   starting_ = true;
   for (std::string_view key : stored_game::kGameKeys) host().settings().deleteKey(key);
+  // Against the options' Easy or Hard, not a ladder level.
+  host().settings().deleteKey(ladder::kLevelKey);
+  host().settings().deleteKey(ladder::kPaidKey);
   if (LoadingImage != nullptr) LoadingImage->setActive(true);
   host().loadScene("MainScene");
 }

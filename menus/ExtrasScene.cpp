@@ -51,7 +51,7 @@ bool OpenExtras::receiveMessage(std::string_view name, const host::MessageArgume
   return true;
 }
 
-void BuildExtrasScene(Scene& scene) {
+void BuildExtrasScene(Scene& scene, const ExtrasStages& levels) {
   scene.createObject("ExtrasCamera").addComponent<host::Camera>().background = host::Color::rgb(0x1a1f26);
   auto skin = MenuSkin(scene);
 
@@ -77,8 +77,11 @@ void BuildExtrasScene(Scene& scene) {
   stages.mainMenuGO = &mainMenu.gameObject();
   stages.offset = {0.05f, 0.2f};
   stages.buttonSpaceOffset = {0.01f, 0.005f};
-  stages.useLevelNames = true;
-  stages.levelNames = {"Opening Moves", "Middle Game", "Endgame", "Pawn Storm"};
+  stages.useLevelNames = !levels.levelNames.empty();
+  stages.levelNames = levels.levelNames;
+  stages.playLevel = levels.playLevel;
+  stages.unlockedLevels = levels.unlockedLevels;
+  stages.showGold = true;
 
   // Looks, not help: undo and hints are free in every game. The gold packs
   // (GoldShop) are not offered: no payment exists to sell them with.

@@ -4,6 +4,8 @@
 #include "BoardArt.h"
 #include "GameTestSupport.h"
 #include "GoldShop.h"
+#include "Ladder.h"
+#include "Opponent.h"
 #include "Options.h"
 #include "host/Renderers.h"
 
@@ -224,6 +226,29 @@ TEST(ExtrasScene, BoardArtLevelsUnlockThemesChosenInTheOptionsAndShownOnTheBoard
   t.store().setInt("SPELL_HEAL", 1);
   t.open("MainScene");
   EXPECT_EQ(colorOf("0"), BoardArt::themes()[0].light);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ExtrasScene, TheStageSelectListsTheOpponentsAndOpensTheUnlockedOnes) {
+  Extras t;
+  t.store().setInt("TOTAL_SCORE", 40);
+  t.openFromMainMenu();
+  ASSERT_TRUE(t.tapText("Stage Select"));
+  EXPECT_NE(t.last().findText("Stage Select\nGold:40"), nullptr);
+  const auto* first = t.last().findText(ladder::ButtonText(1));
+  const auto* second = t.last().findText(ladder::ButtonText(2));
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(ladder::ButtonText(1).find(std::to_string(Opponent::Level(1)->Rating)), std::string::npos);
+  EXPECT_LT(second->color.a, first->color.a) << "a fresh store opens the first level only";
+  ASSERT_TRUE(t.tapText(ladder::ButtonText(2)));
+  EXPECT_EQ(t.sceneName(), "Extras");
+  ASSERT_TRUE(t.tapText(ladder::ButtonText(1)));
+  EXPECT_EQ(t.sceneName(), "MainScene");
+  EXPECT_EQ(t.store().getString("Level"), "1");
 }
 
 }  // namespace

@@ -1,0 +1,257 @@
+// Undo and Hint on the game screen, as a player taps them.
+#include <atomic>
+#include <sstream>
+
+#include "GameTestSupport.h"
+#include "LegalMoves.h"
+#include "host/Renderers.h"
+
+namespace {
+
+using chess_testing::GameHarness;
+
+std::vector<std::string> Moves(const std::string& text) {
+  std::vector<std::string> moves;
+  std::istringstream in(text);
+  for (std::string move; in >> move;) moves.push_back(move);
+  return moves;
+}
+
+struct Help : GameHarness {
+  explicit Help(int width = 1280, int height = 720) : GameHarness(width, height) {}
+  // Taps a button even when it is drawn as not usable: the tap must then do nothing.
+  void press(const std::string& name) {
+    auto* object = h.host->scene().find(name);
+    ASSERT_NE(object, nullptr) << name;
+    host::Rect r = object->getComponent<host::ButtonWidget>()->pixelRect();
+    h.platform.tap({r.x + r.width / 2, r.y + r.height / 2});
+    frames(1);
+  }
+  std::string pgn() { return game().GetPGNString(); }
+  std::vector<int> marks(const std::string& material) {
+    std::vector<int> shown;
+    for (int i = 0; i < 64; ++i) {
+      auto* renderer = h.host->scene().find(chess_testing::mark(i))->getComponent<host::MeshRenderer>();
+      if (renderer->enabled() && renderer->material->name == material) shown.push_back(i);
+    }
+    return shown;
+  }
+  // Plays a move and lets the computer answer it.
+  void moveAndReply(const std::string& from, const std::string& to) {
+    tapMove(from, to);
+    waitForComputer();
+    frames(1);
+  }
+  // Frames until a hint asked for has come back.
+  void waitForHint() {
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    frames(1);
+    while (std::chrono::steady_clock::now() < until && ThreadedJob::LastJobRunning()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    frames(2);
+  }
+};
+
+TEST(GameUndo, TakesBackThePlayersMoveAndTheComputersReplyAsOftenAsThereAreMoves) {
+  Help t;
+  t.store().setString("Easy", "True");
+  t.open("MainScene");
+  EXPECT_FALSE(t.game().CanUndo()) << "nothing to take back yet";
+  EXPECT_FALSE(t.game().UndoButton->interactable);
+  const std::string startText = t.pgn();
+
+  t.moveAndReply("e2", "e4");
+  ASSERT_EQ(t.game().engine->MoveHistory.size(), 2u);
+  const std::string afterFirst = t.fen(), firstText = t.pgn();
+  const std::vector<int> firstMarks = t.marks("LastMoveMark");
+  t.moveAndReply("d2", "d4");
+  ASSERT_EQ(t.game().engine->MoveHistory.size(), 4u);
+  EXPECT_TRUE(t.game().UndoButton->interactable);
+
+  t.press("UndoButton");
+  EXPECT_EQ(t.fen(), afterFirst) << "the position before the player's move";
+  EXPECT_EQ(t.pgn(), firstText);
+  EXPECT_EQ(t.marks("LastMoveMark"), firstMarks) << "the marks show the computer's reply again";
+  EXPECT_EQ(t.store().getString("FEN"), afterFirst) << "the stored game follows";
+  EXPECT_EQ(Moves(t.store().getString("Moves")).size(), 2u);
+  t.frames(10);
+  EXPECT_FALSE(t.game().engine->Thinking) << "the player's turn: the computer does not move";
+
+  t.press("UndoButton");
+  EXPECT_EQ(t.fen(), Engine::StartFen);
+  EXPECT_EQ(t.pgn(), startText);
+  EXPECT_TRUE(t.marks("LastMoveMark").empty());
+  EXPECT_EQ(t.store().getString("Moves"), "");
+  t.press("UndoButton");
+  EXPECT_EQ(t.fen(), Engine::StartFen) << "nothing more to take back";
+
+  t.moveAndReply("g1", "f3");
+  EXPECT_EQ(t.game().engine->MoveHistory.size(), 2u) << "the game goes on";
+}
+
+TEST(GameUndo, WorksAfterARestartOnTheStoredMoveRecord) {
+  Help t;
+  t.store().setString("Easy", "True");
+  t.open("MainScene");
+  t.moveAndReply("e2", "e4");
+  const std::string afterFirst = t.fen(), firstText = t.pgn();
+  t.moveAndReply("g1", "f3");
+  t.h.restart();
+  t.menuIndex = RegisterChessScenes(t.h.host->scenes(), {});
+  t.open("MainMenu");
+  t.tapButton("LoadButton");
+  t.frames(2);
+  ASSERT_EQ(t.sceneName(), "MainScene");
+  ASSERT_EQ(t.game().engine->MoveHistory.size(), 4u);
+  t.press("UndoButton");
+  EXPECT_EQ(t.fen(), afterFirst);
+  EXPECT_EQ(t.pgn(), firstText);
+  t.press("UndoButton");
+  EXPECT_EQ(t.fen(), Engine::StartFen);
+}
+
+TEST(GameUndo, WithTwoPlayersTakesBackOneMoveAndKeepsTheDrawCountsAndTheEnd) {
+  Help t;
+  t.store().setString("2Player", "True");
+  t.open("MainScene");
+  // The knights go out and back twice: the position after Nf3 a third time is a draw.
+  const char* moves[][2] = {{"g1", "f3"}, {"g8", "f6"}, {"f3", "g1"}, {"f6", "g8"}, {"g1", "f3"},
+                            {"g8", "f6"}, {"f3", "g1"}, {"f6", "g8"}, {"g1", "f3"}};
+  struct State {
+    std::string fen, pgn;
+    int repeated;
+    int fifty;
+  };
+  std::vector<State> states;
+  auto look = [&] {
+    return State{t.fen(), t.pgn(), t.game().engine->GetRepeatedMove(), t.game().engine->GetFiftyMoveCount()};
+  };
+  for (const auto& move : moves) {
+    states.push_back(look());
+    t.tapMove(move[0], move[1]);
+  }
+  ASSERT_TRUE(t.game().engine->IsTie());
+  ASSERT_TRUE(t.active("EndPanel"));
+  ASSERT_TRUE(t.game().CanUndo()) << "a finished game can be taken back too";
+
+  for (int i = 8; i >= 6; --i) {
+    t.press("UndoButton");
+    const State now = look();
+    EXPECT_EQ(now.fen, states[static_cast<std::size_t>(i)].fen) << i;
+    EXPECT_EQ(now.pgn, states[static_cast<std::size_t>(i)].pgn) << i;
+    EXPECT_EQ(now.repeated, states[static_cast<std::size_t>(i)].repeated) << i;
+    EXPECT_EQ(now.fifty, states[static_cast<std::size_t>(i)].fifty) << i;
+  }
+  EXPECT_FALSE(t.game().engine->IsTie());
+  EXPECT_FALSE(t.active("EndPanel"));
+  EXPECT_TRUE(t.game().BoardTakesMoves());
+  t.tapMove("f3", "g1");
+  t.tapMove("f6", "g8");
+  t.tapMove("g1", "f3");
+  EXPECT_TRUE(t.game().engine->IsTie()) << "the same repetition ends the game again";
+}
+
+TEST(GameUndo, IsRefusedWhileTheComputerThinks) {
+  Help t;
+  std::atomic<bool> release{false};
+  t.open("MainScene");
+  t.moveAndReply("e2", "e4");
+  t.game().jobMove = [&release](Engine& e) {
+    while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    e.AiPonderMove();
+  };
+  t.tapMove("d2", "d4");
+  t.frames(10);  // past the computer's 0.1 s
+  ASSERT_TRUE(t.game().engine->Thinking);
+  EXPECT_FALSE(t.game().UndoButton->interactable);
+  EXPECT_FALSE(t.game().HintButton->interactable);
+  const std::size_t moves = t.game().engine->MoveHistory.size();
+  t.press("UndoButton");
+  t.press("HintButton");
+  release = true;
+  t.waitForComputer();
+  EXPECT_EQ(t.game().engine->MoveHistory.size(), moves + 1) << "the reply came and nothing was taken back";
+  EXPECT_FALSE(t.game().HintMove().has_value());
+}
+
+TEST(GameHint, ShowsTheHardLevelsMoveOnTheBoardAndPlaysNothing) {
+  Help t;
+  const char* fen = "6k1/5ppp/8/8/8/8/5PPP/R5K1 w - - 0 1";  // Ra8 mates
+  t.store().setString("FEN", fen);
+  t.store().setString("Easy", "True");
+  t.open("MainScene");
+  const std::size_t sounds = t.sounds();
+  t.press("HintButton");
+  t.waitForHint();
+  auto hint = t.game().HintMove();
+  ASSERT_TRUE(hint.has_value());
+  EXPECT_EQ((*hint)[0], GameHarness::square("a1"));
+  EXPECT_EQ((*hint)[1], GameHarness::square("a8"));
+  EXPECT_EQ(t.status(), "Hint: Ra8#");
+  EXPECT_EQ(t.marks("HintMark"), (std::vector<int>{GameHarness::square("a8"), GameHarness::square("a1")}));
+  EXPECT_EQ(t.fen(), fen) << "nothing played";
+  EXPECT_TRUE(t.game().engine->MoveHistory.empty());
+  EXPECT_EQ(t.sounds(), sounds);
+  EXPECT_EQ(t.game().engine->PlyDepthSearched, 3) << "the game keeps its own level";
+
+  t.tapMove("g1", "f1");  // the player's own move ends the hint
+  EXPECT_FALSE(t.game().HintMove().has_value());
+  EXPECT_TRUE(t.marks("HintMark").empty());
+}
+
+TEST(GameHint, IsALegalMoveForEitherSideWithTwoPlayers) {
+  Help t;
+  t.store().setString("2Player", "True");
+  t.open("MainScene");
+  t.tapMove("e2", "e4");
+  t.press("HintButton");
+  t.waitForHint();
+  auto hint = t.game().HintMove();
+  ASSERT_TRUE(hint.has_value()) << "Black's hint";
+  Board position(t.game().engine->ChessBoard);
+  Engine::Regenerate(position);
+  EXPECT_EQ(t.game().engine->GetPieceColorAt((*hint)[0]), ChessPieceColor::Black);
+  ChessPieceType promotion = IsPromotion(position, (*hint)[0], (*hint)[1]) ? ChessPieceType::Queen : ChessPieceType::None;
+  EXPECT_TRUE(PlayLegalMove(position, {(*hint)[0], (*hint)[1], promotion}).has_value());
+  EXPECT_EQ(t.game().engine->MoveHistory.size(), 1u);
+}
+
+TEST(GameHint, IsNotGivenOnTheComputersTurn) {
+  Help t;
+  t.store().setString("Side", "Black");
+  t.store().setString("FEN", "6k1/5ppp/8/8/8/8/5PPP/R5K1 w - - 0 1");
+  t.open("MainScene");
+  t.game().jobMove = [](Engine&) {};  // the computer's move never comes
+  t.frames(20);
+  ASSERT_FALSE(t.game().EnginePending());
+  ASSERT_FALSE(ThreadedJob::LastJobRunning());
+  EXPECT_FALSE(t.game().CanHint());
+  t.press("HintButton");
+  t.frames(2);
+  EXPECT_FALSE(ThreadedJob::LastJobRunning()) << "no search was started";
+  EXPECT_FALSE(t.game().HintMove().has_value());
+}
+
+TEST(GameHelp, UndoAndHintSitBesideTheMenuButtonFingerSizedOnPhones) {
+  for (auto [width, height] : {std::pair{390, 844}, std::pair{844, 390}, std::pair{1280, 720}, std::pair{720, 1280}}) {
+    Help t(width, height);
+    t.open("MainScene");
+    auto rect = [&](const char* name) {
+      return t.h.host->scene().find(name)->getComponent<host::ButtonWidget>()->pixelRect();
+    };
+    const host::Rect menu = rect("MenuButton");
+    for (const char* name : {"UndoButton", "HintButton"}) {
+      const host::Rect r = rect(name);
+      EXPECT_GE(r.width, 44) << name << " " << width << "x" << height;
+      EXPECT_GE(r.height, 44) << name << " " << width << "x" << height;
+      EXPECT_FALSE(r.contains({menu.x + menu.width / 2, menu.y + menu.height / 2})) << name;
+      // Beside the Menu button: within a button's size of it.
+      float gapX = std::max({0.0f, r.x - (menu.x + menu.width), menu.x - (r.x + r.width)});
+      float gapY = std::max({0.0f, r.y - (menu.y + menu.height), menu.y - (r.y + r.height)});
+      EXPECT_LE(gapX + gapY, 2 * menu.height) << name << " " << width << "x" << height;
+    }
+  }
+}
+
+}  // namespace
