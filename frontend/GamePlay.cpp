@@ -21,9 +21,6 @@ std::string stored(Host& h, std::string_view key) { return h.settings().hasKey(k
 }  // namespace
 
 void GamePlay::start() {
-  // A job left running by an earlier game scene shares the evaluation's tables
-  // with the set-up below.
-  ThreadedJob::WaitForLast();
   Host& h = host();
   std::string fen = stored(h, "FEN"), side = stored(h, "Side"), twoD = stored(h, "2D"), twoP = stored(h, "2Player"),
               easy = stored(h, "Easy");
