@@ -1,7 +1,7 @@
 // chess-selfplay: whole games played through the Engine facade the way the
 // game plays them, printed for an independent check.
 //
-//   chess-selfplay [--pgn-dir DIR] < games
+//   chess-selfplay [--pgn-dir DIR] [--restart-every N] < games
 //
 // Each input line is a game: "<name>\t<depth>\t<max plies>\t<FEN>\t<moves>".
 // A new Engine per game (the start position or the FEN, as the game starts a
@@ -16,6 +16,11 @@
 //   end <reason> [<detail>]
 //   pgn <file> <microseconds to make the text>                   (with --pgn-dir)
 //   memory <resident kB> <resident kB of the hash tables>
+//
+// With --restart-every, after every N plies the engine is replaced by a new
+// one that replays the game's start and moves, as Continue does after the
+// program was closed; a replay that does not reach the same position ends the
+// game with "end error replay".
 //
 // The memory line comes after the game's engine is released (the last worker
 // job holds on to it until the next one starts, as in the game).
@@ -171,7 +176,17 @@ std::string ComputerMove(const std::shared_ptr<Engine>& engine) {
   return job->TakeError();
 }
 
-void Play(const Game& game, const std::filesystem::path& pgnFolder) {
+// The game as the game screen stores it and brings it back.
+std::shared_ptr<Engine> Restarted(const Engine& engine) {
+  auto replayed = std::make_shared<Engine>(engine.FEN());
+  replayed->HumanPlayer = engine.HumanPlayer.load();
+  replayed->PlyDepthSearched = engine.PlyDepthSearched.load();
+  if (!replayed->ReplayGame(engine.GameStartFEN(), engine.GameMoves()) || replayed->FEN() != engine.FEN())
+    return nullptr;
+  return replayed;
+}
+
+void Play(const Game& game, const std::filesystem::path& pgnFolder, int restartEvery) {
   std::cout << "game " << game.name << '\n';
   if (auto problem = FenProblem(game.fen)) {
     std::cout << "end refused-fen " << *problem << '\n';
@@ -182,12 +197,24 @@ void Play(const Game& game, const std::filesystem::path& pgnFolder) {
                                              : std::make_shared<Engine>(EngineFenFromStandard(game.fen));
   engine->PlyDepthSearched = static_cast<std::uint8_t>(game.depth);
   std::string end;
+  auto restartDue = [&] {
+    const auto plies = static_cast<int>(engine->MoveHistory.size());
+    if (restartEvery <= 0 || plies == 0 || plies % restartEvery != 0) return false;
+    auto replayed = Restarted(*engine);
+    if (!replayed) {
+      end = "error replay";
+      return true;
+    }
+    engine = std::move(replayed);
+    return false;
+  };
   for (const std::string& move : game.moves) {
     if (std::string why = HumanMove(*engine, move); !why.empty()) {
       end = "refused " + move + " " + why;
       break;
     }
     PrintMove(*engine);
+    if (restartDue()) break;
   }
   if (end.empty() && game.depth > 0) {
     while (static_cast<int>(engine->MoveHistory.size()) < game.maxPlies && !engine->IsGameOver()) {
@@ -198,6 +225,7 @@ void Play(const Game& game, const std::filesystem::path& pgnFolder) {
       }
       if (engine->MoveHistory.size() == before) break;  // mated, stalemated or drawn: no move
       PrintMove(*engine);
+      if (restartDue()) break;
     }
   }
   if (end.empty()) {
@@ -227,12 +255,15 @@ void Play(const Game& game, const std::filesystem::path& pgnFolder) {
 
 int main(int argc, char** argv) {
   std::filesystem::path pgnFolder;
+  int restartEvery = 0;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
     if (argument == "--pgn-dir" && i + 1 < argc) {
       pgnFolder = argv[++i];
+    } else if (argument == "--restart-every" && i + 1 < argc && std::atoi(argv[i + 1]) > 0) {
+      restartEvery = std::atoi(argv[++i]);
     } else {
-      std::cerr << "usage: chess-selfplay [--pgn-dir DIR] < games\n";
+      std::cerr << "usage: chess-selfplay [--pgn-dir DIR] [--restart-every N] < games\n";
       return 2;
     }
   }
@@ -244,7 +275,7 @@ int main(int argc, char** argv) {
       std::cerr << "not a game line: " << line << '\n';
       return 2;
     }
-    Play(*game, pgnFolder);
+    Play(*game, pgnFolder, restartEvery);
   }
   return 0;
 }

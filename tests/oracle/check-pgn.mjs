@@ -7,12 +7,14 @@
 //     result tokens;
 //   - a 1,000-ply game;
 //   - games of the engine against itself from random openings after the
-//     initial position, finished and unfinished.
+//     initial position, finished and unfinished;
+//   - the scripted games, the long one and four of the engine's again,
+//     continued after a restart every five plies (Continue's replay).
 //
 //   node check-pgn.mjs <chess-selfplay> [games from the start, default 12]
 //
 // Exits 77 (skipped) when pgn-extract is not installed.
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { Chess } from 'chess.js';
@@ -111,44 +113,69 @@ for (let i = 0; i < count; i += 1) {
   games.push({ name: `start-${i + 1}`, depth: 3, maxPlies: i % 4 === 3 ? 40 : 300, fen: INITIAL, moves });
 }
 
+// Every game checked again as continued after the program was closed every
+// five plies (the engine replaced by one replaying the stored start and moves,
+// as Continue does); the scripted games' texts must not change by it.
+const RESTART_EVERY = 5;
+const continued = games.slice(0, SCRIPTED.length + 1).concat(games.slice(SCRIPTED.length + 1, SCRIPTED.length + 5));
+
 const folder = mkdtempSync(join(tmpdir(), 'pocket-pgn-'));
 const failures = [];
-try {
-  const results = await playInOneProcess(program, games, { pgnDir: folder });
+
+function checkResults(results, label) {
   let clean = 0;
   let unfinished = 0;
+  const texts = [];
   for (const [i, r] of results.entries()) {
     if (typeof r === 'string') {
-      failures.push(r);
+      failures.push(`${label}: ${r}`);
+      texts.push(null);
       continue;
     }
     const read = checkPgnFile(pgnExtract, r);
+    const text = readFileSync(r.pgn.file, 'utf8');
+    texts.push(text);
     if (typeof read === 'string') {
-      failures.push(read);
+      failures.push(`${label}: ${read}`);
       continue;
     }
     if (r.finished) clean += 1;
     else unfinished += 1;
-    const text = readFileSync(r.pgn.file, 'utf8');
     const scripted = SCRIPTED[i];
     if (scripted) {
-      if (read.token !== scripted.token) failures.push(`${r.game.name}: result token ${read.token}, not ${scripted.token}`);
-      for (const t of scripted.texts) if (!text.includes(t)) failures.push(`${r.game.name}: the text has no "${t}"`);
+      if (read.token !== scripted.token) failures.push(`${label} ${r.game.name}: result token ${read.token}, not ${scripted.token}`);
+      for (const t of scripted.texts) if (!text.includes(t)) failures.push(`${label} ${r.game.name}: the text has no "${t}"`);
     }
     if (r.game.name === 'thousand-plies') {
       const numbers = text.match(/(?:^|\s)(\d+)\. /g) ?? [];
       if (r.plies !== 1000 || numbers.length !== 500 || !/ 500\. \S+ \S+ ( 1\/2-1\/2)?$/.test(text)) {
-        failures.push(`thousand-plies: ${r.plies} plies and ${numbers.length} move numbers in the text`);
+        failures.push(`${label} thousand-plies: ${r.plies} plies and ${numbers.length} move numbers in the text`);
       }
-      console.log(`1,000-ply game: ${text.length} bytes of game text made in ${r.pgn.micros} µs`);
+      console.log(`${label}: 1,000-ply game: ${text.length} bytes of game text made in ${r.pgn.micros} µs`);
     }
-    if (!r.finished && read.token) failures.push(`${r.game.name}: an unfinished game with the result ${read.token}`);
-    console.log(`ok   ${r.game.name}: ${r.plies} plies, ${r.reason}, ${read.token ?? 'no result token'}`);
+    if (!r.finished && read.token) failures.push(`${label} ${r.game.name}: an unfinished game with the result ${read.token}`);
+    console.log(`ok   ${label} ${r.game.name}: ${r.plies} plies, ${r.reason}, ${read.token ?? 'no result token'}`);
   }
   console.log(
-    `pgn-extract read ${clean + unfinished} game texts: ${clean} finished without an error or warning, ` +
+    `${label}: pgn-extract read ${clean + unfinished} game texts: ${clean} finished without an error or warning, ` +
       `${unfinished} unfinished with only "Missing result."`,
   );
+  return texts;
+}
+
+try {
+  const whole = checkResults(await playInOneProcess(program, games, { pgnDir: folder }), 'played');
+  const restartFolder = join(folder, 'continued');
+  mkdirSync(restartFolder);
+  const again = checkResults(
+    await playInOneProcess(program, continued, { pgnDir: restartFolder, restartEvery: RESTART_EVERY }),
+    `continued every ${RESTART_EVERY} plies`,
+  );
+  for (let i = 0; i <= SCRIPTED.length; i += 1) {
+    if (whole[i] !== null && again[i] !== null && whole[i] !== again[i]) {
+      failures.push(`${games[i].name}: the continued game's text differs from the game played through`);
+    }
+  }
 } finally {
   rmSync(folder, { recursive: true, force: true });
 }

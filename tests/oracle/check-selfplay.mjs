@@ -72,11 +72,7 @@ const reasons = {};
 for (const r of played) reasons[r.reason] = (reasons[r.reason] ?? 0) + 1;
 console.log(`\n${played.length} games at depth ${depth} in ${processes} process(es), ${seconds} s: ${plies} moves checked`);
 console.log(`  ends: ${Object.entries(reasons).map(([k, v]) => `${k} ${v}`).join(', ')}`);
-const unmarked = played.reduce((n, r) => n + r.unmarkedDrawingChecks, 0);
-console.log(
-  `  move texts: ${exact} as chess.js writes them, ${others.length} naming a square more, ` +
-    `${unmarked} drawing check(s) without "+"`,
-);
+console.log(`  move texts: ${exact} as chess.js writes them, ${others.length} naming a square more`);
 for (const o of others.slice(0, 3)) console.log(`    e.g. ${o}`);
 
 perProcess.forEach((results, p) => {

@@ -120,13 +120,11 @@ function insufficientClaimHolds(chess) {
 // Checks one game's lines; returns a failure text, or the game's figures.
 export function checkGame(game, lines) {
   const chess = new Chess(game.fen);
-  const result = { game, plies: 0, exactTexts: 0, otherTexts: [], unmarkedDrawingChecks: 0, reason: null, pgn: null, memory: null };
+  const result = { game, plies: 0, exactTexts: 0, otherTexts: [], reason: null, pgn: null, memory: null };
   let clockExact = Number(fields(game.fen)[4]) === 0;
-  let unmarkedCheck = null;
   const where = () => `${game.name} (${game.title ?? game.fen}), ply ${result.plies}`;
   for (const line of lines) {
     const [kind, ...rest] = line.split(' ');
-    if (unmarkedCheck && kind !== 'end') return unmarkedCheck;
     if (kind === 'move') {
       result.plies += 1;
       const [move, text, ...fenFields] = rest;
@@ -158,23 +156,13 @@ export function checkGame(game, lines) {
       if (!read || coordinate(read) !== coordinate(made)) return `${where()}: ${text} does not name ${move} (${made.san}) in ${before}`;
       const mark = chess.isCheckmate() ? '#' : chess.isCheck() ? '+' : '';
       const written = text.match(/[+#]$/)?.[0] ?? '';
-      if (written === '' && mark === '+' && game.depth > 0) {
-        // The computer's move that draws the game by the engine's rules gets
-        // no check mark; any other move must have it.
-        unmarkedCheck = `${where()}: ${text} should end in "+" (${made.san})`;
-        continue;
-      }
+      // Every check is marked, also one that draws the game.
       if (written !== mark) return `${where()}: ${text} should end in "${mark}" (${made.san})`;
       if (text !== made.san) result.otherTexts.push(`${text} for ${made.san} in ${before}`);
       else result.exactTexts += 1;
     } else if (kind === 'end') {
       const reason = rest[0];
       result.reason = reason;
-      if (unmarkedCheck) {
-        if (!['repetition', 'fifty-moves', 'insufficient-material'].includes(reason)) return unmarkedCheck;
-        result.unmarkedDrawingChecks = 1;
-        unmarkedCheck = null;
-      }
       const claims = {
         checkmate: () => chess.isCheckmate(),
         stalemate: () => chess.isStalemate(),
@@ -206,9 +194,10 @@ const gameLine = (g) => [g.name, g.depth, g.maxPlies, g.fen, g.moves.join(' ')].
 
 // Plays the games in one chess-selfplay process, in order, and checks each
 // as it ends. onGame sees each result (or failure text) at once.
-export function playInOneProcess(program, games, { pgnDir, onGame = () => {} } = {}) {
+export function playInOneProcess(program, games, { pgnDir, restartEvery, onGame = () => {} } = {}) {
   return new Promise((resolve, reject) => {
-    const child = spawn(program, pgnDir ? ['--pgn-dir', pgnDir] : [], { stdio: ['pipe', 'pipe', 'pipe'] });
+    const args = [...(pgnDir ? ['--pgn-dir', pgnDir] : []), ...(restartEvery ? ['--restart-every', String(restartEvery)] : [])];
+    const child = spawn(program, args, { stdio: ['pipe', 'pipe', 'pipe'] });
     let err = '';
     child.stderr.on('data', (d) => { err += d; });
     child.on('error', reject);
