@@ -77,7 +77,7 @@ void BuildMainMenu(Scene& scene, const ChessLinks& links) {
   scene.createObject("ExtrasLink").addComponent<OpenExtras>();
   button("ExtrasButton", {0.15f, 0.84f, 0.7f, 0.08f}, {0.3f, 0.865f, 0.4f, 0.1f}, "Extras", "ExtrasLink", "OpenExtras");
   // A damaged file met at start is told here first: the Continue button is missing.
-  AddStoreNotice(scene, layout, {0.03f, 0.93f, 0.94f, 0.065f}, {0.05f, 0.005f, 0.9f, 0.07f});
+  AddStoreNotice(scene, layout, {0.03f, 0.005f, 0.94f, 0.075f}, {0.05f, 0.005f, 0.9f, 0.07f});
   menu.LoadingImage = &LoadingPicture(scene);  // last: drawn over everything
 }
 

@@ -27,7 +27,7 @@ StoreNotice& AddStoreNotice(Scene& scene, ScreenLayout& layout, Rect tall, Rect 
   auto button = ui::Button(scene, "StoreNoticeButton", tall, "", "StoreNotice", "CloseNotice");
   button.button->color = Color::rgb(0x7a2e2e);
   button.button->pressedColor = Color::rgb(0x5c2222);
-  button.label->fontSize = 20;
+  button.label->fontSize = 24;
   layout.add(button, tall, wide);
   notice.Panel = &button.button->gameObject();
   notice.Text = button.label;
