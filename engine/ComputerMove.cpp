@@ -23,6 +23,23 @@ void Engine::SetOpponentLevel(int level, std::uint64_t seed) {
   else opponent_.reset();
 }
 
+std::optional<MoveContent> Engine::BookMove(const Board& position) const {
+  MoveContent move;
+  if (BookMayBeUsed(position) &&
+      (FindPlayBookMove(move, position, OpeningBook) || FindPlayBookMove(move, position, CurrentGameBook)))
+    return move;
+  return std::nullopt;
+}
+
+MoveContent Engine::ChooseComputerMove(Board& position) {
+  if (const auto book = BookMove(position)) return *book;
+  if (opponent_)
+    return opponent_->ChooseMove(*context_, position, NodesSearched, NodesQuiessence, pvLine, PlyDepthReached,
+                                 RootMovesSearched, CurrentGameBook);
+  return Search::IterativeSearch(*context_, position, PlyDepthSearched.load(), NodesSearched, NodesQuiessence, pvLine,
+                                 PlyDepthReached, RootMovesSearched, CurrentGameBook);
+}
+
 void Engine::AiPonderMove() {
   ThinkingScope thinking(Thinking);
   std::optional<Board> searchBoard;
@@ -39,15 +56,7 @@ void Engine::AiPonderMove() {
     Regenerate(*searchBoard);
   }
 
-  MoveContent move;
-  const bool fromBook = BookMayBeUsed(*searchBoard) && (FindPlayBookMove(move, *searchBoard, OpeningBook) ||
-                                                        FindPlayBookMove(move, *searchBoard, CurrentGameBook));
-  if (!fromBook && opponent_)
-    move = opponent_->ChooseMove(*context_, *searchBoard, NodesSearched, NodesQuiessence, pvLine, PlyDepthReached,
-                                 RootMovesSearched, CurrentGameBook);
-  else if (!fromBook)
-    move = Search::IterativeSearch(*context_, *searchBoard, PlyDepthSearched.load(), NodesSearched, NodesQuiessence,
-                                   pvLine, PlyDepthReached, RootMovesSearched, CurrentGameBook);
+  const MoveContent move = ChooseComputerMove(*searchBoard);
 
   std::lock_guard lock(BoardMutex);
   PreviousChessBoard.emplace(ChessBoard);

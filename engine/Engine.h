@@ -138,6 +138,14 @@ class Engine {
   void Undo();
   // The computer's move on the worker thread. Blocks for the whole search.
   void AiPonderMove();
+  // The move the computer would play in position (the main board's position
+  // or a copy of it, with its moves generated and a legal move), without
+  // playing it: the book's or the game record's while no draw rule is near,
+  // else the opponent level's choice, else searched PlyDepthSearched deep.
+  // Adds to the node counters; uses the engine's search context.
+  MoveContent ChooseComputerMove(Board& position);
+  // The book's or the game record's move for position while no draw rule is near.
+  std::optional<MoveContent> BookMove(const Board& position) const;
 
   // The ladder: from now on the computer's searched moves are those of level
   // 1 .. Opponent::LevelCount, its weaker choices drawn from seed; 0 (or any

@@ -54,11 +54,7 @@ step "ThreadSanitizer: the threaded tests"
 cmake -S . -B build-test-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOCKET_SANITIZE=thread \
   -DPOCKET_BUILD_BENCH=OFF >/dev/null
 cmake --build build-test-tsan --target engine_tests app_tests frontend_tests
-# The infinite-search test waits at most ten seconds for a depth-5 search, which
-# ThreadSanitizer slows beyond that on two cores; its thread is exercised by the
-# session's other searches.
-ctest --test-dir build-test-tsan --output-on-failure --timeout 900 -j "$jobs" -L 'frontend|app' \
-  -E '^UciSession\.InfiniteSearchAnswersOnStopAndReadyIsAnsweredAtOnce$'
+ctest --test-dir build-test-tsan --output-on-failure --timeout 900 -j "$jobs" -L 'frontend|app'
 ctest --test-dir build-test-tsan --output-on-failure --timeout 900 -j "$jobs" \
   -R '^(ComputerMoveThread|IterativeSearch)\.'
 

@@ -18,8 +18,6 @@ namespace {
 
 // Deeper counts would keep a client waiting for hours; the engine has no stop point.
 constexpr int kMaxPerftDepth = 7;
-// The killer table has 20 columns, and depth 0 would wrap below zero.
-constexpr int kMinDepth = 1, kMaxDepth = 7;
 
 std::vector<std::string> Words(const std::string& text) {
   std::istringstream stream(text);
@@ -56,29 +54,6 @@ bool PlayMove(Engine& engine, const std::string& text) {
   return engine.MovePiece(move->Src, move->Dst);
 }
 
-// The search's line, given in its plain algebraic text, as coordinate moves
-// replayed from the position it was searched in.
-std::string CoordinateLine(Board position, const std::string& line) {
-  Engine::Regenerate(position);  // a board's copy has no valid moves yet
-  std::string coordinates;
-  for (std::string step : Words(line)) {
-    while (!step.empty() && (step.back() == '+' || step.back() == '#')) step.pop_back();
-    std::optional<Board> next;
-    for (const CoordinateMove& move : LegalMoves(position)) {
-      std::optional<Board> after = PlayLegalMove(position, move);
-      if (after && after->LastMove && after->LastMove->ToString() == step) {
-        if (!coordinates.empty()) coordinates += ' ';
-        coordinates += ToCoordinate(move);
-        next = std::move(after);
-        break;
-      }
-    }
-    if (!next) break;
-    position = std::move(*next);
-  }
-  return coordinates;
-}
-
 // The ladder's options, with the table's range of ratings.
 std::string LadderOptions() {
   const auto& levels = Opponent::Levels();
@@ -107,12 +82,23 @@ bool UciSession::Searching() const {
   return searching_;
 }
 
-void UciSession::ReleaseAnswer() {
+void UciSession::Stop() {
   {
     std::lock_guard lock(searchMutex_);
+    if (!searching_) return;
     stopRequested_ = true;
+    engine_->Context().stop = true;
   }
   searchChanged_.notify_all();
+}
+
+void UciSession::ReleaseAnswer() {
+  bool unbounded;
+  {
+    std::lock_guard lock(searchMutex_);
+    unbounded = searching_ && (limits_.infinite || pondering_);
+  }
+  if (unbounded) Stop();
 }
 
 void UciSession::WaitForSearch() {
@@ -122,6 +108,7 @@ void UciSession::WaitForSearch() {
 
 void UciSession::JoinSearch() {
   if (worker_.joinable()) worker_.join();
+  if (watcher_.joinable()) watcher_.join();
 }
 
 bool UciSession::HandleLine(const std::string& line) {
@@ -135,7 +122,11 @@ bool UciSession::HandleLine(const std::string& line) {
     return true;
   }
   if (command == "stop") {
-    ReleaseAnswer();
+    Stop();
+    return true;
+  }
+  if (command == "ponderhit") {
+    PonderHit();
     return true;
   }
   if (command == "quit") return false;
@@ -150,8 +141,8 @@ bool UciSession::HandleLine(const std::string& line) {
   static const char* const changesTheEngine[] = {"ucinewgame", "position", "go", "setoption", "d", "eval"};
   if (std::find(std::begin(changesTheEngine), std::end(changesTheEngine), command) == std::end(changesTheEngine))
     return true;  // unknown lines are ignored
-  // An infinite search answers first: waiting for its stop here would hang a
-  // client that forgot to send one.
+  // An infinite or ponder search answers first: waiting for its stop here
+  // would hang a client that forgot to send one.
   WaitForSearch();
 
   if (command == "ucinewgame") {
@@ -192,7 +183,7 @@ void UciSession::SetOption(const std::vector<std::string>& words) {
     if (ownBook_) engine_->LoadOpeningBook();
     else engine_->OpeningBook.clear();
   } else if (name[1] == "Depth") {
-    if (const auto depth = Number(value[1])) depth_ = std::clamp(*depth, kMinDepth, kMaxDepth);
+    if (const auto depth = Number(value[1])) depth_ = std::clamp(*depth, MinDepth, MaxDepth);
   } else if (name[1] == "UCI_LimitStrength") {
     if (value[1] == "true") limitStrength_ = true;
     else if (value[1] == "false") limitStrength_ = false;
@@ -275,76 +266,24 @@ void UciSession::Go(const std::vector<std::string>& words) {
     if (depth && *depth >= 1) Perft(std::min(*depth, kMaxPerftDepth));
     return;
   }
-  int depth = depth_;
-  bool infinite = false;
-  for (std::size_t i = 1; i < words.size(); ++i) {
-    if (words[i] == "infinite") infinite = true;
-    if (words[i] == "depth" && i + 1 < words.size())
-      if (const auto n = Number(words[i + 1])) depth = std::clamp(*n, kMinDepth, kMaxDepth);
-  }
+  const GoLimits limits = GoLimits::Parse(words);
   if (const OpponentLevel* level = engine_->GetOpponentLevel())
     Write("info string level " + std::to_string(level->Number) + " " + level->Name + " " +
           std::to_string(level->Rating) + "\n");
   {
     std::lock_guard lock(searchMutex_);
+    limits_ = limits;
     searching_ = true;
     stopRequested_ = false;
+    finished_ = false;
+    pondering_ = limits.ponder;
+    softDeadline_.reset();
+    hardDeadline_.reset();
+    engine_->Context().stop = false;
+    if (!pondering_) StartClock(std::chrono::steady_clock::now());
   }
-  worker_ = std::thread([this, depth, infinite] { Search(depth, infinite); });
-}
-
-void UciSession::Search(int depth, bool infinite) {
-  Engine& engine = *engine_;
-  Board before = Regenerated(engine.ChessBoard);
-  const std::vector<CoordinateMove> legal = LegalMoves(before);
-  std::string answer = "bestmove (none)\n";
-
-  if (!legal.empty()) {
-    engine.PlyDepthSearched = static_cast<std::uint8_t>(depth);
-    const std::int32_t quiescenceBefore = engine.NodesQuiessence;
-    const auto start = std::chrono::steady_clock::now();
-    const std::size_t played = engine.MoveHistory.size();
-    engine.AiPonderMove();
-    if (engine.MoveHistory.size() == played) {
-      // A draw rule holds and the engine declines; clients adjudicate draws
-      // themselves, so answer with a searched move, played like the client's.
-      Board root(engine.ChessBoard);
-      Engine::Regenerate(root);
-      engine.NodesSearched = 0;
-      const MoveContent move = Search::IterativeSearch(
-          engine.Context(), root, static_cast<std::uint8_t>(depth), engine.NodesSearched, engine.NodesQuiessence,
-          engine.pvLine, engine.PlyDepthReached, engine.RootMovesSearched, engine.CurrentGameBook);
-      engine.PromoteToPieceType = ChessPieceType::Queen;
-      engine.MovePiece(move.MovingPiecePrimary.SrcPosition, move.MovingPiecePrimary.DstPosition);
-    }
-    const auto elapsed =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
-    const MoveContent& move = engine.MoveHistory.back();
-    const std::uint8_t src = move.MovingPiecePrimary.SrcPosition, dst = move.MovingPiecePrimary.DstPosition;
-    const CoordinateMove best{src, dst, IsPromotion(before, src, dst) ? ChessPieceType::Queen : ChessPieceType::None};
-    moves_.push_back(ToCoordinate(best));
-
-    std::string info;
-    if (legal.size() == 1) {
-      info = "info string forced move\n";
-    } else if (engine.NodesSearched == 0) {
-      info = "info string book move\n";
-    } else {
-      const long long nodes = static_cast<long long>(engine.NodesSearched) +
-                              static_cast<std::uint32_t>(engine.NodesQuiessence - quiescenceBefore);
-      info = "info depth " + std::to_string(depth) + " seldepth " + std::to_string(engine.PlyDepthReached) +
-             " nodes " + std::to_string(nodes) + " time " + std::to_string(elapsed) + " nps " +
-             std::to_string(nodes * 1000 / std::max<long long>(elapsed, 1)) + " pv " +
-             CoordinateLine(before, engine.pvLine) + "\n";
-    }
-    Write(info);
-    answer = "bestmove " + ToCoordinate(best) + "\n";
-  }
-
-  std::unique_lock lock(searchMutex_);
-  if (infinite) searchChanged_.wait(lock, [this] { return stopRequested_; });
-  Write(answer);
-  searching_ = false;
+  worker_ = std::thread([this, limits] { Search(limits); });
+  watcher_ = std::thread([this] { Watch(); });
 }
 
 void UciSession::Perft(int depth) {

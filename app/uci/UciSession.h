@@ -1,23 +1,28 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "Engine.h"
+#include "GoLimits.h"
 
 // The engine's side of the UCI protocol, one command line at a time. Lines it
 // does not know are ignored, and nothing a client sends may crash it.
 //
-// `go` searches on a worker thread, so that input keeps being read: `isready`
-// is answered at once, `stop` releases an infinite search's answer, and
-// commands that change the engine first wait for the search to end. Output
-// lines of both threads go to `out` whole, under a lock.
+// `go` searches a copy of the position on a worker thread, so that input keeps
+// being read: `isready` is answered at once, `stop` ends the search within
+// milliseconds, `ponderhit` starts the clock of a ponder search, and commands
+// that change the engine first wait for the search to end (ending an infinite
+// or ponder search). A clock thread stops a search whose time is up. Output
+// lines of all threads go to `out` whole, under a lock.
 class UciSession {
  public:
   explicit UciSession(std::ostream& out);
@@ -33,6 +38,9 @@ class UciSession {
   void WaitForSearch();
 
  private:
+  // The killer table has 20 columns, and depth 0 would wrap below zero.
+  static constexpr int MinDepth = 1, MaxDepth = 7;
+
   void Write(const std::string& lines);
   void NewGame();
   void SetPosition(const std::string& arguments);
@@ -41,9 +49,18 @@ class UciSession {
   void Perft(int depth);
   void Display();
   void Eval();
-  void Search(int depth, bool infinite);
+  // The worker: answers the position engine_ held when `go` came.
+  void Search(const GoLimits& limits);
+  // The clock: stops the search once its hard deadline passes.
+  void Watch();
   void JoinSearch();
-  void ReleaseAnswer();  // lets an infinite search answer once it has ended
+  void Stop();           // ends the search at once, with the best move so far
+  void ReleaseAnswer();  // ends an infinite or ponder search; a bounded one runs on
+  void PonderHit();
+  void StartClock(std::chrono::steady_clock::time_point from);  // under searchMutex_
+  bool SoftTimeUp() const;
+  // Blocks while an infinite or ponder search has nothing more to do.
+  void WaitWhileUnbounded();
 
   std::ostream& out_;
   std::mutex outMutex_;
@@ -62,8 +79,14 @@ class UciSession {
   void ApplyLevel();
 
   std::thread worker_;
+  std::thread watcher_;
   mutable std::mutex searchMutex_;
   std::condition_variable searchChanged_;
+  // Under searchMutex_: the running search's state.
+  GoLimits limits_;
   bool searching_ = false;
   bool stopRequested_ = false;
+  bool pondering_ = false;   // a ponder search before its ponderhit
+  bool finished_ = true;     // the worker has its answer: the clock may end
+  std::optional<std::chrono::steady_clock::time_point> softDeadline_, hardDeadline_;
 };

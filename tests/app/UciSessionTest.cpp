@@ -6,6 +6,7 @@
 #include "LegalMoves.h"
 #include "MoveArrays.h"
 #include "Opponent.h"
+#include "UciClient.h"
 #include "UciSession.h"
 
 #include <chrono>
@@ -184,18 +185,16 @@ TEST(UciSession, SearchedLineIsGivenInCoordinates) {
 }
 
 TEST(UciSession, InfiniteSearchAnswersOnStopAndReadyIsAnsweredAtOnce) {
-  Client client;
-  client.session.HandleLine("position fen r2q1rk1/pp1b1ppp/2n1pn2/3p4/3P4/2PBPN2/P4PPP/R1BQ1RK1 w - - 0 11");
-  client.session.HandleLine("go infinite");
-  client.session.HandleLine("isready");
-  // Wait for the search itself to end: the answer is still held.
-  for (int i = 0; i < 2000 && client.out.str().find("info depth") == std::string::npos; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  ASSERT_NE(client.out.str().find("readyok"), std::string::npos);
-  EXPECT_EQ(client.out.str().find("bestmove"), std::string::npos) << "held until stop";
-  client.session.HandleLine("stop");
-  for (int i = 0; i < 2000 && client.session.Searching(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  EXPECT_NE(client.out.str().find("bestmove "), std::string::npos);
+  LiveClient client;
+  client.Send("position fen r2q1rk1/pp1b1ppp/2n1pn2/3p4/3P4/2PBPN2/P4PPP/R1BQ1RK1 w - - 0 11");
+  client.Send("go infinite");
+  client.Send("isready");
+  ASSERT_NE(client.WaitFor("info depth"), "");
+  ASSERT_NE(client.WaitFor("readyok"), "");
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(client.WaitFor("bestmove", std::chrono::milliseconds(0)), "") << "held until stop";
+  client.Send("stop");
+  EXPECT_NE(client.WaitFor("bestmove "), "");
 }
 
 TEST(UciSession, PositionThatExtendsTheGamePlaysOnlyTheNewMoves) {
@@ -215,7 +214,7 @@ TEST(UciSession, NewGameGivesTheSameAnswerAgain) {
   const std::string first = client.Send(std::string("ucinewgame\n") + position + "go depth 3\n");
   client.Send("position fen 4k3/8/8/8/8/8/8/R3K3 w - - 0 1\ngo depth 3\n");  // fills the tables differently
   const std::string second = client.Send(std::string("ucinewgame\n") + position + "go depth 3\n");
-  const auto nodes = [](const std::string& a) { return a.substr(a.find(" nodes "), a.find(" time ") - a.find(" nodes ")); };
+  const auto nodes = [](const std::string& a) { return a.substr(a.find(" nodes "), a.find(" nps ") - a.find(" nodes ")); };
   EXPECT_EQ(BestMove(first), BestMove(second));
   EXPECT_EQ(nodes(first), nodes(second));
 }

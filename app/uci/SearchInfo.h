@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "Board.h"
+#include "LegalMoves.h"
+#include "Search.h"
+
+// What the client is told about a search: the line in coordinates and the
+// score as UCI gives it.
+
+// The line from position as coordinate moves, as far as each move is legal
+// where it is played (a pawn reaching the last rank becomes a queen); empty
+// when its first move is not.
+std::vector<CoordinateMove> LegalLine(const Board& position, const Search::PrincipalVariation& line);
+
+// "cp 31" or "mate 3" / "mate -2" for a value of the root's side to move. A
+// mate's distance comes from the line when it ends in that mate, else from
+// the depth the mate was found with.
+std::string ScoreText(std::int32_t value, const Board& position, const std::vector<CoordinateMove>& line,
+                      int depth);
+
+std::string LineText(const std::vector<CoordinateMove>& line);

@@ -1,0 +1,265 @@
+// The search as a chess GUI drives it: time bounds, node bounds, stop,
+// infinite and ponder searches, and the info lines a GUI reads.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <sstream>
+#include <thread>
+
+#include "FenCounters.h"
+#include "LegalMoves.h"
+#include "MoveArrays.h"
+#include "UciClient.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kMiddlegame = "r2q1rk1/pp1b1ppp/2n1pn2/3p4/3P4/2PBPN2/P4PPP/R1BQ1RK1 w - - 0 11";
+
+std::vector<std::string> Words(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> words;
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+// The value after `key` in an info line, or "".
+std::string Field(const std::string& line, const std::string& key) {
+  const std::vector<std::string> words = Words(line);
+  for (std::size_t i = 0; i + 1 < words.size(); ++i)
+    if (words[i] == key) return words[i + 1];
+  return "";
+}
+
+std::vector<std::string> Pv(const std::string& line) {
+  const auto at = line.find(" pv ");
+  return at == std::string::npos ? std::vector<std::string>{} : Words(line.substr(at + 4));
+}
+
+std::vector<std::string> InfoLines(const std::vector<std::string>& lines) {
+  std::vector<std::string> infos;
+  for (const std::string& line : lines)
+    if (line.rfind("info depth ", 0) == 0) infos.push_back(line);
+  return infos;
+}
+
+std::string BestMove(const std::vector<std::string>& lines) {
+  for (auto it = lines.rbegin(); it != lines.rend(); ++it)
+    if (it->rfind("bestmove ", 0) == 0) return it->substr(9, it->find(' ', 9) - 9);
+  return "";
+}
+
+// Whether the moves can be played one after another from the position.
+bool ReplaysLegally(const std::string& fen, const std::vector<std::string>& moves) {
+  PieceMoves::InitiateChessPieceMotion();
+  Board board(EngineFenFromStandard(fen));
+  PieceValidMoves::GenerateValidMoves(board);
+  for (const std::string& text : moves) {
+    bool played = false;
+    for (const CoordinateMove& move : LegalMoves(board)) {
+      if (ToCoordinate(move) != text) continue;
+      std::optional<Board> after = PlayLegalMove(board, move);
+      if (!after) return false;
+      board = std::move(*after);
+      played = true;
+      break;
+    }
+    if (!played) return false;
+  }
+  return true;
+}
+
+// Sends `go`, waits for its answer; the milliseconds it took.
+long long Timed(LiveClient& client, const std::string& go) {
+  client.Clear();
+  const auto start = Clock::now();
+  client.Send(go);
+  const std::string answer = client.WaitFor("bestmove ");
+  EXPECT_FALSE(answer.empty()) << go;
+  return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+}
+
+TEST(UciSearch, MoveTimeIsAnsweredInTime) {
+  LiveClient client;
+  client.Send("setoption name Depth value 7");  // more than 200 ms would give
+  client.Send(std::string("position fen ") + kMiddlegame);
+  const long long ms = Timed(client, "go movetime 200");
+  EXPECT_LE(ms, 200 + 50);
+  EXPECT_GE(ms, 100) << "the time is used";
+  EXPECT_TRUE(ReplaysLegally(kMiddlegame, {BestMove(client.Lines())}));
+}
+
+// A sanitizer's build runs every step of the engine several times slower, as
+// a slower machine would: it gets a clock as many times longer.
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+constexpr long long kOneSecond = 10000;
+#else
+constexpr long long kOneSecond = 1000;
+#endif
+
+TEST(UciSearch, AOneSecondClockLastsFortyMoves) {
+  LiveClient client;
+  client.Send("setoption name Depth value 7");
+  client.Send("setoption name OwnBook value false");
+  long long clock[2] = {kOneSecond, kOneSecond};
+  std::string moves;
+  for (int ply = 0; ply < 80; ++ply) {
+    client.Send("position startpos" + (moves.empty() ? "" : " moves" + moves));
+    const int side = ply % 2;
+    const long long ms = Timed(client, "go wtime " + std::to_string(clock[0]) + " btime " +
+                                           std::to_string(clock[1]));
+    ASSERT_LT(ms, clock[side]) << "ply " << ply << " overran the clock";
+    clock[side] -= ms;
+    const std::string move = BestMove(client.Lines());
+    if (move == "(none)") break;
+    moves += " " + move;
+  }
+  EXPECT_GT(clock[0], 0);
+  EXPECT_GT(clock[1], 0);
+}
+
+TEST(UciSearch, NodeBoundEndsAfterTheDepthThatPassesIt) {
+  LiveClient client;
+  client.Send(std::string("position fen ") + kMiddlegame);
+  Timed(client, "go nodes 1000");
+  const std::vector<std::string> infos = InfoLines(client.Lines());
+  ASSERT_FALSE(infos.empty());
+  EXPECT_GE(std::stoll(Field(infos.back(), "nodes")), 1000) << "deepened while below the bound";
+  if (infos.size() > 1) {
+    EXPECT_LT(std::stoll(Field(infos[infos.size() - 2], "nodes")), 1000) << "no depth begun past it";
+  }
+  EXPECT_LT(std::stoi(Field(infos.back(), "depth")), 5) << "the Depth option was not reached";
+}
+
+TEST(UciSearch, EveryInfoHasAScoreAndTheLastLineStartsWithTheBestMoveAndIsLegal) {
+  struct Case {
+    const char* fen;
+    const char* go;
+  };
+  const Case cases[] = {
+      // A line that once began with another move than the one played.
+      {"r1b1kb1r/pppp1ppp/5q2/4n3/3KP3/2N3PN/PPP4P/R1BQ1B1R b kq - 0 1", "go depth 5"},
+      {kMiddlegame, "go depth 4"},
+      {kMiddlegame, "go movetime 150"},
+      {"r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1", "go wtime 3000 btime 3000"},
+      {"6k1/5ppp/8/8/8/8/1R6/R5K1 w - - 0 1", "go depth 3"},       // mate in one
+      {"7k/8/5K2/8/8/8/8/6R1 w - - 0 1", "go movetime 300"},       // mate in two
+      {"k7/7p/1K6/8/8/8/8/2Q5 b - - 0 1", "go depth 5"},           // mated in two
+      {"8/P6k/8/8/8/8/6K1/8 w - - 0 1", "go depth 3"},             // a promotion
+  };
+  for (const Case& c : cases) {
+    LiveClient client;
+    client.Send(std::string("position fen ") + c.fen);
+    Timed(client, c.go);
+    const std::vector<std::string> lines = client.Lines();
+    const std::vector<std::string> infos = InfoLines(lines);
+    ASSERT_FALSE(infos.empty()) << c.fen;
+    for (const std::string& info : infos) {
+      const std::string score = Field(info, "score");
+      EXPECT_TRUE(score == "cp" || score == "mate") << info;
+      EXPECT_FALSE(Field(info, score).empty()) << info;
+      for (const char* key : {"seldepth", "nodes", "nps", "time", "hashfull"}) EXPECT_NE(Field(info, key), "") << info;
+      EXPECT_TRUE(ReplaysLegally(c.fen, Pv(info))) << c.fen << ": " << info;
+    }
+    const std::vector<std::string> pv = Pv(infos.back());
+    ASSERT_FALSE(pv.empty()) << infos.back();
+    EXPECT_EQ(pv.front(), BestMove(lines)) << c.fen;
+  }
+}
+
+TEST(UciSearch, MatesAreScoredInMovesFromTheSideToMove) {
+  // The first mate the search finds is played, not always the shortest: the
+  // score counts the moves of the line given with it.
+  struct Case {
+    const char* fen;
+    const char* go;
+    const char* score;
+  };
+  const Case cases[] = {
+      {"6k1/5ppp/8/8/8/8/1R6/R5K1 w - - 0 1", "go depth 4", "mate 1"},
+      {"7k/8/5K2/8/8/8/8/6R1 w - - 0 1", "go depth 4", "mate 2"},
+      {"k7/7p/1K6/8/8/8/8/2Q5 b - - 0 1", "go depth 5", "mate -2"},
+  };
+  for (const Case& c : cases) {
+    LiveClient client;
+    client.Send(std::string("position fen ") + c.fen);
+    Timed(client, c.go);
+    const std::string last = InfoLines(client.Lines()).back();
+    EXPECT_EQ(last.substr(last.find(" score ") + 7, std::string(c.score).size()), c.score) << last;
+  }
+}
+
+TEST(UciSearch, GoTwiceAnswersForTheSameSideAndLeavesThePosition) {
+  LiveClient client;
+  client.Send(std::string("position fen ") + kMiddlegame);
+  client.Send("d");
+  const std::vector<std::string> before = client.Lines();
+  for (int i = 0; i < 2; ++i) {
+    Timed(client, "go depth 3");
+    EXPECT_TRUE(ReplaysLegally(kMiddlegame, {BestMove(client.Lines())})) << "answer " << i + 1;
+  }
+  client.Clear();
+  client.Send("d");
+  EXPECT_EQ(client.Lines(), before) << "the board stays as the position left it";
+}
+
+TEST(UciSearch, StopEndsADepthSevenSearchAtOnce) {
+  LiveClient client;
+  client.Send(std::string("position fen ") + kMiddlegame);
+  client.Send("go depth 7");
+  std::this_thread::sleep_for(150ms);
+  ASSERT_TRUE(client.Session().Searching()) << "depth 7 takes longer";
+  const long long ms = Timed(client, "stop");
+  EXPECT_LE(ms, 50);
+  const std::vector<std::string> lines = client.Lines();
+  EXPECT_TRUE(ReplaysLegally(kMiddlegame, {BestMove(lines)}));
+  const std::vector<std::string> infos = InfoLines(lines);
+  ASSERT_FALSE(infos.empty());
+  EXPECT_EQ(Pv(infos.back()).front(), BestMove(lines));
+}
+
+TEST(UciSearch, InfiniteSearchReportsEachDepthUntilStop) {
+  LiveClient client;
+  client.Send(std::string("position fen ") + kMiddlegame);
+  client.Send("go infinite");
+  ASSERT_FALSE(client.WaitFor("info depth 4 ").empty());
+  client.Send("isready");
+  EXPECT_FALSE(client.WaitFor("readyok", 1s).empty()) << "answered while it searches";
+  EXPECT_EQ(BestMove(client.Lines()), "") << "no answer before stop";
+  client.Send("stop");
+  ASSERT_FALSE(client.WaitFor("bestmove ").empty());
+  const std::vector<std::string> infos = InfoLines(client.Lines());
+  for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(Field(infos[i], "depth"), std::to_string(i + 1));
+  EXPECT_EQ(Pv(infos.back()).front(), BestMove(client.Lines()));
+}
+
+TEST(UciSearch, InfiniteSearchOfAMateWaitsForStop) {
+  LiveClient client;
+  client.Send("position fen 6k1/5ppp/8/8/8/8/1R6/R5K1 w - - 0 1");
+  client.Send("go infinite");
+  ASSERT_FALSE(client.WaitFor("info depth 1 ").empty());
+  std::this_thread::sleep_for(100ms);
+  EXPECT_EQ(BestMove(client.Lines()), "");
+  client.Send("stop");
+  EXPECT_FALSE(client.WaitFor("bestmove ").empty());
+}
+
+TEST(UciSearch, PonderSearchesUntilPonderhitThenTheClockApplies) {
+  LiveClient client;
+  client.Send("setoption name Depth value 7");
+  client.Send(std::string("position fen ") + kMiddlegame);
+  client.Send("go ponder wtime 1000 btime 1000");
+  std::this_thread::sleep_for(300ms);
+  EXPECT_EQ(BestMove(client.Lines()), "") << "a ponder search waits for the opponent";
+  const long long ms = Timed(client, "ponderhit");
+  EXPECT_LE(ms, 500 + 30) << "at most half the clock";
+  EXPECT_TRUE(ReplaysLegally(kMiddlegame, {BestMove(client.Lines())}));
+
+  client.Send("go ponder wtime 1000 btime 1000");
+  std::this_thread::sleep_for(100ms);
+  EXPECT_LE(Timed(client, "stop"), 50) << "a ponder miss";
+}
+
+}  // namespace
