@@ -18,9 +18,7 @@ void close(GameObject* panel) {
 }
 }  // namespace
 
-bool GamePlay::PanelOpen() const {
-  return open(Menu) || open(PNGMenu) || open(PromoteImage) || open(EndPanel);
-}
+bool GamePlay::PanelOpen() const { return open(Menu) || open(PNGMenu) || open(PromoteImage) || open(EndPanel); }
 
 bool GamePlay::GameIsOver() {
   std::lock_guard lock(engine->BoardMutex);

@@ -1,11 +1,12 @@
 // The PGN panel of a long game on a small phone: every line can be brought
 // into sight, and the text handed on is the game's.
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <random>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "GameTestSupport.h"

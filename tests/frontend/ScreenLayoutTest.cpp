@@ -60,6 +60,11 @@ TEST(PhoneLayout, EveryButtonOfEveryChessScreenIsFingerSizedAndOnTheScreen) {
     t.game().PromoteImage->setActive(true);
     t.frames(1);
     ExpectButtonsFitForFingers(t, name + " promotion");
+    t.game().PromoteImage->setActive(false);
+    t.game().EndPanel->setActive(true);
+    t.frames(1);
+    ASSERT_TRUE(t.active("OtherSideButton"));
+    ExpectButtonsFitForFingers(t, name + " end of the game");
   }
 }
 
