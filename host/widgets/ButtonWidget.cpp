@@ -28,6 +28,8 @@ void ButtonWidget::onGUI() {
   shownFrame_ = frame;
   Color tint = interaction.held ? pressedColor : color;
   if (!interactable) tint.a *= 0.5f;
+  // The frame draws this image after the GUI pass; a click below may replace it.
+  drawn_ = image;
   if (image && image->isValid()) {
     // The picture keeps its shape; the whole rectangle still takes the taps.
     gui.drawList().addTexture(image->fittedInto(rect), *image->texture,

@@ -35,6 +35,7 @@ class ButtonWidget : public ComponentOf<ButtonWidget, Widget> {
  private:
   long shownFrame_ = -2;  // the last frame that drew the button
   bool armed_ = false;    // the pointer went down on it while it was shown
+  std::shared_ptr<Sprite> drawn_;  // kept until the frame that draws it is rendered
 };
 
 }  // namespace host

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "HostTestSupport.h"
 #include "host/widgets/ButtonWidget.h"
 #include "host/widgets/ImageWidget.h"
@@ -15,9 +17,11 @@ class Controller : public ComponentOf<Controller> {
  public:
   static constexpr std::string_view kKind = "GamePlay";
   std::vector<std::string> calls;
+  std::function<void()> onCall;
   bool receiveMessage(std::string_view name, const MessageArgument&) override {
     if (name != "NewGame" && name != "ToggleMenu") return false;
     calls.emplace_back(name);
+    if (onCall) onCall();
     return true;
   }
 };
@@ -97,6 +101,26 @@ TEST_F(WidgetTest, AButtonsImageCanBeSet) {
                          [](const DrawRecord::GuiRect& r) { return r.style == "Button"; });
   ASSERT_NE(it, record.rects.end());
   EXPECT_EQ(it->texture, "white-pawn");
+}
+
+TEST_F(WidgetTest, AClickThatChangesTheButtonsImageDrawsTheOldOneInThatFrame) {
+  // The options screen's buttons show the choice they make: the click replaces
+  // the image the frame has already listed for drawing.
+  button->image = std::make_shared<Sprite>(Sprite{"WhitePawn", Texture::solid("white-pawn", Color::white())});
+  controller->onCall = [this] {
+    button->image = std::make_shared<Sprite>(Sprite{"BlackPawn", Texture::solid("black-pawn", Color::black())});
+  };
+  h.frames(1);
+  h.platform.tap({640, 180});
+  const DrawRecord& record = h.frame();
+  auto it = std::find_if(record.rects.begin(), record.rects.end(),
+                         [](const DrawRecord::GuiRect& r) { return r.style == "Button"; });
+  ASSERT_NE(it, record.rects.end());
+  EXPECT_EQ(it->texture, "white-pawn");
+  const DrawRecord& next = h.frame();
+  it = std::find_if(next.rects.begin(), next.rects.end(), [](const DrawRecord::GuiRect& r) { return r.style == "Button"; });
+  ASSERT_NE(it, next.rects.end());
+  EXPECT_EQ(it->texture, "black-pawn");
 }
 
 TEST_F(WidgetTest, ABindingToNothingIsLoggedNotFatal) {
