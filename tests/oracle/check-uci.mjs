@@ -51,11 +51,21 @@ const check = (ok, message) => { if (!ok) failures.push(message); };
 
 function checkBestMove(seen, fen, label) {
   const best = seen.at(-1).split(' ')[1];
-  const info = seen.find((line) => line.startsWith('info '));
-  check(info !== undefined, `${label}: no info line before bestmove`);
-  if (info && info.startsWith('info depth')) {
-    check(/^info depth \d+ seldepth \d+ nodes \d+ time \d+ nps \d+ pv( [a-h][1-8][a-h][1-8][qrbn]?)+$/.test(info),
+  check(seen.some((line) => line.startsWith('info ')), `${label}: no info line before bestmove`);
+  const searched = seen.filter((line) => line.startsWith('info depth'));
+  for (const info of searched) {
+    check(/^info depth \d+ seldepth \d+ score (cp|mate) -?\d+ nodes \d+ nps \d+ time \d+ hashfull \d+ pv( [a-h][1-8][a-h][1-8][qrbn]?)+$/.test(info),
       `${label}: malformed info line "${info}"`);
+  }
+  if (searched.length > 0) {
+    const pv = searched.at(-1).split(' pv ')[1].split(' ');
+    check(pv[0] === best, `${label}: the last line starts with ${pv[0]}, not the bestmove ${best}`);
+    const replay = new Chess(fen);
+    try {
+      for (const move of pv) replay.move({ from: move.slice(0, 2), to: move.slice(2, 4), promotion: move[4] });
+    } catch {
+      check(false, `${label}: the line ${pv.join(' ')} is not legal in ${fen}`);
+    }
   }
   const chess = new Chess(fen);
   let legal = false;
