@@ -1,6 +1,8 @@
 #include "BoardCameraFit.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 
 #include "host/GameObject.h"
 #include "host/Host.h"
@@ -8,16 +10,17 @@
 #include "ScreenLayout.h"
 
 namespace {
-// The board's frame is 0.9 wide with its top at y = -0.006; the king's cross
-// reaches about 0.105 above the squares, whose centres lie 0.35 from the middle.
-constexpr float kFrameHalf = 0.45f;
+// The squares span 0.8 and the board's frame 0.9, with its top at y = -0.006;
+// a strip of the frame is enough. The king's cross reaches about 0.115 above
+// the squares, whose centres lie 0.35 from the middle.
+constexpr float kFrameHalf = 0.42f;
 constexpr float kFrameTop = -0.006f;
 constexpr float kFrameBottom = -0.036f;
-constexpr float kPieceTop = 0.105f;
+constexpr float kPieceTop = 0.115f;
 constexpr float kCentreHalf = 0.35f;
 constexpr float kMargin = 0.01f;     // of the screen, on every side
-constexpr float kFieldOfView = 45;   // degrees, vertical, of the 3D views
-constexpr host::Vec3 kAim{0, 0, 0};   // where the 3D views look: the board's middle
+constexpr float kFieldOfView = 30;   // degrees, vertical: narrow, so that far squares are not much smaller than near ones
+constexpr float kLandscapePitch = 50, kPortraitPitch = 58;
 // Of the height, kept clear at the top for the status line and menu button
 // unless they stand beside the board.
 constexpr float kStatusLine = 0.08f;
@@ -35,48 +38,111 @@ std::array<host::Vec3, 16> MustShow() {
   }
   return points;
 }
+
+struct Extent {
+  float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
+  float top = std::numeric_limits<float>::max(), bottom = std::numeric_limits<float>::lowest();
+  bool behind = false;
+};
+
+// Where the points land on the screen, from one view-projection matrix.
+Extent Project(const host::Camera& camera, host::Vec2 screen) {
+  float aspect = screen.y > 0 ? screen.x / screen.y : 1;
+  host::Mat4 view = camera.viewMatrix();
+  host::Mat4 clip = camera.projectionMatrix(aspect) * view;
+  Extent e;
+  for (const host::Vec3& p : MustShow()) {
+    if (view.transformPoint(p).z <= camera.nearClip) e.behind = true;
+    host::Vec3 ndc = clip.transformPoint(p);
+    float x = (ndc.x + 1) * 0.5f * screen.x, y = (1 - ndc.y) * 0.5f * screen.y;
+    e.left = std::min(e.left, x);
+    e.right = std::max(e.right, x);
+    e.top = std::min(e.top, y);
+    e.bottom = std::max(e.bottom, y);
+  }
+  return e;
+}
+
+// The part of the screen the board may use: left, top, right, bottom in pixels.
+std::array<float, 4> Band(host::Vec2 screen) {
+  float top = IsWideScreen(screen.x, screen.y) ? kMargin : kStatusLine;
+  return {kMargin * screen.x, top * screen.y, (1 - kMargin) * screen.x, (1 - kMargin) * screen.y};
+}
 }  // namespace
 
+float BoardCameraFit::PitchFor(host::Vec2 screen) {
+  float aspect = screen.y > 0 ? screen.x / screen.y : 1;
+  // Landscape from 1.2 on; the tallest phones (about 0.46) at the steepest.
+  float t = std::clamp((1.2f - aspect) / (1.2f - 0.5f), 0.0f, 1.0f);
+  return kLandscapePitch + (kPortraitPitch - kLandscapePitch) * t;
+}
+
 bool BoardCameraFit::ShowsBoard(const host::Camera& camera, host::Vec2 screen) {
-  host::Mat4 view = camera.viewMatrix();
-  float top = IsWideScreen(screen.x, screen.y) ? kMargin : kStatusLine;
-  for (const host::Vec3& p : MustShow()) {
-    if (view.transformPoint(p).z <= camera.nearClip) return false;  // behind the camera
-    host::Vec2 s = camera.worldToScreenPoint(p, screen);
-    if (s.x < kMargin * screen.x || s.x > (1 - kMargin) * screen.x) return false;
-    if (s.y < top * screen.y || s.y > (1 - kMargin) * screen.y) return false;
-  }
-  return true;
+  Extent e = Project(camera, screen);
+  auto band = Band(screen);
+  const float slack = 0.5f;  // pixels: what the halving leaves
+  return !e.behind && e.left >= band[0] - slack && e.right <= band[2] + slack && e.top >= band[1] - slack &&
+         e.bottom <= band[3] + slack;
+}
+
+void BoardCameraFit::lateUpdate() {
+  host::Vec2 screen{static_cast<float>(host().screenWidth()), static_cast<float>(host().screenHeight())};
+  if (screen.x != fitted_.x || screen.y != fitted_.y) fit();
 }
 
 void BoardCameraFit::fit() {
-  float w = static_cast<float>(host().screenWidth()), h = static_cast<float>(host().screenHeight());
-  if (w <= 0 || h <= 0) return;
+  host::Vec2 screen{static_cast<float>(host().screenWidth()), static_cast<float>(host().screenHeight())};
+  if (screen.x <= 0 || screen.y <= 0) return;
+  fitted_ = screen;
+  auto band = Band(screen);
+  const float bandMiddle = (band[1] + band[3]) / 2;
   for (host::Camera* camera : cameras) {
     if (camera == nullptr) continue;
     // A flat view widens; a 3D view keeps its angle and steps back along its line
     // of sight to the board's middle (a wider angle would distort the near pieces).
-    // Either way more is seen the larger the value, so halving finds the smallest that fits.
+    // Either way more is seen the larger the value, so halving finds the smallest
+    // that fits; at each, the view slides along its own up direction until the
+    // board's picture is centred in the band.
     host::GameObject& object = camera->gameObject();
-    host::Vec3 back = host::Mat4::rotationEuler(object.localEulerAngles).transformPoint({0, 0, -1});
-    if (!camera->orthographic) camera->fieldOfView = kFieldOfView;
-    float low = camera->orthographic ? 0.05f : 0.2f, high = camera->orthographic ? 5.0f : 20.0f;
-    auto apply = [&](float value) {
+    if (!camera->orthographic) {
+      camera->fieldOfView = kFieldOfView;
+      object.localEulerAngles.x = PitchFor(screen);
+    }
+    host::Mat4 turn = host::Mat4::rotationEuler(object.localEulerAngles);
+    host::Vec3 back = turn.transformDirection({0, 0, -1}), up = turn.transformDirection({0, 1, 0});
+    auto place = [&](float value, float lift) {
       if (camera->orthographic) {
         camera->orthographicSize = value;
+        object.localPosition = {up.x * lift, 1.0f + up.y * lift, up.z * lift};
       } else {
-        object.localPosition = {kAim.x + back.x * value, kAim.y + back.y * value, kAim.z + back.z * value};
+        object.localPosition = back * value + up * lift;
       }
     };
+    auto centre = [&](float value) {
+      // The picture moves down as the view rises.
+      float low = -value, high = value;
+      for (int i = 0; i < 20; ++i) {
+        float lift = (low + high) / 2;
+        place(value, lift);
+        Extent e = Project(*camera, screen);
+        if ((e.top + e.bottom) / 2 < bandMiddle) {
+          low = lift;
+        } else {
+          high = lift;
+        }
+      }
+      return (low + high) / 2;
+    };
+    float low = camera->orthographic ? 0.05f : 0.2f, high = camera->orthographic ? 5.0f : 20.0f;
     for (int i = 0; i < 24; ++i) {
       float value = (low + high) / 2;
-      apply(value);
-      if (ShowsBoard(*camera, {w, h})) {
+      place(value, centre(value));
+      if (ShowsBoard(*camera, screen)) {
         high = value;
       } else {
         low = value;
       }
     }
-    apply(high);
+    place(high, centre(high));
   }
 }

@@ -4,70 +4,14 @@
 #include <cmath>
 #include <utility>
 
+#include "PieceMeshes.h"
 #include "host/gui/FontFace.h"
 
 using namespace host;
 
 namespace piece_art {
-namespace {
 
-using Profile = std::vector<std::pair<float, float>>;
-
-Profile withFoot(const Profile& body) {
-  Profile profile = {{0.032f, 0}, {0.032f, 0.006f}, {0.027f, 0.009f}, {0.022f, 0.013f}};
-  profile.insert(profile.end(), body.begin(), body.end());
-  return profile;
-}
-
-// Appends a box (centre, half sizes, turned by `tilt` radians about x) to a mesh
-// standing along +z, with flat normals.
-void appendBox(Mesh& mesh, Vec3 centre, Vec3 half, float tilt) {
-  auto turn = [&](Vec3 v) {
-    float c = std::cos(tilt), s = std::sin(tilt);
-    return Vec3{v.x, v.y * c - v.z * s, v.y * s + v.z * c};
-  };
-  const Vec3 normals[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
-  for (const Vec3& n : normals) {
-    Vec3 u = std::abs(n.x) > 0 ? Vec3{0, 1, 0} : Vec3{1, 0, 0};
-    Vec3 w = cross(n, u);
-    auto base = static_cast<std::uint32_t>(mesh.vertices.size());
-    for (auto [a, b] : {std::pair{-1.f, -1.f}, {1.f, -1.f}, {1.f, 1.f}, {-1.f, 1.f}}) {
-      Vec3 local{(n.x + u.x * a + w.x * b) * half.x, (n.y + u.y * a + w.y * b) * half.y,
-                 (n.z + u.z * a + w.z * b) * half.z};
-      mesh.vertices.push_back({centre + turn(local), turn(n), {}});
-    }
-    // Both windings, so the box shows whichever way the renderer culls.
-    for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u, 0u, 2u, 1u, 0u, 3u, 2u}) mesh.indices.push_back(base + i);
-  }
-  mesh.markChanged();
-}
-
-}  // namespace
-
-std::vector<std::shared_ptr<Mesh>> Meshes() {
-  std::vector<std::shared_ptr<Mesh>> meshes;
-  meshes.push_back(Mesh::lathe("pawn", withFoot({{0.012f, 0.030f}, {0.018f, 0.033f}, {0.011f, 0.037f},
-                                                 {0.015f, 0.045f}, {0.013f, 0.053f}, {0.006f, 0.058f}, {0, 0.059f}}), 28));
-  auto knight = Mesh::lathe("knight", withFoot({{0.018f, 0.028f}, {0.014f, 0.032f}, {0.0f, 0.033f}}), 28);
-  appendBox(*knight, {0, 0.002f, 0.046f}, {0.011f, 0.014f, 0.016f}, -0.25f);  // neck
-  appendBox(*knight, {0, -0.010f, 0.062f}, {0.010f, 0.018f, 0.008f}, 0.35f);  // head and muzzle
-  appendBox(*knight, {0, 0.006f, 0.074f}, {0.006f, 0.004f, 0.006f}, 0.0f);    // ears
-  meshes.push_back(knight);
-  meshes.push_back(Mesh::lathe("bishop", withFoot({{0.012f, 0.035f}, {0.017f, 0.038f}, {0.011f, 0.042f},
-                                                   {0.015f, 0.056f}, {0.011f, 0.066f}, {0.004f, 0.071f},
-                                                   {0.005f, 0.074f}, {0, 0.077f}}), 28));
-  meshes.push_back(Mesh::lathe("rook", withFoot({{0.017f, 0.040f}, {0.022f, 0.046f}, {0.022f, 0.058f},
-                                                 {0.016f, 0.058f}, {0.016f, 0.053f}, {0, 0.053f}}), 28));
-  meshes.push_back(Mesh::lathe("queen", withFoot({{0.012f, 0.050f}, {0.018f, 0.053f}, {0.012f, 0.057f},
-                                                  {0.022f, 0.074f}, {0.012f, 0.077f}, {0.007f, 0.082f},
-                                                  {0.004f, 0.086f}, {0, 0.087f}}), 28));
-  auto king = Mesh::lathe("king", withFoot({{0.013f, 0.054f}, {0.019f, 0.057f}, {0.013f, 0.061f},
-                                            {0.021f, 0.078f}, {0.010f, 0.082f}, {0, 0.083f}}), 28);
-  appendBox(*king, {0, 0, 0.092f}, {0.003f, 0.003f, 0.010f}, 0);   // the cross
-  appendBox(*king, {0, 0, 0.094f}, {0.009f, 0.003f, 0.003f}, 0);
-  meshes.push_back(king);
-  return meshes;
-}
+std::vector<std::shared_ptr<Mesh>> Meshes() { return piece_meshes::Make(); }
 
 std::shared_ptr<Sprite> SpriteOf(std::shared_ptr<Texture> texture) {
   auto sprite = std::make_shared<Sprite>();
@@ -135,9 +79,20 @@ std::shared_ptr<Material> MakeMaterial(std::string name, Color color, bool lit) 
 }
 
 std::vector<std::shared_ptr<Material>> Materials() {
+  // Ivory and ebony: both shine, the dark one more, and a rim of light keeps
+  // its outline on the dark squares; each piece casts a soft shadow.
+  auto white = MakeMaterial("WhitePieces", Color::rgb(0xe2d3b0));
+  white->specular = 0.22f;
+  white->shininess = 24;
+  white->rim = 0.12f;
+  white->contactShadow = 0.042f;
+  auto black = MakeMaterial("BlackPieces", Color::rgb(0x2b2421));
+  black->specular = 0.7f;
+  black->shininess = 48;
+  black->rim = 0.5f;
+  black->contactShadow = 0.042f;
   return {MakeMaterial("LightSquare", Color::rgb(0xe8d5b0)), MakeMaterial("DarkSquare", Color::rgb(0x9a6a44)),
-          MakeMaterial("Frame", Color::rgb(0x4a2e1c)), MakeMaterial("WhitePieces", Color::rgb(0xf2ede2)),
-          MakeMaterial("BlackPieces", Color::rgb(0x2e2e34))};
+          MakeMaterial("Frame", Color::rgb(0x4a2e1c)), white, black};
 }
 
 std::shared_ptr<Sprite> BoardPicture(std::string name, bool flat, Color light, Color dark) {

@@ -13,13 +13,13 @@
 // The pictures of the game, made by code at start-up (no asset files).
 namespace piece_art {
 
-// Pawn, knight, bishop, rook, queen, king: turned profiles (the knight a turned
-// base with a head), upright along +z, about 0.08 wide.
+// Pawn, knight, bishop, rook, queen, king (PieceMeshes.h).
 std::vector<std::shared_ptr<host::Mesh>> Meshes();
 // White pawn ... king, then Black pawn ... king, from the font's chess glyphs:
 // White light with a dark outline, Black dark with a light rim.
 std::vector<std::shared_ptr<host::Sprite>> Sprites(host::FontLibrary& fonts);
-// Five materials; entry 3 is the White pieces', entry 4 the Black pieces'.
+// Five materials: light and dark squares, the frame, then the White pieces'
+// (entry 3) and the Black pieces' (entry 4).
 std::vector<std::shared_ptr<host::Material>> Materials();
 
 std::shared_ptr<host::Material> MakeMaterial(std::string name, host::Color color, bool lit = true);

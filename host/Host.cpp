@@ -125,6 +125,7 @@ void Host::buildRenderFrame() {
     frame_.camera = &camera->gameObject();
     frame_.view = camera->viewMatrix();
     frame_.projection = camera->projectionMatrix(aspect);
+    frame_.cameraPosition = camera->gameObject().worldPosition();
     frame_.clearColor = camera->background;
   }
   for (const auto& object : scene_->objects()) {

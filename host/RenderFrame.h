@@ -33,9 +33,13 @@ struct RenderFrame {
   const GameObject* camera = nullptr;  // nullptr: no camera is active, only the GUI is drawn
   Mat4 view;
   Mat4 projection;
+  Vec3 cameraPosition;  // world position of the camera, for highlights and rims
   Color clearColor = Color::black();
-  Vec3 lightDirection = normalized(Vec3{-0.4f, -1.0f, 0.6f});  // the way the light travels
+  // The way the light travels: from above and the side, so that a view from
+  // either end of the board sees the same light.
+  Vec3 lightDirection = normalized(Vec3{-0.5f, -1.0f, 0.0f});
   Color ambient{0.35f, 0.35f, 0.38f, 1};
+  float shadowPlaneY = 0;  // the floor that contact shadows fall on
   std::vector<MeshDraw> meshes;
   std::vector<SpriteDraw> sprites;
 

@@ -97,9 +97,9 @@ TEST(BoardCameras, ShowTheWholeBoardFromTheHumansSideInPortraitAndLandscapeWindo
     ASSERT_NE(camera, nullptr);
     EXPECT_EQ(camera->gameObject().name(), c.camera);
     host::Vec2 screen{static_cast<float>(c.width), static_cast<float>(c.height)};
-    // The frame's four top corners are on the screen.
-    for (float x : {-0.45f, 0.45f}) {
-      for (float z : {-0.45f, 0.45f}) {
+    // The squares' outer corners and a strip of the frame around them are on the screen.
+    for (float x : {-0.42f, 0.42f}) {
+      for (float z : {-0.42f, 0.42f}) {
         host::Vec2 p = camera->worldToScreenPoint({x, -0.006f, z}, screen);
         EXPECT_GE(p.x, 0);
         EXPECT_LE(p.x, screen.x);

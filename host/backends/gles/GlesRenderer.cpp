@@ -89,6 +89,8 @@ GlesRenderer::GlesRenderer() {
   uUseTexture_ = glGetUniformLocation(meshProgram_, "u_useTexture");
   uMeshTexture_ = glGetUniformLocation(meshProgram_, "u_texture");
   uUvRect_ = glGetUniformLocation(meshProgram_, "u_uvRect");
+  uCameraPos_ = glGetUniformLocation(meshProgram_, "u_cameraPos");
+  uShine_ = glGetUniformLocation(meshProgram_, "u_shine");
   guiProgram_ = link(gles_shaders::kGuiVertex, gles_shaders::kGuiFragment);
   uScreen_ = glGetUniformLocation(guiProgram_, "u_screen");
   uGuiTexture_ = glGetUniformLocation(guiProgram_, "u_texture");
@@ -116,6 +118,15 @@ GlesRenderer::GlesRenderer() {
   auto quad = Mesh::quad("sprite-quad", 1, 1);
   spriteQuad_.vertices = quad->vertices;
   spriteQuad_.indices = quad->indices;
+
+  for (int y = 0; y < shadowTexture_.height(); ++y) {
+    for (int x = 0; x < shadowTexture_.width(); ++x) {
+      float dx = (static_cast<float>(x) + 0.5f) / 32 - 1, dy = (static_cast<float>(y) + 0.5f) / 32 - 1;
+      float d = std::min(1.0f, std::sqrt(dx * dx + dy * dy));
+      float a = (1 - d * d) * (1 - d * d) * std::exp(-1.5f * d * d);
+      shadowTexture_.setPixel(x, y, Color{0, 0, 0, a});
+    }
+  }
 }
 
 GlesRenderer::~GlesRenderer() {
@@ -301,6 +312,7 @@ void GlesRenderer::drawScene(const RenderFrame& frame, int, int) {
   glUseProgram(meshProgram_);
   glUniform3f(uLightDir_, frame.lightDirection.x, frame.lightDirection.y, frame.lightDirection.z);
   glUniform4f(uAmbient_, frame.ambient.r, frame.ambient.g, frame.ambient.b, 1);
+  glUniform3f(uCameraPos_, frame.cameraPosition.x, frame.cameraPosition.y, frame.cameraPosition.z);
   glUniform1i(uMeshTexture_, 0);
   glActiveTexture(GL_TEXTURE0);
   Mat4 viewProjection = frame.projection * frame.view;
@@ -314,6 +326,11 @@ void GlesRenderer::drawScene(const RenderFrame& frame, int, int) {
     Color color = (material ? material->color : Color::white()) * tint;
     glUniform4f(uColor_, color.r, color.g, color.b, color.a);
     glUniform1f(uLit_, lit ? 1.0f : 0.0f);
+    if (material != nullptr) {
+      glUniform3f(uShine_, material->specular, std::max(1.0f, material->shininess), material->rim);
+    } else {
+      glUniform3f(uShine_, 0, 1, 0);
+    }
     glUniform4f(uUvRect_, uv.x, uv.y, uv.width, uv.height);
     glUniform1f(uUseTexture_, texture ? 1.0f : 0.0f);
     glBindTexture(GL_TEXTURE_2D, texture ? textureOf(*texture) : whiteTexture_);
@@ -329,6 +346,21 @@ void GlesRenderer::drawScene(const RenderFrame& frame, int, int) {
   }
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  // Contact shadows: after everything solid, so that a piece covers its own;
+  // without depth writes, so that neighbouring shadows blend.
+  glDepthMask(GL_FALSE);
+  for (const MeshDraw& d : frame.meshes) {
+    if (d.material == nullptr || d.material->contactShadow <= 0) continue;
+    Vec3 foot = d.world.transformPoint({0, 0, 0});
+    float lift = std::max(0.0f, foot.y - frame.shadowPlaneY);
+    // A lifted piece's shadow spreads and fades.
+    float strength = 0.55f * std::clamp(1 - lift / 0.08f, 0.0f, 1.0f);
+    if (strength <= 0) continue;
+    float size = 2 * d.material->contactShadow * (1 + 4 * lift);
+    Mat4 world = Mat4::trs({foot.x, frame.shadowPlaneY + 0.0004f, foot.z}, {90, 0, 0}, {size, size, 1});
+    draw(spriteQuad_, world, nullptr, Color{1, 1, 1, strength}, &shadowTexture_, {0, 0, 1, 1}, false);
+  }
+  glDepthMask(GL_TRUE);
   for (const SpriteDraw& d : frame.sprites) {
     draw(spriteQuad_, d.world, d.material, d.color, d.sprite->texture.get(), d.sprite->uv, d.material && d.material->lit);
   }

@@ -6,6 +6,7 @@
 
 #include "host/Device.h"
 #include "host/RenderFrame.h"
+#include "host/Texture.h"
 #include "host/gui/GlyphAtlas.h"
 #include "host/gui/GuiDrawList.h"
 #include "host/gui/TextLayout.h"
@@ -72,11 +73,12 @@ class GlesRenderer {
 
   unsigned meshProgram_ = 0, guiProgram_ = 0;
   int uMvp_ = -1, uModel_ = -1, uColor_ = -1, uLightDir_ = -1, uAmbient_ = -1, uLit_ = -1, uUseTexture_ = -1,
-      uMeshTexture_ = -1, uUvRect_ = -1;
+      uMeshTexture_ = -1, uUvRect_ = -1, uCameraPos_ = -1, uShine_ = -1;
   int uScreen_ = -1, uGuiTexture_ = -1;
   unsigned guiVao_ = 0, guiVbo_ = 0;
   unsigned whiteTexture_ = 0;
   Mesh spriteQuad_{"sprite-quad"};
+  Texture shadowTexture_{"contact-shadow", 64, 64};  // a soft round shadow, dark in the middle
   std::unordered_map<std::uint64_t, GpuMesh> meshes_;
   std::unordered_map<std::uint64_t, GpuTexture> textures_;
   Target scene_, resolve_;

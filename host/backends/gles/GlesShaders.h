@@ -11,25 +11,32 @@ uniform mat4 u_mvp;
 uniform mat4 u_model;
 uniform vec4 u_uvRect;
 out vec3 v_normal;
+out vec3 v_world;
 out vec2 v_uv;
 void main() {
   gl_Position = u_mvp * vec4(a_position, 1.0);
   v_normal = mat3(u_model) * a_normal;
+  v_world = (u_model * vec4(a_position, 1.0)).xyz;
   v_uv = u_uvRect.xy + a_uv * u_uvRect.zw;
 }
 )";
 
 // Diffuse light with an ambient term and a faint fill from the other side, so
-// that the pieces' turned forms read as solid without shadows.
+// that turned forms read as solid; materials that shine add a highlight
+// toward the light and a fill from the viewer, and a rim of light along the
+// outline that keeps dark pieces apart from dark squares.
 inline constexpr const char* kMeshFragment = R"(#version 300 es
 precision mediump float;
 in vec3 v_normal;
+in vec3 v_world;
 in vec2 v_uv;
 uniform vec4 u_color;
 uniform vec3 u_lightDir;
 uniform vec4 u_ambient;
+uniform vec3 u_cameraPos;
 uniform float u_lit;
 uniform float u_useTexture;
+uniform vec3 u_shine;  // specular strength, shininess, rim strength
 uniform sampler2D u_texture;
 out vec4 fragColor;
 void main() {
@@ -37,10 +44,22 @@ void main() {
   if (u_useTexture > 0.5) base *= texture(u_texture, v_uv);
   if (base.a < 0.01) discard;
   vec3 n = normalize(v_normal);
-  float diffuse = max(dot(n, -u_lightDir), 0.0);
+  vec3 toLight = -u_lightDir;
+  vec3 toEye = normalize(u_cameraPos - v_world);
+  float diffuse = max(dot(n, toLight), 0.0);
   float fill = max(dot(n, u_lightDir), 0.0) * 0.2;
-  float rim = pow(1.0 - abs(n.y), 3.0) * 0.08;
+  float rim = pow(clamp(1.0 - abs(n.y), 0.0, 1.0), 3.0) * 0.08;  // pow of a rounding's negative is undefined
   vec3 lit = base.rgb * (u_ambient.rgb + vec3(diffuse * 0.8 + fill)) + vec3(rim);
+  if (u_shine.x > 0.0 || u_shine.z > 0.0) {
+    float facing = clamp(dot(n, toEye), 0.0, 1.0);
+    float front = clamp(dot(n, normalize(toEye + vec3(0.0, 0.8, 0.0))), 0.0, 1.0);
+    float highlight = pow(clamp(dot(n, normalize(toLight + toEye)), 0.0, 1.0), u_shine.y);
+    float eyeHighlight = pow(front, u_shine.y * 0.5) * 0.35;
+    float outline = pow(1.0 - facing, 2.5) * smoothstep(-0.3, 0.4, n.y);
+    lit += base.rgb * front * 0.6 * u_shine.z;
+    lit += vec3(u_shine.x * (highlight + eyeHighlight));
+    lit += vec3(0.78, 0.84, 0.95) * (u_shine.z * outline);
+  }
   fragColor = vec4(mix(base.rgb, lit, u_lit), base.a);
 }
 )";
