@@ -256,6 +256,8 @@ std::string GamePlay::TurnState() {
 }
 
 void GamePlay::lateUpdate() {
+  // The worker's progress and its move come without an event: look again soon.
+  if (engine->Thinking || ThreadedJob::LastJobRunning()) host().wakeWithin(1.0 / 30);
   DrawBoard();
   std::string status = StatusText();
   if (TurnStateText != nullptr) {

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <limits>
 
 #include "host/Camera.h"
+#include "host/FrameSignature.h"
 #include "host/LinkPolicy.h"
 #include "host/Renderers.h"
 
@@ -147,11 +149,16 @@ void Host::buildRenderFrame() {
   }
 }
 
+void Host::wakeWithin(double seconds) { wakeRequest_ = std::min(wakeRequest_, std::max(0.0, seconds)); }
+
 bool Host::runFrame() {
   double frameStart = platform_.now();
+  wakeRequest_ = std::numeric_limits<double>::infinity();
   input_.beginFrame();
+  std::uint64_t eventsBefore = input_.eventCount();
   if (!platform_.pollEvents(input_)) quit_ = true;
-  time_.advance(platform_.now() - startTime_);
+  bool hadInput = input_.eventCount() != eventsBefore;
+  time_.advance(platform_.now() - startTime_, idle_ > 0);
 
   scene_->runStart();
   scene_->runUpdate();
@@ -159,23 +166,44 @@ bool Host::runFrame() {
   scene_->runLateUpdate();
   scene_->removeDestroyed();
 
-  gui_.beginFrame(input_, {static_cast<float>(screenWidth()), static_cast<float>(screenHeight())});
+  Vec2 screen{static_cast<float>(screenWidth()), static_cast<float>(screenHeight())};
+  gui_.beginFrame(input_, screen);
   scene_->runGui();
   // Gathered after the GUI pass, so a button's change shows in this frame and no
   // mesh the frame points at can be released before it is drawn.
   buildRenderFrame();
-  platform_.renderer().render(frame_, gui_.drawList(), kQualityLevels[static_cast<std::size_t>(quality_)].settings);
+  std::uint64_t signature = FrameSignature(frame_, gui_.drawList(), screen, quality_);
+  drawn_ = framesDrawn_ == 0 || signature != drawnSignature_ || platform_.redrawRequested();
+  if (drawn_) {
+    platform_.renderer().render(frame_, gui_.drawList(), kQualityLevels[static_cast<std::size_t>(quality_)].settings);
+    drawnSignature_ = signature;
+    ++framesDrawn_;
+  }
   lastWork_ = platform_.now() - frameStart;
-  platform_.renderer().present();
+  if (drawn_) platform_.renderer().present();
 
   scene_->removeDestroyed();
-  if (auto pending = scenes_.takePendingLoad()) switchScene(*pending);
+  bool switched = false;
+  if (auto pending = scenes_.takePendingLoad()) {
+    switchScene(*pending);
+    switched = true;
+  }
   saveSettingsIfChanged();
+
+  if (drawn_ || hadInput || switched) {
+    idle_ = 0;
+  } else {
+    // Game time stands still at a time scale of 0: only a frame-by-frame routine is due then.
+    double routine = scene_->secondsToNextRoutine();
+    if (routine > 0) routine = time_.timeScale > 0 ? routine / time_.timeScale : std::numeric_limits<double>::infinity();
+    idle_ = std::min(routine, wakeRequest_);
+  }
   return !quit_;
 }
 
 void Host::run() {
   while (runFrame()) {
+    if (idle_ > 0) platform_.waitForEvents(idle_);
   }
 }
 

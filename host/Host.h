@@ -51,9 +51,22 @@ class Host {
 
   // Runs one frame: events, start, update, step routines, late update,
   // rendering, the GUI pass, destroys, scene change, settings save. Returns
-  // false once the user asked to quit. Blocking for one frame.
+  // false once the user asked to quit. Blocking for one frame. The frame is
+  // handed to the renderer only when it differs from the last one drawn.
   bool runFrame();
-  void run();  // frames until quit (native back ends)
+  // Frames until quit (native back ends), sleeping while nothing changes.
+  void run();
+  // After runFrame(): how long the loop may sleep waiting for events before
+  // the next frame. 0 while anything moves (the last frame drew, had input or
+  // changed scenes), else the time to the next timed step routine or wake
+  // request; infinity when nothing will change without an event.
+  double idleSeconds() const { return idle_; }
+  // Asks for a frame within `seconds` of real time though no event may come:
+  // a timer, or a look at work done on another thread. Main thread; holds for
+  // the wait after the current frame.
+  void wakeWithin(double seconds);
+  bool lastFrameDrawn() const { return drawn_; }
+  long framesDrawn() const { return framesDrawn_; }
 
   // Scenes.
   SceneManager& scenes() { return scenes_; }
@@ -131,6 +144,11 @@ class Host {
   int sleepTimeout_ = sleep_timeout::kSystemSetting;
   double startTime_ = 0;
   double lastWork_ = 0;
+  double idle_ = 0;
+  double wakeRequest_ = 0;
+  std::uint64_t drawnSignature_ = 0;
+  bool drawn_ = false;
+  long framesDrawn_ = 0;
   std::uint64_t failedRevision_ = 0;
   bool quit_ = false;
   std::string status_;

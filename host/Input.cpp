@@ -9,9 +9,13 @@ void Input::beginFrame() {
   pressed_.fill(false);
 }
 
-void Input::pointerMoved(Vec2 position) { pointer_ = position; }
+void Input::pointerMoved(Vec2 position) {
+  ++events_;
+  pointer_ = position;
+}
 
 void Input::pointerPressed(Vec2 position, bool isTouch) {
+  ++events_;
   pointer_ = position;
   pressPosition_ = position;
   held_ = true;
@@ -20,6 +24,7 @@ void Input::pointerPressed(Vec2 position, bool isTouch) {
 }
 
 void Input::pointerReleased(Vec2 position, bool isTouch) {
+  ++events_;
   pointer_ = position;
   releasePosition_ = position;
   // A release without a press (the press happened before the window had focus)
@@ -31,17 +36,20 @@ void Input::pointerReleased(Vec2 position, bool isTouch) {
 }
 
 void Input::keyPressed(Key key) {
+  ++events_;
   if (key == Key::Count) return;
   if (!keysHeld_[index(key)]) pressed_[index(key)] = true;  // key repeat is not a new press
   keysHeld_[index(key)] = true;
 }
 
 void Input::keyReleased(Key key) {
+  ++events_;
   if (key == Key::Count) return;
   keysHeld_[index(key)] = false;
 }
 
 void Input::releaseAll() {
+  ++events_;
   held_ = false;
   keysHeld_.fill(false);
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 #include "host/Vector.h"
 
@@ -39,7 +40,10 @@ class Input {
   void keyPressed(Key key);
   void keyReleased(Key key);
   // Wheel turns in notches, positive away from the user (toward a page's top).
-  void wheelScrolled(float notches) { wheel_ += notches; }
+  void wheelScrolled(float notches) {
+    ++events_;
+    wheel_ += notches;
+  }
   void releaseAll();  // focus lost: nothing stays held
 
   Vec2 pointerPosition() const { return pointer_; }   // last pointer or touch point
@@ -52,12 +56,15 @@ class Input {
   float wheelThisFrame() const { return wheel_; }  // notches turned this frame
 
   bool keyHeld(Key key) const { return held(key); }
+  // Counts every event fed in, so the host can tell a frame that had any.
+  std::uint64_t eventCount() const { return events_; }
   bool keyPressedThisFrame(Key key) const { return pressed_[index(key)]; }
 
  private:
   static std::size_t index(Key key) { return static_cast<std::size_t>(key); }
   bool held(Key key) const { return keysHeld_[index(key)]; }
 
+  std::uint64_t events_ = 0;
   Vec2 pointer_;
   Vec2 pressPosition_;
   Vec2 releasePosition_;

@@ -39,6 +39,12 @@ class Platform {
   // Moves the window's and devices' events into `input`. Non-blocking. Returns
   // false when the user asked to quit.
   virtual bool pollEvents(Input& input) = 0;
+  // Sleeps until an event arrives or `seconds` have passed (infinity: until an
+  // event). Back ends whose loop the browser runs return at once.
+  virtual void waitForEvents(double seconds) { (void)seconds; }
+  // Whether the next frame must be drawn even if it shows nothing new: the
+  // window was uncovered or resized, or a screenshot is wanted.
+  virtual bool redrawRequested() const { return false; }
   virtual double now() const = 0;                  // monotonic seconds
   virtual int screenWidth() const = 0;             // drawable pixels
   virtual int screenHeight() const = 0;

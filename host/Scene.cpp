@@ -1,6 +1,7 @@
 #include "host/Scene.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "host/Host.h"
 
@@ -125,6 +126,16 @@ bool Scene::routineRunning(RoutineId id) const {
 std::size_t Scene::routineCount() const {
   return static_cast<std::size_t>(
       std::count_if(routines_.begin(), routines_.end(), [](const Routine& r) { return !r.finished; }));
+}
+
+double Scene::secondsToNextRoutine() const {
+  double soonest = std::numeric_limits<double>::infinity();
+  for (const Routine& r : routines_) {
+    if (r.finished) continue;
+    if (r.wait.kind == Wait::Kind::NextFrame) return 0;
+    if (r.wait.kind == Wait::Kind::Seconds) soonest = std::min(soonest, std::max(0.0, r.resumeAt - host_.time().time));
+  }
+  return soonest;
 }
 
 void Scene::runRoutines() {

@@ -44,6 +44,9 @@ class Scene {
   void stopRoutine(RoutineId id);
   bool routineRunning(RoutineId id) const;
   std::size_t routineCount() const;
+  // Game seconds until a routine's next step is due: 0 for one waiting a frame,
+  // infinity when none waits.
+  double secondsToNextRoutine() const;
 
   // The frame's phases, called by the host in this order.
   void runStart();

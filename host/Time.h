@@ -15,14 +15,17 @@ struct Time {
   // A long stall (debugger, window drag) must not fling the game forward.
   static constexpr float kMaxDeltaTime = 0.25f;
 
-  void advance(double realNow) {
+  // `afterSleep`: the loop slept on purpose since the last frame, because
+  // nothing moved; the game's clock (timed steps) then keeps the whole time,
+  // only the frame's delta is bounded.
+  void advance(double realNow, bool afterSleep = false) {
     double step = frameCount == 0 ? 0 : realNow - realtimeSinceStartup;
     if (step < 0) step = 0;
     realtimeSinceStartup = realNow;
     unscaledDeltaTime = static_cast<float>(step);
     float clamped = unscaledDeltaTime < kMaxDeltaTime ? unscaledDeltaTime : kMaxDeltaTime;
     deltaTime = clamped * timeScale;
-    time += deltaTime;
+    time += afterSleep ? step * timeScale : deltaTime;
     ++frameCount;
   }
 };

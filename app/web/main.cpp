@@ -3,7 +3,10 @@
 // index.html?bench instead times the computer's move (MoveTiming) and shows
 // the figures on the page.
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
+#include <emscripten/html5.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -43,11 +46,35 @@ namespace {
 host::WebPlatform* g_platform = nullptr;
 host::Host* g_game = nullptr;
 MoveTiming* g_timing = nullptr;
+// Frames run from requestAnimationFrame only while something changes; an idle
+// page sleeps until an event, or a timer for the next timed step, wakes it.
+bool g_looping = false;
+long g_timer = 0;
 
-void frame() {
+void requestFrames();
+
+void onTimer(void*) {
+  g_timer = 0;
+  requestFrames();
+}
+
+EM_BOOL frame(double, void*) {
   g_game->runFrame();
   // The store has saved by now; the page may be closed before the next frame.
   g_platform->mirrorSettings(g_game->settings());
+  double idle = g_game->idleSeconds();
+  if (idle <= 0) return EM_TRUE;
+  g_looping = false;
+  if (std::isfinite(idle)) g_timer = emscripten_set_timeout(onTimer, idle * 1000, nullptr);
+  return EM_FALSE;
+}
+
+void requestFrames() {
+  if (g_looping) return;
+  if (g_timer != 0) emscripten_clear_timeout(g_timer);
+  g_timer = 0;
+  g_looping = true;
+  emscripten_request_animation_frame_loop(frame, nullptr);
 }
 
 void benchFrame() {
@@ -98,7 +125,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "chess: %s\n", error.what());
     return 1;
   }
-  // 0: at the display's refresh rate (requestAnimationFrame).
-  emscripten_set_main_loop(frame, 0, 0);
+  g_platform->setWakeHandler(requestFrames);
+  requestFrames();
   return 0;
 }

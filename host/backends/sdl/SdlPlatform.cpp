@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 
@@ -99,6 +100,10 @@ bool SdlPlatform::pollEvents(Input& input) {
         break;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateDrawableSize();
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            event.window.event == SDL_WINDOWEVENT_SHOWN || event.window.event == SDL_WINDOWEVENT_RESTORED) {
+          damaged_ = true;
+        }
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.releaseAll();
         break;
       case SDL_MOUSEMOTION:
@@ -155,6 +160,15 @@ bool SdlPlatform::pollEvents(Input& input) {
   return keepRunning;
 }
 
+void SdlPlatform::waitForEvents(double seconds) {
+  // The event stays queued for pollEvents; SDL sleeps in the system's wait, not in a polling loop.
+  if (!(seconds < 24 * 3600.0)) {
+    SDL_WaitEvent(nullptr);
+  } else if (seconds > 0) {
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000)));
+  }
+}
+
 double SdlPlatform::now() const {
   return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
@@ -187,6 +201,7 @@ void SdlPlatform::warpPointer(int x, int y) { SDL_WarpMouseInWindow(window_, x, 
 
 void SdlPlatform::render(const RenderFrame& frame, const GuiDrawList& gui, const QualitySettings& quality) {
   gles_->render(frame, gui, quality, drawableWidth_, drawableHeight_);
+  damaged_ = false;
   if (captureRequested_) {
     captured_ = gles_->readPixels(drawableWidth_, drawableHeight_);
     captureRequested_ = false;

@@ -30,6 +30,8 @@ class SdlPlatform : public Platform, private RenderBackend {
   SdlPlatform& operator=(const SdlPlatform&) = delete;
 
   bool pollEvents(Input& input) override;
+  void waitForEvents(double seconds) override;
+  bool redrawRequested() const override { return captureRequested_ || damaged_; }
   double now() const override;
   int screenWidth() const override { return drawableWidth_; }
   int screenHeight() const override { return drawableHeight_; }
@@ -64,6 +66,7 @@ class SdlPlatform : public Platform, private RenderBackend {
   int windowWidth_ = 0, windowHeight_ = 0;
   long long activeFinger_ = -1;
   bool captureRequested_ = false;
+  bool damaged_ = true;  // the window's pixels were lost (uncovered, resized): draw again
   std::vector<std::uint8_t> captured_;
 };
 

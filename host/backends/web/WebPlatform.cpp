@@ -197,6 +197,11 @@ EM_BOOL onWheel(int, const EmscriptenWheelEvent* e, void* userData) {
   return EM_TRUE;
 }
 
+EM_BOOL onResize(int, const EmscriptenUiEvent*, void* userData) {
+  self(userData).wake();  // the next frame reads the canvas's new size
+  return EM_FALSE;
+}
+
 EM_BOOL onBlur(int, const EmscriptenFocusEvent*, void* userData) {
   self(userData).queue({WebPlatform::Event::Blur, {}});
   return EM_FALSE;
@@ -231,6 +236,7 @@ WebPlatform::WebPlatform(std::string canvasSelector) : canvas_(std::move(canvasS
   emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKey);
   emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onBlur);
   emscripten_set_wheel_callback(canvas, this, EM_TRUE, onWheel);
+  emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onResize);
 
   gles_ = std::make_unique<GlesRenderer>();
   audio_ = std::make_unique<OpenAlAudio>();
@@ -314,6 +320,7 @@ bool WebPlatform::share(const std::string& title, const std::string& text) {
 
 void WebPlatform::render(const RenderFrame& frame, const GuiDrawList& gui, const QualitySettings& quality) {
   gles_->render(frame, gui, quality, width_, height_);
+  redraw_ = false;
   if (!keepTexts_) return;
   drawnTexts_.clear();
   for (const GuiDrawCommand& command : gui.commands()) {

@@ -61,10 +61,25 @@ class WebPlatform : public Platform, private RenderBackend {
     int key = 0;
     float notches = 0;
   };
-  void queue(Event event) { events_.push_back(event); }
+  void queue(Event event) {
+    events_.push_back(event);
+    wake();
+  }
+  // The page's loop sleeps while nothing changes; this is called whenever an
+  // event arrives or the canvas may have changed size, to start it again.
+  void setWakeHandler(void (*handler)()) { wake_ = handler; }
+  void wake() const {
+    if (wake_ != nullptr) wake_();
+  }
+  bool redrawRequested() const override { return redraw_; }
 
   // The texts the GUI drew in the last frame, kept once asked for (by the page's tests).
-  void keepDrawnTexts() { keepTexts_ = true; }
+  void keepDrawnTexts() {
+    if (keepTexts_) return;
+    keepTexts_ = true;
+    redraw_ = true;  // the page may be idle: draw once so that there are texts to read
+    wake();
+  }
   const std::vector<std::string>& drawnTexts() const { return drawnTexts_; }
   float pixelRatio() const { return ratio_; }
   long long activeTouch = -1;  // the finger that drives the pointer, -1 when none
@@ -82,6 +97,8 @@ class WebPlatform : public Platform, private RenderBackend {
   int width_ = 0, height_ = 0;
   float ratio_ = 1;
   bool keepTexts_ = false;
+  bool redraw_ = false;
+  void (*wake_)() = nullptr;
   std::vector<std::string> drawnTexts_;
   SettingValues mirrored_;
   std::uint64_t mirroredRevision_ = ~std::uint64_t{0};

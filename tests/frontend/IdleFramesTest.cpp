@@ -1,0 +1,75 @@
+// The game's screens left alone draw nothing; what changes them is drawn at once.
+#include <cmath>
+
+#include "GameTestSupport.h"
+
+namespace {
+
+using chess_testing::GameHarness;
+
+int drawnIn(GameHarness& t, int frames) {
+  int before = t.h.platform.framesRendered();
+  t.frames(frames);
+  return t.h.platform.framesRendered() - before;
+}
+
+TEST(IdleFrames, TheMainMenuLeftAloneDrawsNoFrameInASecondAndAPressDrawsAtOnce) {
+  GameHarness t;
+  t.open("MainMenu");
+  t.h.platform.setFrameStep(0.1);
+  t.frames(60);  // the slides end and the speech bubble goes
+  t.h.platform.setFrameStep(1.0 / 60);
+  EXPECT_EQ(drawnIn(t, 60), 0);
+  EXPECT_GT(t.h.host->idleSeconds(), 0);
+  auto* button = t.h.host->scene().find("NewGameButton");
+  ASSERT_NE(button, nullptr);
+  host::Rect r = button->getComponent<host::ButtonWidget>()->pixelRect();
+  t.h.platform.pressPointer({r.x + r.width / 2, r.y + r.height / 2}, true);
+  EXPECT_EQ(drawnIn(t, 1), 1);  // the button is held down
+}
+
+TEST(IdleFrames, TheBoardWaitingForTheHumanSleepsUntilATapAndDrawsTheSelectionAtOnce) {
+  for (const char* view : {"False", "True"}) {
+    SCOPED_TRACE(std::string("2D ") + view);
+    GameHarness t;
+    t.store().setString("FEN", Engine::StartFen);
+    t.store().setString("2D", view);
+    t.open("MainScene");
+    t.frames(5);
+    EXPECT_EQ(drawnIn(t, 60), 0);
+    EXPECT_TRUE(std::isinf(t.h.host->idleSeconds()));
+    t.h.platform.tap(t.squarePoint(GameHarness::square("e2")), true);
+    EXPECT_EQ(drawnIn(t, 1), 1);
+    EXPECT_TRUE(t.game().CurrentSource.Selected);
+    t.frames(3);
+    EXPECT_EQ(drawnIn(t, 60), 0);
+  }
+}
+
+TEST(IdleFrames, TheComputersStartItsSearchAndItsMoveWakeTheLoopWithoutAnEvent) {
+  GameHarness t;
+  t.store().setString("FEN", Engine::StartFen);
+  t.store().setString("Side", "Black");
+  t.open("MainScene");
+  GamePlay& g = t.game();
+  ASSERT_TRUE(g.EnginePending());  // the 0.1 s wait before the computer starts
+  EXPECT_GT(t.h.host->idleSeconds(), 0);
+  EXPECT_LE(t.h.host->idleSeconds(), 0.1);
+  t.h.platform.advanceClock(0.1);
+  t.frames(1);
+  EXPECT_FALSE(g.EnginePending());
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while ((g.engine->Thinking || !g.PlayedSound) && std::chrono::steady_clock::now() < until) {
+    EXPECT_LE(t.h.host->idleSeconds(), 0.05);  // it looks again soon while the worker runs
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    t.frames(1);
+  }
+  EXPECT_TRUE(t.h.host->lastFrameDrawn());  // the move shows in the frame that takes it in
+  EXPECT_EQ(g.engine->MoveHistory.size(), 1u);
+  t.frames(3);
+  ThreadedJob::WaitForLast();
+  t.frames(2);
+  EXPECT_TRUE(std::isinf(t.h.host->idleSeconds()));
+}
+
+}  // namespace
