@@ -102,6 +102,15 @@ TEST(ContinueGame, AFortyPlyGameWithARepetitionIsTheSameAfterARestartAsWithout) 
   EXPECT_EQ(Look(t), before) << "continued as it was left";
   PlayTwoPlayerGame(t, {moves.begin() + 37, moves.end()});
   EXPECT_EQ(Look(t), whole);
+
+  // The drawn game continued once more is still drawn: the end panel, no more moves.
+  RestartAndContinue(t);
+  EXPECT_EQ(Look(t), whole);
+  EXPECT_TRUE(t.active("EndPanel"));
+  EXPECT_EQ(t.game().EndOfGameText(), "Draw by threefold repetition");
+  t.tapButton("ShowBoardButton");
+  t.tapMove("g1", "h1");
+  EXPECT_EQ(t.game().engine->MoveHistory.size(), 40u);
 }
 
 TEST(ContinueGame, AGameAgainstTheComputerComesBackWithItsTextMarksAndUndo) {
