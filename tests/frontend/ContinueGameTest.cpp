@@ -141,6 +141,33 @@ TEST(ContinueGame, AGameAgainstTheComputerComesBackWithItsTextMarksAndUndo) {
   EXPECT_EQ(t.game().engine->WhoseMove(), ChessPieceColor::Black);
 }
 
+// The old game's job still runs on its engine while Continue replays the stored game.
+TEST(ContinueGame, AGameLeftWhileTheComputerThinksIsContinuedFromThePlayersMove) {
+  GameHarness t;
+  t.store().setString("Easy", "True");
+  t.open("MainScene");
+  t.game().jobMove = [](Engine& engine) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    engine.AiPonderMove();
+  };
+  t.tapMove("e2", "e4");
+  t.frames(8);  // past the 0.1 s wait: the job runs
+  ASSERT_TRUE(t.game().engine->Thinking);
+  t.h.platform.pressKey(host::Key::Escape);
+  t.frames(2);
+  t.h.platform.releaseKey(host::Key::Escape);
+  t.frames(1);
+  ASSERT_EQ(t.sceneName(), "MainMenu");
+  t.tapButton("LoadButton");
+  t.frames(1);
+  ASSERT_EQ(t.sceneName(), "MainScene");
+  EXPECT_TRUE(ThreadedJob::LastJobRunning()) << "the old game's computer is still thinking";
+  EXPECT_EQ(t.game().engine->GameMoves(), "e2e4");
+  t.waitForComputer();
+  EXPECT_EQ(t.game().engine->MoveHistory.size(), 2u) << "the computer answers in the continued game";
+  EXPECT_EQ(t.store().getString(stored_game::kMoves), t.game().engine->GameMoves());
+}
+
 TEST(ContinueGame, AStoredRecordThatDoesNotLeadToTheStoredPositionFallsBackToThePosition) {
   // The position as the game stores it, after 1. e4 e5 2. Nf3 Nc6.
   Engine played;
