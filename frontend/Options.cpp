@@ -103,12 +103,10 @@ void Options::ToggleBoardTheme() {
 void Options::ShowBoardTheme() {
   const BoardTheme& theme = BoardArt::theme(host());
   if (BoardThemeText != nullptr) BoardThemeText->text = "Board: " + std::string(theme.name);
-  // The view's pictures show the chosen colours.
-  ChesBoard2D = piece_art::BoardPicture("Board2DButton", true, theme.light, theme.dark);
-  ChesBoard3D = piece_art::BoardPicture("Board3DButton", false, theme.light, theme.dark);
-  if (BoardModeButton != nullptr) {
-    BoardModeButton->image = host().settings().getString("2D") == "True" ? ChesBoard2D : ChesBoard3D;
-  }
+  // The view's pictures show the chosen colours, painted over in place: the
+  // button may have drawn one of them this frame already.
+  if (ChesBoard2D && ChesBoard2D->texture) piece_art::PaintBoardPicture(*ChesBoard2D->texture, true, theme.light, theme.dark);
+  if (ChesBoard3D && ChesBoard3D->texture) piece_art::PaintBoardPicture(*ChesBoard3D->texture, false, theme.light, theme.dark);
 }
 
 void Options::onDestroy() {

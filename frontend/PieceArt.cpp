@@ -96,23 +96,27 @@ std::vector<std::shared_ptr<Material>> Materials() {
 }
 
 std::shared_ptr<Sprite> BoardPicture(std::string name, bool flat, Color light, Color dark) {
-  const int size = 128, cell = size / 8;
-  auto texture = std::make_shared<Texture>(name, size, size);
+  auto texture = std::make_shared<Texture>(name, 128, 128);
+  PaintBoardPicture(*texture, flat, light, dark);
+  return SpriteOf(texture);
+}
+
+void PaintBoardPicture(Texture& texture, bool flat, Color light, Color dark) {
+  const int size = texture.width(), cell = size / 8;
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
       // The 3D picture leans back: rows shrink toward the top.
       float fx = static_cast<float>(x), fy = static_cast<float>(y);
       if (!flat) {
-        float t = fy / size, width = 0.6f + 0.4f * t;
-        fx = (fx - size / 2.0f) / width + size / 2.0f;
-        if (fx < 0 || fx >= size) continue;
+        float t = fy / static_cast<float>(size), width = 0.6f + 0.4f * t;
+        fx = (fx - static_cast<float>(size) / 2.0f) / width + static_cast<float>(size) / 2.0f;
+        if (fx < 0 || fx >= static_cast<float>(size)) continue;
       }
       int cx = static_cast<int>(fx) / cell, cy = static_cast<int>(fy) / cell;
-      texture->setPixel(x, y, (cx + cy) % 2 == 0 ? light : dark);
+      texture.setPixel(x, y, (cx + cy) % 2 == 0 ? light : dark);
     }
   }
-  texture->markChanged();
-  return SpriteOf(texture);
+  texture.markChanged();
 }
 
 }  // namespace piece_art

@@ -27,6 +27,9 @@ std::shared_ptr<host::Sprite> SpriteOf(std::shared_ptr<host::Texture> texture);
 // A picture of the board (8 x 8 squares) for the options screen.
 std::shared_ptr<host::Sprite> BoardPicture(std::string name, bool flat, host::Color light = host::Color::rgb(0xe8d5b0),
                                            host::Color dark = host::Color::rgb(0x9a6a44));
+// Paints that picture again on its own (square) texture: a picture drawn this
+// frame may take new colours, it must not be replaced.
+void PaintBoardPicture(host::Texture& texture, bool flat, host::Color light, host::Color dark);
 // One glyph, inked and outlined, in a square texture of `size` pixels.
 std::shared_ptr<host::Sprite> GlyphSprite(host::FontLibrary& fonts, char32_t glyph, std::string name,
                                           host::Color ink, host::Color outline, int size = 128);
