@@ -20,9 +20,10 @@ if [ "$mode" != build ]; then
   command -v npm >/dev/null 2>&1 || packages+=(npm)
 fi
 if [ "$mode" = test ]; then
-  # The fuzzers' compiler, the browser build and the headless browser its
-  # end-to-end test drives.
-  packages+=(clang libclang-rt-14-dev emscripten chromium)
+  # The fuzzers' compiler, the browser build (its font cut by fonttools'
+  # pyftsubset, its files precompressed with gzip and brotli) and the headless
+  # browser its end-to-end test drives.
+  packages+=(clang libclang-rt-14-dev emscripten fonttools brotli chromium)
 fi
 
 missing=()

@@ -24,9 +24,20 @@ cp "$build/bin/pocket-chess.js" "$build/bin/pocket-chess.wasm" "$build/bin/pocke
 [ -f "$build/bin/pocket-chess.worker.js" ] && cp "$build/bin/pocket-chess.worker.js" "$site/"
 cp "$root/web/index.html" "$root/web/manifest.webmanifest" "$site/"
 python3 "$root/web/make-icons.py" "$site/icons"
-# The service worker's cache name carries a hash of the files, so a new build
-# replaces the old cache instead of mixing with it.
-version=$(cd "$site" && cat pocket-chess.js pocket-chess.wasm pocket-chess.data index.html | sha256sum | cut -c1-16)
-sed "s/@VERSION@/$version/" "$root/web/sw.js" > "$site/sw.js"
+# The service worker keeps every file of the site; its cache name carries a
+# hash of them, so a new build replaces the old cache instead of mixing with it.
+files=$(cd "$site" && find . -type f ! -name '*.gz' ! -name '*.br' ! -name sw.js | sed 's|^\./||' | LC_ALL=C sort)
+version=$(cd "$site" && cat $files | sha256sum | cut -c1-16)
+list=$(printf "'%s', " $files)
+sed -e "s/@VERSION@/$version/" -e "s|@FILES@|${list%, }|" "$root/web/sw.js" > "$site/sw.js"
+# Every file also precompressed beside itself, for hosts that serve such files
+# (tools/serve-web does): the browser then downloads a third of the bytes.
+for file in $files sw.js; do
+  rm -f "$site/$file.gz" "$site/$file.br"
+  gzip -9 -n -k "$site/$file"
+  brotli -q 11 -k "$site/$file"
+done
 echo "web-build: $site"
-(cd "$site" && ls -l)
+(cd "$site" && for file in $files sw.js; do
+  printf '%-28s %9d raw %9d gzip %9d brotli\n' "$file" "$(stat -c %s "$file")" "$(stat -c %s "$file.gz")" "$(stat -c %s "$file.br")"
+done)

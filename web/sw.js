@@ -1,11 +1,10 @@
 // The service worker: keeps every file of the game for offline play and gives
 // each response the cross-origin isolation headers that threads need, for
-// static hosts that cannot send them. web-build.sh fills in the version.
+// static hosts that cannot send them. web-build.sh fills in the version and the files.
 'use strict';
 const CACHE = 'pocket-chess-@VERSION@';
-const FILES = ['./', 'index.html', 'pocket-chess.js', 'pocket-chess.wasm', 'pocket-chess.data', 'pocket-chess.worker.js',
-               'manifest.webmanifest', 'icons/icon-180.png', 'icons/icon-192.png', 'icons/icon-512.png',
-               'icons/icon-512-maskable.png'];
+// Every file of the site (web-build.sh lists them); the server may send each compressed.
+const FILES = ['./', @FILES@];
 
 self.addEventListener('install', event => {
   event.waitUntil(caches.open(CACHE).then(cache => cache.addAll(FILES)).then(() => self.skipWaiting()));
