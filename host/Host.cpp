@@ -18,6 +18,7 @@ Host* runningHost = nullptr;
 // The log must be open before the settings store loads, so that its complaints are kept.
 const std::filesystem::path& prepareLog(Log& log, const HostOptions& options) {
   log.setEchoToStderr(options.logToStderr);
+  log.setEchoTo(options.logEcho);
   if (!options.logFile.empty()) log.openFile(options.logFile);
   return options.settingsFile;
 }

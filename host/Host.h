@@ -29,6 +29,7 @@ struct HostOptions {
   std::filesystem::path settingsFile = SettingsStore::defaultFile();  // empty: memory only
   std::filesystem::path logFile;  // empty: no log file; games pass defaultLogFile()
   bool logToStderr = true;
+  void (*logEcho)(std::string_view line) = nullptr;  // also gets every line (a browser's console)
   std::uint32_t randomSeed = 0;  // 0: from the system
   int qualityLevel = kDefaultQualityLevel;
 };

@@ -22,9 +22,15 @@ void Log::setEchoToStderr(bool echo) {
   echo_ = echo;
 }
 
+void Log::setEchoTo(void (*echo)(std::string_view line)) {
+  std::lock_guard lock(mutex_);
+  echoTo_ = echo;
+}
+
 void Log::write(std::string_view line) {
   std::lock_guard lock(mutex_);
   if (echo_) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+  if (echoTo_ != nullptr) echoTo_(line);
   if (file_ != nullptr) {
     std::fprintf(file_, "%.*s\n", static_cast<int>(line.size()), line.data());
     std::fflush(file_);  // the last lines before a crash are the useful ones

@@ -24,6 +24,8 @@ class Log {
   // that cannot be opened leaves logging to standard error only.
   void openFile(const std::filesystem::path& file);
   void setEchoToStderr(bool echo);
+  // Also hands each line to `echo` (a browser's console), on the writing thread.
+  void setEchoTo(void (*echo)(std::string_view line));
 
   void write(std::string_view line);  // one line; a trailing newline is added
 
@@ -37,6 +39,7 @@ class Log {
   mutable std::mutex mutex_;
   std::FILE* file_ = nullptr;
   bool echo_ = true;
+  void (*echoTo_)(std::string_view) = nullptr;
   std::deque<std::string> history_;
   std::size_t count_ = 0;
 };

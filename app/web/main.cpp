@@ -5,10 +5,12 @@
 #include <emscripten.h>
 #include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
+#include <emscripten/threading.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <fstream>
 #include <string_view>
@@ -30,6 +32,12 @@
 EM_JS(void, pocket_publish, (const char* name, const char* text), {
   Module[UTF8ToString(name)] = UTF8ToString(text);
 });
+EM_JS(int, pocket_debug_asked, (), {
+  return new URLSearchParams(location.search).has('debug');
+});
+EM_JS(void, pocket_console_debug, (const char* line), {
+  console.debug(UTF8ToString(line));
+});
 EM_JS(void, pocket_show_report, (const char* text), {
   const message = document.getElementById('message');
   message.style.whiteSpace = 'pre';
@@ -50,6 +58,35 @@ MoveTiming* g_timing = nullptr;
 // page sleeps until an event, or a timer for the next timed step, wakes it.
 bool g_looping = false;
 long g_timer = 0;
+
+void printOwnedLine(char* line) {
+  pocket_console_debug(line);
+  std::free(line);
+}
+
+// A worker thread's console is not the page's: a line from the engine's thread
+// goes to the page through the main thread, as a copy freed there.
+void consoleDebug(std::string_view line) {
+  auto* copy = static_cast<char*>(std::malloc(line.size() + 1));
+  if (copy == nullptr) return;
+  std::memcpy(copy, line.data(), line.size());
+  copy[line.size()] = '\0';
+  if (emscripten_is_main_runtime_thread()) {
+    printOwnedLine(copy);
+  } else {
+    emscripten_async_run_in_main_runtime_thread(EM_FUNC_SIG_VI, printOwnedLine, copy);
+  }
+}
+
+// The debug log reaches the console only in a debug build or with ?debug, at
+// debug level; warnings and errors (standard error) always do.
+bool debugConsole() {
+#ifndef NDEBUG
+  return true;
+#else
+  return pocket_debug_asked() != 0;
+#endif
+}
 
 void requestFrames();
 
@@ -117,7 +154,8 @@ int main(int argc, char** argv) {
     g_platform->restoreSettings(settingsFile);
     host::HostOptions options;
     options.settingsFile = settingsFile;
-    options.logToStderr = true;  // the browser console is the debug log
+    options.logToStderr = false;
+    if (debugConsole()) options.logEcho = consoleDebug;
     g_game = new host::Host(*g_platform, options);
     int menu = RegisterChessScenes(g_game->scenes(), {POCKET_FOLLOW_LINK, POCKET_MORE_GAMES_LINK});
     g_game->loadSceneNow(menu);

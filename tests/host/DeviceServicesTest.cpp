@@ -3,6 +3,9 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "HostTestSupport.h"
 #include "host/LinkPolicy.h"
@@ -125,24 +128,32 @@ TEST(DeviceServices, TimeRunsOnTheFakeClockAndTheScaleStopsGameTimeOnly) {
   EXPECT_LE(h.host->deltaTime(), Time::kMaxDeltaTime);
 }
 
-TEST(DeviceServices, TheDebugLogGoesToItsFileAndToTheHistory) {
+std::vector<std::string> echoed;  // what the log's echo got (the browser sends it to the console)
+void echoLine(std::string_view line) { echoed.emplace_back(line); }
+
+TEST(DeviceServices, TheDebugLogGoesToItsFileItsEchoAndTheHistory) {
   testing::TemporaryFolder folder;
   HeadlessPlatform platform;
   HostOptions options;
   options.settingsFile = folder.path() / "settings.txt";
   options.logFile = folder.path() / "logs" / "debug.log";
   options.logToStderr = false;
+  options.logEcho = echoLine;
+  echoed.clear();
   {
     Host host(platform, options);
     debugLog("Done now");
     host.log().write("Fiixxxxx");
     EXPECT_TRUE(host.log().contains("Done now"));
     EXPECT_EQ(host.log().lineCount(), 2u);
+    host.log().setEchoTo(nullptr);
+    host.log().write("White");
   }
   std::ifstream in(options.logFile);
   std::stringstream text;
   text << in.rdbuf();
-  EXPECT_EQ(text.str(), "Done now\nFiixxxxx\n");
+  EXPECT_EQ(text.str(), "Done now\nFiixxxxx\nWhite\n");
+  EXPECT_EQ(echoed, (std::vector<std::string>{"Done now", "Fiixxxxx"}));
 }
 
 }  // namespace

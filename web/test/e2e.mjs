@@ -27,7 +27,9 @@ function changed(before, after) {
   return [...squares].filter(s => before[s] !== after[s]).sort();
 }
 
-async function playGame(browser, name, options) {
+// With `debug` the page is opened as index.html?debug, whose console gets the
+// game's debug log at debug level; without it the console hears nothing of it.
+async function playGame(browser, name, options, debug = false) {
   const started = Date.now();
   console.log(`${name}: ${JSON.stringify(options)}`);
   const context = await browser.newContext(options);
@@ -36,9 +38,11 @@ async function playGame(browser, name, options) {
   const errors = [];
   page.on('pageerror', e => errors.push(e.message));
   page.on('console', m => { if (m.type() === 'error') errors.push(m.text()); });
+  const consoleLines = [];
+  page.on('console', m => consoleLines.push({ type: m.type(), text: m.text() }));
   const p = new Player(page, name, options.hasTouch, out);
   try {
-    await page.goto(url);
+    await page.goto(debug ? new URL('?debug', url).href : url);
     // The first visit may reload once while the service worker takes over.
     let menu = await p.until('the main menu', s => s.scene === 'MainMenu' && s.buttons.some(b => b.name === 'NewGameButton'), 60000);
     check(!menu.buttons.some(b => b.name === 'LoadButton'), `${name}: a fresh profile offers to continue a game`);
@@ -83,11 +87,13 @@ async function playGame(browser, name, options) {
     await p.square('a2');
     await p.square('a3');
     await p.untilStatus(() => window.statusLog.some(t => /^Thinking \d+%$/.test(t)), 'no "Thinking n%"', 20000);
-    const moved = await p.state();
-    check(moved.pieces.a3 === 'WhitePawn' && !moved.pieces.a2, `${name}: the pawn is not drawn on a3`);
+    // The start with a2-a3 played: a quick reply may already be drawn by now.
+    const moved = { ...start, pieces: { ...start.pieces, a3: 'WhitePawn' } };
+    delete moved.pieces.a2;
     await p.untilStatus(() => document.getElementById('status').textContent === "White's Turn",
                         'the computer did not reply within 60 s', 60000);
     const replied = await p.until('the reply on the board', s => !s.thinking && / w /.test(s.fen));
+    check(replied.pieces.a3 === 'WhitePawn' && !replied.pieces.a2, `${name}: the pawn is not drawn on a3`);
     const squares = changed(moved.pieces, replied.pieces);
     const log = await p.statusLog();
     console.log(`  status: ${JSON.stringify(log)}; the reply changed ${squares.join(' ')}`);
@@ -126,6 +132,16 @@ async function playGame(browser, name, options) {
     await p.shot('failure').catch(() => {});
   } finally {
     for (const e of errors) failures.push(`${name}: page error: ${e}`);
+    // The options screen logs the side ("White", "Black") and the view ("2D", "3D") it shows.
+    const logged = consoleLines.filter(m => m.type === 'debug').map(m => m.text);
+    const heard = consoleLines.filter(m => /^(White|Black|2D|3D|Index\d|Fiixxxxx|Done now)$/.test(m.text));
+    console.log(`  console: ${consoleLines.length} lines, ${logged.length} at debug level`);
+    if (debug) {
+      check(logged.includes('2D') && (logged.includes('White') || logged.includes('Black')),
+            `${name}: ?debug did not bring the debug log: ${logged}`);
+    } else {
+      check(logged.length === 0 && heard.length === 0, `${name}: the debug log reached the console: ${JSON.stringify(heard)}`);
+    }
     await context.close();
   }
   console.log(`${name}: ${((Date.now() - started) / 1000).toFixed(1)} s`);
@@ -181,7 +197,7 @@ const began = Date.now();
 const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', headless: false, args });  // headless=new is in args
 try {
   await playGame(browser, 'phone', { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
-  await playGame(browser, 'desktop', { viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1 });
+  await playGame(browser, 'desktop', { viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1 }, true);
   await checkLayout(browser, 'portrait', 360, 640);
   await checkLayout(browser, 'landscape', 640, 360);
 } finally {
