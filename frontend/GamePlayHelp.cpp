@@ -119,6 +119,10 @@ std::optional<std::array<std::uint8_t, 2>> GamePlay::HintMove() const {
 }
 
 void GamePlay::RefreshHelpButtons() {
-  if (UndoButton != nullptr) UndoButton->interactable = CanUndo();
-  if (HintButton != nullptr) HintButton->interactable = CanHint();
+  // The menu, the PGN panel and the chooser lie over these buttons on some screens: a tap there is the panel's.
+  bool covered = false;
+  for (const GameObject* panel : {Menu, PNGMenu, PromoteImage})
+    covered = covered || (panel != nullptr && panel->activeInHierarchy());
+  if (UndoButton != nullptr) UndoButton->interactable = !covered && CanUndo();
+  if (HintButton != nullptr) HintButton->interactable = !covered && CanHint();
 }

@@ -173,6 +173,25 @@ TEST(PgnPanel, ATapThroughTheOpenPanelMovesNothing) {
   }
 }
 
+TEST(PgnPanel, TheButtonsItLiesOverTakeNoTap) {
+  GameHarness t;  // 1280 x 720: the panel covers the column of Undo and Hint
+  t.store().setString("2Player", "True");
+  t.open("MainScene");
+  t.tapMove("e2", "e4");
+  t.tapButton("MenuButton");
+  t.tapButton("PGNButton");
+  for (const char* name : {"UndoButton", "HintButton"}) {
+    host::Rect r = t.h.host->scene().find(name)->getComponent<host::ButtonWidget>()->pixelRect();
+    t.h.platform.tap({r.x + r.width / 2, r.y + r.height / 2});
+    t.frames(2);
+  }
+  EXPECT_EQ(t.game().engine->MoveHistory.size(), 1u);
+  EXPECT_EQ(t.status(), "Black's Turn");
+  t.tapButton("ClosePNGButton");
+  t.tapButton("UndoButton");  // closed, the button works
+  EXPECT_EQ(t.game().engine->MoveHistory.size(), 0u);
+}
+
 TEST(PgnPanel, AContinuedGameNamesItsStartingPosition) {
   GameHarness t;
   const char* fen = "4k3/8/8/8/8/8/8/R3K3 w - - 0 1";
