@@ -224,6 +224,8 @@ TEST(GameHint, IsNotGivenOnTheComputersTurn) {
   t.open("MainScene");
   t.game().jobMove = [](Engine&) {};  // the computer's move never comes
   t.frames(20);
+  ThreadedJob::WaitForLast();  // headless frames can outrun the worker's start and end
+  t.frames(2);
   ASSERT_FALSE(t.game().EnginePending());
   ASSERT_FALSE(ThreadedJob::LastJobRunning());
   EXPECT_FALSE(t.game().CanHint());
