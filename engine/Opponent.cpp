@@ -9,42 +9,43 @@
 
 namespace {
 
-// Depth first makes the steps at the top, where a ply is about three levels;
-// below, a growing share of moves chosen among the good enough ones, and at
-// the bottom among all legal moves. Ratings: tools/ladder.sh.
+// A ply of depth is worth about six levels: between the depths, a share of
+// moves chosen among those the search values within a pawn of its best; at
+// the bottom, a share of any legal moves; at the top, a ply more where it is
+// cheap. Ratings: tools/ladder.sh.
 // clang-format off
 constexpr std::array<OpponentLevel, Opponent::LevelCount> kLevels{{
-    //  #  name      Elo  depth random choice margin
-    {1, "Pip", 600, 1, 60, 50, 300},
-    {2, "Bea", 640, 1, 55, 50, 300},
-    {3, "Tom", 680, 1, 50, 50, 300},
-    {4, "Ada", 720, 1, 45, 50, 300},
-    {5, "Max", 760, 1, 40, 50, 300},
-    {6, "Ivy", 800, 1, 35, 50, 300},
-    {7, "Leo", 840, 1, 30, 50, 300},
-    {8, "Zoe", 880, 1, 25, 50, 250},
-    {9, "Sam", 920, 1, 20, 50, 200},
-    {10, "Mia", 960, 1, 15, 50, 200},
-    {11, "Ned", 1000, 1, 10, 50, 150},
-    {12, "Eva", 1040, 1, 5, 50, 150},
-    {13, "Kai", 1080, 1, 0, 50, 120},
-    {14, "Uma", 1120, 1, 0, 30, 80},
-    {15, "Rex", 1160, 1, 0, 0, 0},
-    {16, "Lea", 1200, 2, 5, 50, 100},
-    {17, "Oto", 1240, 2, 0, 50, 100},
-    {18, "Nia", 1270, 2, 0, 30, 60},
-    {19, "Gus", 1300, 2, 0, 0, 0},
-    {20, "Ida", 1320, 3, 0, 50, 80},
-    {21, "Finn", 1330, 3, 0, 25, 50},
-    {22, "Tess", 1340, 3, 0, 0, 0},
-    {23, "Hugo", 1380, 4, 0, 50, 60},
-    {24, "Cleo", 1410, 4, 0, 25, 40},
-    {25, "Igor", 1450, 4, 0, 0, 0},
-    {26, "Vera", 1490, 5, 0, 50, 60},
-    {27, "Otto", 1520, 5, 0, 25, 40},
-    {28, "Nora", 1560, 5, 0, 0, 0},
-    {29, "Rosa", 1610, 6, 0, 25, 40},
-    {30, "Kasimir", 1660, 6, 0, 0, 0},
+    // #  name        Elo   depth random choice margin deeper-below
+    {1, "Pip",        600, 2, 28, 0, 0},
+    {2, "Bea",        640, 2, 25, 0, 0},
+    {3, "Tom",        680, 2, 21, 0, 0},
+    {4, "Ada",        720, 2, 17, 0, 0},
+    {5, "Max",        760, 2, 14, 0, 0},
+    {6, "Ivy",        800, 2, 11, 0, 0},
+    {7, "Leo",        840, 2, 9, 0, 0},
+    {8, "Zoe",        880, 2, 7, 0, 0},
+    {9, "Sam",        920, 2, 5, 0, 0},
+    {10, "Mia",       960, 2, 4, 0, 0},
+    {11, "Ned",       1000, 2, 2, 0, 0},
+    {12, "Eva",       1040, 2, 0, 0, 0},
+    {13, "Kai",       1080, 3, 0, 43, 100},
+    {14, "Uma",       1120, 3, 0, 38, 100},
+    {15, "Rex",       1160, 3, 0, 32, 100},
+    {16, "Lea",       1200, 3, 0, 26, 100},
+    {17, "Oto",       1240, 3, 0, 20, 100},
+    {18, "Nia",       1280, 3, 0, 9, 100},
+    {19, "Gus",       1320, 3, 0, 0, 0},
+    {20, "Ida",       1360, 4, 0, 36, 100},
+    {21, "Finn",      1400, 4, 0, 31, 100},
+    {22, "Tess",      1440, 4, 0, 27, 100},
+    {23, "Hugo",      1480, 4, 0, 23, 100},
+    {24, "Cleo",      1520, 4, 0, 15, 100},
+    {25, "Igor",      1560, 4, 0, 0, 0},
+    {26, "Vera",      1600, 5, 0, 30, 100},
+    {27, "Otto",      1640, 5, 0, 18, 100},
+    {28, "Nora",      1680, 5, 0, 8, 100},
+    {29, "Rosa",      1720, 5, 0, 0, 0},
+    {30, "Kasimir",   1760, 5, 0, 0, 0, 200000},
 }};
 // clang-format on
 
@@ -97,6 +98,14 @@ MoveContent Opponent::ChooseMove(SearchContext& context, Board& examineBoard, st
       if (score.Score >= best - level_.Margin) candidates.push_back(&score.Move);
     return *candidates[Below(candidates.size())];
   }
-  return Search::IterativeSearch(context, examineBoard, level_.Depth, nodesSearched, nodesQuiessence, pvLine,
-                                 plyDepthReached, rootMovesSearched, currentGameBook);
+  const auto used = [&,
+                     start = static_cast<std::uint32_t>(nodesSearched) + static_cast<std::uint32_t>(nodesQuiessence)] {
+    return static_cast<std::uint32_t>(nodesSearched) + static_cast<std::uint32_t>(nodesQuiessence) - start;
+  };
+  MoveContent best = Search::IterativeSearch(context, examineBoard, level_.Depth, nodesSearched, nodesQuiessence,
+                                             pvLine, plyDepthReached, rootMovesSearched, currentGameBook);
+  if (used() < static_cast<std::uint32_t>(level_.DeeperBelowNodes))
+    best = Search::IterativeSearch(context, examineBoard, static_cast<std::uint8_t>(level_.Depth + 1), nodesSearched,
+                                   nodesQuiessence, pvLine, plyDepthReached, rootMovesSearched, currentGameBook);
+  return best;
 }

@@ -22,6 +22,9 @@ struct OpponentLevel {
   int RandomPercent = 0;
   int ChoicePercent = 0;
   std::int32_t Margin = 0;
+  // A best move searched in fewer nodes than this (0: never) is searched
+  // again one ply deeper: the simpler positions get the deeper look.
+  std::int32_t DeeperBelowNodes = 0;
 };
 
 // The computer's move as a ladder level plays it. The weaker choices come from

@@ -53,7 +53,7 @@ TEST(Opponent, TableRisesFromTheWeakestInNamedRatedSteps) {
     EXPECT_FALSE(std::string(level.Name).empty());
     names.insert(level.Name);
     EXPECT_GE(level.Depth, 1);
-    EXPECT_LE(level.Depth, 6) << "deeper searches take far more than a few seconds";
+    EXPECT_LE(level.Depth + (level.DeeperBelowNodes > 0), 6) << "deeper searches take far more than a few seconds";
     EXPECT_TRUE(level.RandomPercent >= 0 && level.RandomPercent <= 100 && level.ChoicePercent >= 0 &&
                 level.ChoicePercent <= 100 && level.Margin >= 0);
     if (i > 0) {
@@ -87,10 +87,19 @@ TEST(Opponent, NearestLevelByRating) {
   for (const Case& c : cases) EXPECT_EQ(Opponent::NearestLevel(c.rating).Number, c.level) << c.rating;
 }
 
+// The first level (from the weakest) with this trait.
+template <typename Trait>
+const OpponentLevel& FirstLevel(Trait trait) {
+  for (const OpponentLevel& level : Opponent::Levels())
+    if (trait(level)) return level;
+  ADD_FAILURE() << "no level of that kind";
+  return Opponent::Levels().back();
+}
+
 TEST(Opponent, SameSeedPlaysTheSameGameAgain) {
-  // A level with every kind of weaker choice, and one that chooses among
-  // searched moves only.
-  for (int level : {1, 8, 21}) {
+  // The weakest, and the first that chooses among searched moves.
+  const int searching = FirstLevel([](const OpponentLevel& l) { return l.ChoicePercent > 0 && l.Depth >= 2; }).Number;
+  for (int level : {1, searching}) {
     const std::vector<std::string> first = PlayItself(level, 42, kMiddlegame, 24);
     EXPECT_EQ(PlayItself(level, 42, kMiddlegame, 24), first) << "level " << level;
     EXPECT_NE(PlayItself(level, 43, kMiddlegame, 24), first) << "level " << level << ": the seed decides";
@@ -112,17 +121,43 @@ TEST(Opponent, WeakestLevelPlaysOnlyLegalMoves) {
   EXPECT_GT(moves, 1000);
 }
 
-TEST(Opponent, StrongestLevelIsThePlainSearchOfItsDepth) {
-  const OpponentLevel& top = Opponent::Levels().back();
+// The move and the nodes (quiescence included) of one computer move from fen, the level playing (0: the plain search of
+// depth).
+std::pair<std::string, std::int32_t> OneMove(const char* fen, int level, std::uint8_t depth) {
+  Engine engine(fen);
+  engine.PlyDepthSearched = depth;
+  engine.SetOpponentLevel(level, 7);
+  engine.AiPonderMove();
+  return {engine.MoveHistory.back().PgnMove, engine.NodesSearched + engine.NodesQuiessence};
+}
+
+TEST(Opponent, LevelsWithoutWeakerChoicesPlayThePlainSearch) {
   const char* rookEndgame = "8/5pk1/6p1/8/3R4/6P1/5PK1/3r4 w - - 0 40";
-  Engine plain(rookEndgame);
-  plain.PlyDepthSearched = top.Depth;
-  plain.AiPonderMove();
-  Engine ladder(rookEndgame);
-  ladder.SetOpponentLevel(top.Number, 7);
-  ladder.AiPonderMove();
-  EXPECT_EQ(ladder.MoveHistory.back().PgnMove, plain.MoveHistory.back().PgnMove);
-  EXPECT_EQ(ladder.NodesSearched, plain.NodesSearched);
+  const auto plainOnly = [](const OpponentLevel& l) { return l.ChoicePercent + l.RandomPercent == 0; };
+  const OpponentLevel& plain =
+      FirstLevel([&](const OpponentLevel& l) { return plainOnly(l) && l.DeeperBelowNodes == 0 && l.Depth >= 3; });
+  EXPECT_EQ(OneMove(rookEndgame, plain.Number, 1), OneMove(rookEndgame, 0, plain.Depth));
+
+  // A level that looks deeper where its depth needs few nodes: the endgame
+  // is searched twice, the second time one ply deeper.
+  const OpponentLevel& deeper = FirstLevel([&](const OpponentLevel& l) {
+    return plainOnly(l) && l.DeeperBelowNodes > OneMove(rookEndgame, 0, l.Depth).second;
+  });
+  const auto context = std::make_unique<SearchContext>();  // fresh, as a new engine's
+  Board board(rookEndgame);
+  PieceValidMoves::GenerateValidMoves(board);
+  std::int32_t nodes = 0, quiescence = 0;
+  std::string line;
+  std::uint8_t reached = 0, rootMoves = 0;
+  const std::vector<OpeningMove> noRecord;
+  Search::IterativeSearch(*context, board, deeper.Depth, nodes, quiescence, line, reached, rootMoves, noRecord);
+  const MoveContent move = Search::IterativeSearch(*context, board, static_cast<std::uint8_t>(deeper.Depth + 1), nodes,
+                                                   quiescence, line, reached, rootMoves, noRecord);
+  const auto [played, searched] = OneMove(rookEndgame, deeper.Number, 1);
+  EXPECT_EQ(searched, nodes + quiescence);
+  Engine check(rookEndgame);
+  check.MovePiece(move.MovingPiecePrimary.SrcPosition, move.MovingPiecePrimary.DstPosition);
+  EXPECT_EQ(played, check.MoveHistory.back().PgnMove);
 }
 
 TEST(Opponent, LevelIsSetAndClearedOnTheEngine) {
@@ -143,13 +178,15 @@ TEST(ScoreRootMoves, ValuesWithinTheMarginAreExactAndTheRestBelowIt) {
   PieceValidMoves::GenerateValidMoves(board);
   const std::vector<OpeningMove> noRecord;
   std::int32_t nodes = 0, quiescence = 0;
-  const auto exact = Search::ScoreRootMoves(*std::make_unique<SearchContext>(), board, 3, Search::RootWindow, nodes, quiescence, noRecord);
+  const auto exact = Search::ScoreRootMoves(*std::make_unique<SearchContext>(), board, 3, Search::RootWindow, nodes,
+                                            quiescence, noRecord);
   ASSERT_EQ(exact.size(), LegalMoves(board).size());
   std::int32_t best = -Search::RootWindow;
   for (const auto& score : exact) best = std::max(best, score.Score);
 
   for (std::int32_t margin : {0, 30, 100}) {
-    const auto windowed = Search::ScoreRootMoves(*std::make_unique<SearchContext>(), board, 3, margin, nodes, quiescence, noRecord);
+    const auto windowed =
+        Search::ScoreRootMoves(*std::make_unique<SearchContext>(), board, 3, margin, nodes, quiescence, noRecord);
     ASSERT_EQ(windowed.size(), exact.size());
     for (std::size_t i = 0; i < exact.size(); ++i) {
       EXPECT_EQ(windowed[i].Move.MovingPiecePrimary.SrcPosition, exact[i].Move.MovingPiecePrimary.SrcPosition);

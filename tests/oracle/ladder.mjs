@@ -7,7 +7,7 @@
 // processes. Results are appended to a file as they come, so that a run that
 // was cut off goes on where it stopped.
 //
-//   node ladder.mjs <chess-uci> [--plan full|quick] [--games 40] [--parallel 6]
+//   node ladder.mjs <chess-uci> [--games 40] [--parallel 6]
 //        [--results FILE] [--stockfish PATH] [--movetime 100] [--fit-only]
 //        [--only PAIRING,...]
 //
@@ -23,7 +23,6 @@ import { fitRatings } from './ladder-fit.mjs';
 const { values, positionals } = parseArgs({
   allowPositionals: true,
   options: {
-    plan: { type: 'string', default: 'full' },
     games: { type: 'string', default: '40' },
     parallel: { type: 'string', default: '6' },
     results: { type: 'string', default: 'ladder-results.jsonl' },
@@ -36,7 +35,7 @@ const { values, positionals } = parseArgs({
 });
 const [uciProgram] = positionals;
 if (!uciProgram) {
-  console.error('usage: node ladder.mjs <chess-uci> [--plan full|quick] [--games N] [--parallel N] [--results FILE]');
+  console.error('usage: node ladder.mjs <chess-uci> [--games N] [--parallel N] [--results FILE] [--fit-only]');
   process.exit(2);
 }
 const MOVE_TIMEOUT_MS = 120000;
@@ -122,7 +121,6 @@ function startPlayer(id) {
     const engine = new UciEngine(id, uciProgram);
     return { engine, ready: engine.start([['Level', id.slice(1)]]) };
   }
-  const stockfish = values.stockfish ?? findProgram('stockfish') ?? '/usr/games/stockfish';
   const engine = new UciEngine(id, stockfish);
   return {
     engine,
@@ -179,38 +177,50 @@ async function playGame(a, b, aWhite, opening) {
   }
 }
 
-// The table as it stands, read from its source: name, rating.
+// The table as it stands, read from its source: name, rating and the
+// settings that make the level play as it does (results of other settings
+// are left out of the fit).
 function levelTable() {
   const source = readFileSync(new URL('../../engine/Opponent.cpp', import.meta.url), 'utf8');
-  return [...source.matchAll(/^\s*\{(\d+), "([^"]+)", (\d+),/gm)].map(([, number, name, rating]) => ({
+  return [...source.matchAll(/^\s*\{(\d+),\s*"([^"]+)",\s*(\d+),([^}]*)\}/gm)].map(([, number, name, rating, rest]) => ({
     number: Number(number),
     name,
     rating: Number(rating),
+    settings: rest.replace(/\s+/g, '').replace(/^,/, ''),
   }));
 }
 
 const levels = levelTable();
+const stockfish = values.stockfish ?? findProgram('stockfish');
+if (!stockfish && !values['fit-only']) {
+  console.log('SKIPPED: stockfish is not installed (apt-get install stockfish)');
+  process.exit(77);
+}
+// What decides a player's games: a level's settings, Stockfish's time a move.
+const settingsOf = (id) => (id.startsWith('L') ? levels[Number(id.slice(1)) - 1]?.settings : `movetime ${movetime}`);
 const count = levels.length;
 const gamesEach = Number(values.games);
 const anchorFloor = 1350;
 // Stockfish at the rating nearest the level's (in steps of 50, from 1350),
 // for every level near enough to the floor to score against it.
 const anchorFor = (rating) => Math.max(anchorFloor, Math.round(rating / 50) * 50);
+const anchored = levels.filter((l) => l.rating >= anchorFloor - 200);
+// Games between levels that search at most four plies take seconds: they
+// play twice as many, which narrows the chain below the anchors.
+const depthOf = (n) => {
+  const [depth, , , , deeperBelow] = levels[n - 1].settings.split(',').map(Number);
+  return depth + (deeperBelow > 0 ? 1 : 0);
+};
+const gamesFor = (a, b) => (Math.max(depthOf(a), depthOf(b)) <= 4 ? 2 * gamesEach : gamesEach);
 
 function plan() {
   const pairings = [];
-  const add = (a, b) => pairings.push({ a, b, games: gamesEach });
-  if (values.plan === 'quick') {
-    for (const level of levels) if (level.rating >= 1250) add(`L${level.number}`, `SF${anchorFor(level.rating)}`);
-    for (let n = 1; n < count; n += 3) add(`L${n + 1}`, `L${n}`);
-    return pairings;
-  }
-  for (const level of levels) if (level.rating >= 1250) add(`L${level.number}`, `SF${anchorFor(level.rating)}`);
-  // The chain down: every level below the anchored ones against its neighbour.
-  const lowestAnchored = Math.min(...levels.filter((l) => l.rating >= 1250).map((l) => l.number));
-  for (let n = 1; n <= lowestAnchored; n += 1) add(`L${n + 1}`, `L${n}`);
+  for (const level of anchored) pairings.push({ a: `L${level.number}`, b: `SF${anchorFor(level.rating)}`, games: gamesEach });
+  // The chain down: every level up to the first anchored at the floor against its neighbour above.
+  const lowest = levels.find((l) => l.rating >= anchorFloor)?.number ?? count - 1;
+  for (let n = 1; n <= lowest; n += 1) pairings.push({ a: `L${n + 1}`, b: `L${n}`, games: gamesFor(n + 1, n) });
   // The measured step: every level against the level three below.
-  for (let n = 4; n <= count; n += 1) add(`L${n}`, `L${n - 3}`);
+  for (let n = 4; n <= count; n += 1) pairings.push({ a: `L${n}`, b: `L${n - 3}`, games: gamesFor(n, n - 3) });
   return pairings;
 }
 
@@ -218,9 +228,14 @@ const pairings = values.only
   ? values.only.split(',').map((p) => { const [a, b] = p.split('-'); return { a, b, games: gamesEach }; })
   : plan();
 
+// The results played with the players' present settings.
 function readResults() {
   if (!existsSync(values.results)) return [];
-  return readFileSync(values.results, 'utf8').split('\n').filter(Boolean).map((l) => JSON.parse(l));
+  return readFileSync(values.results, 'utf8')
+    .split('\n')
+    .filter(Boolean)
+    .map((l) => JSON.parse(l))
+    .filter((r) => r.settings?.[0] === settingsOf(r.a) && r.settings?.[1] === settingsOf(r.b));
 }
 
 if (!values['fit-only']) {
@@ -235,6 +250,9 @@ if (!values['fit-only']) {
       jobs.push({ ...pairing, game: g, opening: openings[Math.floor(g / 2)], aWhite: g % 2 === 0 });
     }
   }
+  // The longest games first, so that the short ones fill the end of the run.
+  const cost = (id) => (id.startsWith('L') ? depthOf(Number(id.slice(1))) : 4);
+  jobs.sort((x, y) => Math.max(cost(y.a), cost(y.b)) - Math.max(cost(x.a), cost(x.b)));
   console.log(`${jobs.length} games to play in ${pairings.length} pairings, ${values.parallel} at a time`);
   let failure = null;
   let finished = 0;
@@ -246,7 +264,7 @@ if (!values['fit-only']) {
         const game = await playGame(job.a, job.b, job.aWhite, job.opening);
         appendFileSync(
           values.results,
-          `${JSON.stringify({ a: job.a, b: job.b, game: job.game, aWhite: job.aWhite, score: game.score, why: game.why, plies: game.plies, times: game.times, moves: game.moves.join(' ') })}\n`,
+          `${JSON.stringify({ a: job.a, b: job.b, settings: [settingsOf(job.a), settingsOf(job.b)], game: job.game, aWhite: job.aWhite, score: game.score, why: game.why, plies: game.plies, times: game.times, moves: game.moves.join(' ') })}\n`,
         );
         finished += 1;
         if (finished % 20 === 0) console.log(`${finished} games in ${((Date.now() - started) / 1000).toFixed(0)} s`);
