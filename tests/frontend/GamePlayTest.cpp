@@ -302,6 +302,19 @@ TEST(Menu, PlayersSoundAndViewButtonsSetTheirLabelsAndMessages) {
   EXPECT_EQ(t.h.platform.lastFrame().findObject("p36")->sprite, "WhitePawn");
 }
 
+TEST(Menu, BackToOnePlayerOnTheComputersTurnLetsItMove) {
+  GameHarness t;
+  t.store().setString("2Player", "True");
+  t.open("MainScene");
+  t.tapMove("e2", "e4");  // Black, the computer's colour, is to move
+  t.tapButton("MenuButton");
+  t.tapButton("PlayerButton");
+  EXPECT_EQ(t.game().PlayerText->text, "1 Player");
+  t.waitForComputer();
+  EXPECT_EQ(t.game().engine->MoveHistory.size(), 2u);
+  EXPECT_EQ(t.game().engine->ChessBoard.WhoseMove, ChessPieceColor::White);
+}
+
 TEST(Menu, ChangingSidesTurnsTheViewAndTheComputerMovesForTheSideToMove) {
   GameHarness t;
   t.store().setString("2D", "True");
