@@ -214,6 +214,7 @@ void PieceValidMoves::GenerateValidMoves(Board& board) {
   board.BlackCheck = false;
   board.WhiteCheck = false;
   int pieceCount = 0, movedWhiteRooks = 0, movedBlackRooks = 0;
+  bool whiteCornerRook = false, blackCornerRook = false;  // a rook that never moved on its own corner
   const int whitePassant = Mover::PassantFor(board, ChessPieceColor::White);
   const int blackPassant = Mover::PassantFor(board, ChessPieceColor::Black);
 
@@ -236,6 +237,7 @@ void PieceValidMoves::GenerateValidMoves(Board& board) {
         break;
       case ChessPieceType::Rook:
         if (piece.Moved) ++(white ? movedWhiteRooks : movedBlackRooks);
+        else if (white ? s == 56 || s == 63 : s == 0 || s == 7) (white ? whiteCornerRook : blackCornerRook) = true;
         mover.Rays<0, 1, 2, 3>(A::PackedRays[s]);
         break;
       case ChessPieceType::Bishop:
@@ -253,8 +255,10 @@ void PieceValidMoves::GenerateValidMoves(Board& board) {
     piece.ValidMoves.SetCount(mover.count);
   }
 
-  if (movedBlackRooks >= 2) board.BlackCanCastle = false;
-  if (movedWhiteRooks >= 2) board.WhiteCanCastle = false;
+  // Two moved rooks end castling, unless a third (after a promotion, or in a
+  // FEN) still stands unmoved on its corner.
+  if (movedBlackRooks >= 2 && !blackCornerRook) board.BlackCanCastle = false;
+  if (movedWhiteRooks >= 2 && !whiteCornerRook) board.WhiteCanCastle = false;
   if (pieceCount <= EndGamePieces) board.EndGamePhase = true;
 
   // A board read from bad text may lack a king; then nothing stands in for it.

@@ -64,6 +64,9 @@ TEST(UciSession, PositionsAndTheBoardDisplay) {
 
   // The protocol's half-move clock becomes the engine's count of full moves.
   EXPECT_EQ(FenLine(Session("position fen 4k3/8/8/8/8/8/8/4K2R w K - 21 40\nd\n")), "4k3/8/8/8/8/8/8/4K2R w K - 10 40");
+  // A third rook: the corner rook that never moved castles.
+  EXPECT_EQ(FenLine(Session("position fen 2R5/5k2/8/8/8/8/8/1R2K2R w K - 0 1 moves e1g1\nd\n")),
+            "2R5/5k2/8/8/8/8/8/1R3RK1 b - - 0 1");
   // Castling and a promotion with its letter.
   EXPECT_EQ(FenLine(Session("position fen 4k3/1P6/8/8/8/8/8/4K2R w K - 0 1 moves e1g1 e8d7 b7b8n\nd\n")),
             "1N6/3k4/8/8/8/8/8/5RK1 b - - 0 2");

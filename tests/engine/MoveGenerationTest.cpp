@@ -25,6 +25,10 @@ TEST(Perft, KnownCounts) {
       {kStartFen, {20, 400, 8902, 197281}},
       {"r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1", {48, 2039, 97862}},
       {"8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1", {14, 191, 2812, 43238, 674624}},
+      // Three rooks, two of them off their corners: the third may castle (Stockfish's counts).
+      {"2R5/5k2/8/8/8/8/8/1R2K2R w K - 0 1", {39, 195, 7740}},
+      {"1r2k2r/8/8/8/8/8/5K2/2r5 b k - 0 1", {39, 195, 7740}},
+      {"2R5/5k2/8/8/8/8/1R6/R3K3 w Q - 0 1", {44, 219, 9233}},
   };
   for (const Row& row : rows) {
     for (std::size_t depth = 1; depth <= row.counts.size(); ++depth) {
@@ -161,6 +165,27 @@ TEST(MoveGeneration, CastlingConditions) {
   twoMoved.Squares[63].Piece->Moved = true;
   PieceValidMoves::GenerateValidMoves(twoMoved);
   EXPECT_FALSE(twoMoved.WhiteCanCastle) << "a second moved rook clears the right";
+
+  // With a third rook the right stays while a rook that never moved stands on
+  // a corner, and goes when none does.
+  struct Rooks {
+    const char* fen;
+    bool canCastle;
+    int castlingTarget;  // -1: none
+  };
+  const Rooks rooks[] = {
+      {"2R5/5k2/8/8/8/8/8/1R2K2R w K - 0 1", true, 62},
+      {"2R5/5k2/8/8/8/8/1R6/R3K3 w Q - 0 1", true, 58},
+      {"2R5/5k2/8/8/8/8/8/1R2KR2 w - - 0 1", false, -1},
+      {"1r2k2r/8/8/8/8/8/5K2/2r5 b k - 0 1", true, 6},
+  };
+  for (const Rooks& c : rooks) {
+    const Board board = GeneratedBoard(c.fen);
+    EXPECT_EQ(c.fen[0] == '1' ? board.BlackCanCastle : board.WhiteCanCastle, c.canCastle) << c.fen;
+    const int king = c.fen[0] == '1' ? 4 : 60;
+    for (int target : {king - 2, king + 2})
+      EXPECT_EQ(Has(TargetsOf(board, king), target), target == c.castlingTarget) << c.fen << " to " << target;
+  }
   EXPECT_EQ(GeneratedBoard("r3k2r/8/8/8/8/8/8/4K3 b kq - 0 1").Squares[4].Piece->ValidMoves.Count(), 7)
       << "Black's five steps and both castlings";
 }
