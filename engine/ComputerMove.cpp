@@ -31,6 +31,20 @@ std::optional<MoveContent> Engine::BookMove(const Board& position) const {
   return std::nullopt;
 }
 
+MoveContent Engine::SearchPosition(Board& position, std::uint8_t depth, std::int32_t& nodes,
+                                   std::int32_t& quiescence) {
+  std::string line;
+  std::uint8_t reached = 0, rootMoves = 0;
+  return Search::IterativeSearch(*context_, position, depth, nodes, quiescence, line, reached, rootMoves,
+                                 CurrentGameBook);
+}
+
+bool Engine::DeclinesToMove(const Board& position) {
+  Board probe(position);
+  Regenerate(probe);
+  return CheckForMate(probe.WhoseMove, probe);
+}
+
 MoveContent Engine::ChooseComputerMove(Board& position) {
   if (const auto book = BookMove(position)) return *book;
   if (opponent_)

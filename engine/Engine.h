@@ -79,6 +79,14 @@ class Engine {
   void InitiateBoard(const std::string& fen);
 
   std::string FEN() const { return Board::Fen(false, ChessBoard); }
+  // The main board: for the thread that makes the moves, or under BoardMutex
+  // while the computer's move may change it.
+  const Board& GetBoard() const { return ChessBoard; }
+  const std::vector<OpeningMove>& GetOpeningBook() const { return OpeningBook; }
+  void ClearOpeningBook() { OpeningBook.clear(); }
+  // The record of the game's moves, one entry per move (the repetitions' memory).
+  const std::vector<OpeningMove>& GetGameRecord() const { return CurrentGameBook; }
+  void SetGameRecord(std::vector<OpeningMove> record) { CurrentGameBook = std::move(record); }
   std::string HashTableComposition() const { return context_->Tables.ToString(); }
   std::int32_t HashTableNodesFound() const { return context_->Tables.NodesFound(); }
   // The engine's own search state: only the thread that runs the search (or,
@@ -146,6 +154,14 @@ class Engine {
   MoveContent ChooseComputerMove(Board& position);
   // The book's or the game record's move for position while no draw rule is near.
   std::optional<MoveContent> BookMove(const Board& position) const;
+  // The plain search's move in position (as for ChooseComputerMove), depth
+  // plies deep, a return to a position the game record holds twice scored as
+  // a draw. Adds to nodes and quiescence; uses the engine's search context,
+  // whose `stop` ends it early (then as Search::IterativeSearch says).
+  MoveContent SearchPosition(Board& position, std::uint8_t depth, std::int32_t& nodes, std::int32_t& quiescence);
+  // Whether the computer declines to move in position (with its moves
+  // generated): the side to move is mated or stalemated, or a draw rule holds.
+  static bool DeclinesToMove(const Board& position);
 
   // The ladder: from now on the computer's searched moves are those of level
   // 1 .. Opponent::LevelCount, its weaker choices drawn from seed; 0 (or any

@@ -82,7 +82,7 @@ void UciSession::Search(const GoLimits& limits) {
   Engine& engine = *engine_;
   SearchContext& context = engine.Context();
   const auto start = Clock::now();
-  Board root(engine.ChessBoard);  // the position stays as the client set it
+  Board root(engine.GetBoard());  // the position stays as the client set it
   root.BlackMate = false;
   root.WhiteMate = false;
   Engine::Regenerate(root);
@@ -96,10 +96,7 @@ void UciSession::Search(const GoLimits& limits) {
   const auto pass = [&](int depth) {
     Board position(root);
     Engine::Regenerate(position);
-    std::string line;
-    std::uint8_t reached = 0, rootMoves = 0;
-    return Search::IterativeSearch(context, position, static_cast<std::uint8_t>(depth), nodes, quiescence, line,
-                                   reached, rootMoves, engine.CurrentGameBook);
+    return engine.SearchPosition(position, static_cast<std::uint8_t>(depth), nodes, quiescence);
   };
   // Tells the client about a depth's choice.
   const auto report = [&](const Choice& c) {
@@ -117,11 +114,9 @@ void UciSession::Search(const GoLimits& limits) {
   };
 
   if (!legal.empty()) {
-    Board probe(root);
-    Engine::Regenerate(probe);
     // A drawn position the engine would decline to play on; clients
     // adjudicate draws themselves, so it still gets a searched move.
-    const bool drawn = Engine::CheckForMate(probe.WhoseMove, probe);
+    const bool drawn = Engine::DeclinesToMove(root);
     const int deepest = std::clamp(limits.depth.value_or(limits.infinite ? MaxDepth : depth_), MinDepth, MaxDepth);
     std::optional<MoveContent> book;
     if (!drawn) book = engine.BookMove(root);

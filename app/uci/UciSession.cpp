@@ -37,7 +37,7 @@ std::optional<int> Number(const std::string& text) {
 }
 
 // A position with fresh valid moves, attack boards and sums.
-Board Regenerated(Board& board) {
+Board Regenerated(Board board) {
   Board copy = board.FastCopy();
   PieceValidMoves::GenerateValidMoves(copy);
   return copy;
@@ -48,7 +48,7 @@ bool PlayMove(Engine& engine, const std::string& text) {
   const auto move = ParseCoordinate(text);
   if (!move || !engine.IsValidMove(move->Src, move->Dst)) return false;
   if (engine.GetPieceColorAt(move->Src) != engine.WhoseMove()) return false;
-  const bool promotes = IsPromotion(engine.ChessBoard, move->Src, move->Dst);
+  const bool promotes = IsPromotion(engine.GetBoard(), move->Src, move->Dst);
   if (!promotes && move->Promotion != ChessPieceType::None) return false;
   engine.PromoteToPieceType = move->Promotion == ChessPieceType::None ? ChessPieceType::Queen : move->Promotion;
   return engine.MovePiece(move->Src, move->Dst);
@@ -165,7 +165,7 @@ void UciSession::NewGame() {
   // A new engine has empty tables and killers, so that the same position
   // always gets the same answer.
   engine_ = std::make_unique<Engine>();
-  if (!ownBook_) engine_->OpeningBook.clear();
+  if (!ownBook_) engine_->ClearOpeningBook();
   ApplyLevel();
   base_ = "startpos";
   moves_.clear();
@@ -181,7 +181,7 @@ void UciSession::SetOption(const std::vector<std::string>& words) {
     else if (value[1] == "false") ownBook_ = false;
     else return;
     if (ownBook_) engine_->LoadOpeningBook();
-    else engine_->OpeningBook.clear();
+    else engine_->ClearOpeningBook();
   } else if (name[1] == "Depth") {
     if (const auto depth = Number(value[1])) depth_ = std::clamp(*depth, MinDepth, MaxDepth);
   } else if (name[1] == "UCI_LimitStrength") {
@@ -244,7 +244,7 @@ void UciSession::SetPosition(const std::string& arguments) {
   if (!extends) {
     // Within a game the tables and killers carry over, as from move to move.
     engine_ = std::make_unique<Engine>(fen, engine_->SharedContext());
-    if (!ownBook_) engine_->OpeningBook.clear();
+    if (!ownBook_) engine_->ClearOpeningBook();
     ApplyLevel();
     base_ = base;
     moves_.clear();
@@ -287,7 +287,7 @@ void UciSession::Go(const std::vector<std::string>& words) {
 }
 
 void UciSession::Perft(int depth) {
-  Board board = Regenerated(engine_->ChessBoard);
+  Board board = Regenerated(engine_->GetBoard());
   std::uint64_t total = 0;
   std::string text;
   for (const auto& [move, count] : Perft::Divide(board, depth)) {
@@ -301,7 +301,7 @@ void UciSession::Display() {
   std::string text;
   for (int row = 0; row < 8; ++row) {
     for (int col = 0; col < 8; ++col) {
-      const auto& piece = engine_->ChessBoard.Squares[col + row * 8].Piece;
+      const auto& piece = engine_->GetBoard().Squares[col + row * 8].Piece;
       char letter = '.';
       if (piece) {
         letter = Piece::GetPieceTypeShort(piece->PieceType)[0];
@@ -315,7 +315,7 @@ void UciSession::Display() {
 }
 
 void UciSession::Eval() {
-  Board scored = Regenerated(engine_->ChessBoard);
+  Board scored = Regenerated(engine_->GetBoard());
   Evaluation::EvaluateBoardScore(engine_->Context().Tables, scored);
   Write("Score: " + std::to_string(scored.Score) + "\n");
 }
