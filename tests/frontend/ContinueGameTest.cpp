@@ -1,4 +1,5 @@
 // The whole stored game brought back by Continue after the program was closed.
+#include <atomic>
 #include <sstream>
 
 #include "GameTestSupport.h"
@@ -143,11 +144,16 @@ TEST(ContinueGame, AGameAgainstTheComputerComesBackWithItsTextMarksAndUndo) {
 
 // The old game's job still runs on its engine while Continue replays the stored game.
 TEST(ContinueGame, AGameLeftWhileTheComputerThinksIsContinuedFromThePlayersMove) {
+  std::atomic<bool> released{false};  // outlives the harness, which joins the job
   GameHarness t;
+  struct Release {
+    std::atomic<bool>& flag;
+    ~Release() { flag = true; }  // also when an assertion ends the test early
+  } release{released};
   t.store().setString("Easy", "True");
   t.open("MainScene");
-  t.game().jobMove = [](Engine& engine) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  t.game().jobMove = [&released](Engine& engine) {
+    while (!released) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     engine.AiPonderMove();
   };
   t.tapMove("e2", "e4");
@@ -163,6 +169,7 @@ TEST(ContinueGame, AGameLeftWhileTheComputerThinksIsContinuedFromThePlayersMove)
   ASSERT_EQ(t.sceneName(), "MainScene");
   EXPECT_TRUE(ThreadedJob::LastJobRunning()) << "the old game's computer is still thinking";
   EXPECT_EQ(t.game().engine->GameMoves(), "e2e4");
+  released = true;
   t.waitForComputer();
   EXPECT_EQ(t.game().engine->MoveHistory.size(), 2u) << "the computer answers in the continued game";
   EXPECT_EQ(t.store().getString(stored_game::kMoves), t.game().engine->GameMoves());
