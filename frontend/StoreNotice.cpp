@@ -8,7 +8,8 @@ using namespace host;
 void StoreNotice::update() {
   SettingsStore::Trouble trouble = host().settings().takeUntoldTrouble();
   if (trouble == SettingsStore::Trouble::None) return;
-  if (Text != nullptr) Text->text = trouble == SettingsStore::Trouble::Damaged ? kDamagedText : kNotSavedText;
+  std::string_view notSaved = host().runtimePlatform() == RuntimePlatform::Web ? kNotSavedInBrowserText : kNotSavedText;
+  if (Text != nullptr) Text->text = trouble == SettingsStore::Trouble::Damaged ? kDamagedText : notSaved;
   if (Panel != nullptr) Panel->setActive(true);
 }
 

@@ -16,8 +16,10 @@ class StoreNotice : public host::ComponentOf<StoreNotice> {
  public:
   static constexpr std::string_view kKind = "StoreNotice";
   static constexpr std::string_view kDamagedText =
-      "The saved settings were damaged and have been set aside: the stored game is lost.";
+      "Saved settings were damaged and have been set aside: a stored game may be lost.";
   static constexpr std::string_view kNotSavedText = "The game cannot be saved: the disk is full or read-only.";
+  static constexpr std::string_view kNotSavedInBrowserText =
+      "The game cannot be saved: the browser's storage is full or turned off.";
 
   host::GameObject* Panel = nullptr;  // a button over the whole notice
   host::TextWidget* Text = nullptr;

@@ -181,13 +181,22 @@ bool SettingsStore::save() {
   }
   if (!writeFileAtomically(file_, settings_file::encode(values_))) {
     log_.write("Settings could not be written to " + file_.string() + ": " + std::strerror(errno));
-    if (!saveFailing_) notSavedUntold_ = true;
-    saveFailing_ = true;
+    noteSave(false);
     return false;
   }
   dirty_ = false;
-  saveFailing_ = false;
+  if (!savedElsewhere_) noteSave(true);
   return true;
+}
+
+void SettingsStore::reportSaveResult(bool saved) {
+  savedElsewhere_ = true;
+  noteSave(saved);
+}
+
+void SettingsStore::noteSave(bool saved) {
+  if (!saved && !saveFailing_) notSavedUntold_ = true;
+  saveFailing_ = !saved;
 }
 
 SettingsStore::Trouble SettingsStore::takeUntoldTrouble() {

@@ -48,12 +48,17 @@ class SettingsStore {
   // Troubles with the file that the player is to hear of (the log has the details).
   enum class Trouble {
     None,
-    Damaged,   // at start the file was damaged or unreadable: the store began empty
+    Damaged,   // at start the file (or an entry) was damaged or unreadable and left out
     NotSaved,  // the last save failed (a full or read-only disk)
   };
   // The oldest trouble not yet taken, once each: a failed save is told again
   // only after a save has worked in between.
   Trouble takeUntoldTrouble();
+  // For a back end that keeps the values elsewhere too (the browser's storage):
+  // entries it could not read at start, and whether its last write worked;
+  // once it reports, a write of the file alone no longer counts as saved.
+  void reportDamaged() { damagedUntold_ = true; }
+  void reportSaveResult(bool saved);
 
   const std::filesystem::path& file() const { return file_; }
   const SettingValues& values() const { return values_; }
@@ -61,6 +66,7 @@ class SettingsStore {
  private:
   void load();
   void set(std::string_view key, SettingValue value);
+  void noteSave(bool saved);
 
   std::filesystem::path file_;
   Log& log_;
@@ -70,6 +76,7 @@ class SettingsStore {
   bool damagedUntold_ = false;
   bool saveFailing_ = false;
   bool notSavedUntold_ = false;
+  bool savedElsewhere_ = false;
 };
 
 // Writes `bytes` to `file` atomically. Blocking; false on any failure, with

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the browser version and checks it in headless Chromium (Debian's
 # chromium, driven by playwright-core from web/test): the start-up check, then
-# the end-to-end games as a phone and a desktop and the small-phone layouts.
+# the end-to-end games as a phone and a desktop and the small-phone layouts,
+# two tabs sharing the store, and the notices when the store fails.
 #   tools/web-test.sh [OUT_DIR]     (screenshots; default <build>/screenshots)
 # The build folder is $POCKET_WEB_BUILD (default build-web).
 set -euo pipefail
@@ -27,3 +28,4 @@ done
 node "$root/web/test/smoke.mjs" "$url" "$out"
 node "$root/web/test/e2e.mjs" "$url" "$out"
 node "$root/web/test/tabs.mjs" "$url" "$out"
+node "$root/web/test/storage.mjs" "$url" "$out"

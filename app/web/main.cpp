@@ -98,7 +98,7 @@ void onTimer(void*) {
 EM_BOOL frame(double, void*) {
   g_game->runFrame();
   // The store has saved by now; the page may be closed before the next frame.
-  g_platform->mirrorSettings(g_game->settings());
+  if (auto saved = g_platform->mirrorSettings(g_game->settings())) g_game->settings().reportSaveResult(*saved);
   double idle = g_game->idleSeconds();
   if (idle <= 0) return EM_TRUE;
   g_looping = false;
@@ -157,6 +157,7 @@ int main(int argc, char** argv) {
     options.logToStderr = false;
     if (debugConsole()) options.logEcho = consoleDebug;
     g_game = new host::Host(*g_platform, options);
+    if (g_platform->droppedSettings()) g_game->settings().reportDamaged();
     int menu = RegisterChessScenes(g_game->scenes(), {POCKET_FOLLOW_LINK, POCKET_MORE_GAMES_LINK});
     g_game->loadSceneNow(menu);
   } catch (const std::exception& error) {

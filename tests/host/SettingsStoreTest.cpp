@@ -219,6 +219,22 @@ TEST_F(StoreTest, AFailedWriteIsLoggedAndLeavesTheStoreDirty) {
   std::filesystem::create_directories(folder.path() / "blocked" / "settings.txt");
   EXPECT_FALSE(store.save());
   EXPECT_EQ(store.takeUntoldTrouble(), SettingsStore::Trouble::NotSaved) << "failing again after a save worked";
+
+  // A back end's own storage reports the same way.
+  SettingsStore memory("", log);
+  memory.reportSaveResult(false);
+  memory.reportSaveResult(false);
+  EXPECT_EQ(memory.takeUntoldTrouble(), SettingsStore::Trouble::NotSaved);
+  EXPECT_EQ(memory.takeUntoldTrouble(), SettingsStore::Trouble::None);
+  memory.setInt("Gold", 4);
+  EXPECT_TRUE(memory.save());
+  memory.reportSaveResult(false);
+  EXPECT_EQ(memory.takeUntoldTrouble(), SettingsStore::Trouble::None) << "the store's own write is not the back end's";
+  memory.reportDamaged();
+  memory.reportSaveResult(true);
+  memory.reportSaveResult(false);
+  EXPECT_EQ(memory.takeUntoldTrouble(), SettingsStore::Trouble::Damaged);
+  EXPECT_EQ(memory.takeUntoldTrouble(), SettingsStore::Trouble::NotSaved);
 }
 
 TEST(SettingsLocation, UsesXdgConfigHomeElseHomeDotConfig) {

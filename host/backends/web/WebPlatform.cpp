@@ -38,12 +38,15 @@ EM_JS(char*, pocket_storage_entry, (int index, int part), {
   stringToUTF8(text, memory, size);
   return memory;
 });
-EM_JS(void, pocket_storage_set, (const char* name, const char* value), {
+EM_JS(int, pocket_storage_set, (const char* name, const char* value), {
   try {
     if (value) localStorage.setItem(UTF8ToString(name), UTF8ToString(value));
     else localStorage.removeItem(UTF8ToString(name));
+    return 1;
   } catch (e) {
+    // A full quota, or a private window that stores nothing.
     console.warn('Settings: could not store ' + UTF8ToString(name) + ': ' + e);
+    return 0;
   }
 });
 EM_JS(int, pocket_owns_game, (), {
@@ -340,6 +343,7 @@ void WebPlatform::restoreSettings(const std::filesystem::path& file) {
     std::free(text);
   }
   web_settings::Restored restored = web_settings::restore(entries);
+  droppedSettings_ = !restored.dropped.empty();
   for (const std::string& name : restored.dropped) {
     debugLog("Settings: dropped the unreadable value of " + name);
     if (pocket_owns_game()) pocket_storage_set((prefix + name).c_str(), nullptr);
@@ -352,14 +356,19 @@ void WebPlatform::restoreSettings(const std::filesystem::path& file) {
   mirrored_ = std::move(restored.values);
 }
 
-void WebPlatform::mirrorSettings(const SettingsStore& store) {
-  if (store.revision() == mirroredRevision_ || !pocket_owns_game()) return;
+std::optional<bool> WebPlatform::mirrorSettings(const SettingsStore& store) {
+  if (store.revision() == mirroredRevision_ || !pocket_owns_game()) return std::nullopt;
   mirroredRevision_ = store.revision();
   std::string prefix(web_settings::kPrefix);
+  // A full storage still removes entries: only a value written says that saving works again.
+  std::optional<bool> saved;
   for (const auto& change : web_settings::diff(mirrored_, store.values())) {
-    pocket_storage_set((prefix + change.name).c_str(), change.value ? change.value->c_str() : nullptr);
+    bool written = pocket_storage_set((prefix + change.name).c_str(), change.value ? change.value->c_str() : nullptr) != 0;
+    if (change.value) saved = saved.value_or(true) && written;
+    else if (!written) saved = false;
   }
   mirrored_ = store.values();
+  return saved;
 }
 
 }  // namespace host

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,8 +51,11 @@ class WebPlatform : public Platform, private RenderBackend {
   // that cannot be read are dropped. After each frame, mirrorSettings() copies
   // the store's changes back to localStorage, unless another tab of the page
   // owns the stored game (index.html): such a tab changes nothing stored.
+  // restoreSettings() notes whether it dropped an entry (droppedSettings());
+  // mirrorSettings() says whether its writes worked, or nothing when it wrote no value.
   void restoreSettings(const std::filesystem::path& file);
-  void mirrorSettings(const SettingsStore& store);
+  bool droppedSettings() const { return droppedSettings_; }
+  std::optional<bool> mirrorSettings(const SettingsStore& store);
 
   // Event callbacks from html5.h (public so that its plain C callbacks reach them).
   struct Event {
@@ -101,6 +105,7 @@ class WebPlatform : public Platform, private RenderBackend {
   void (*wake_)() = nullptr;
   std::vector<std::string> drawnTexts_;
   SettingValues mirrored_;
+  bool droppedSettings_ = false;
   std::uint64_t mirroredRevision_ = ~std::uint64_t{0};
 };
 
