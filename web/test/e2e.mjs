@@ -127,6 +127,16 @@ async function playGame(browser, name, options, debug = false) {
     check(continued.fen === replied.fen, `${name}: continued ${continued.fen}, stored ${replied.fen}`);
     check(changed(replied.pieces, continued.pieces).length === 0, `${name}: the continued board is drawn differently`);
     await p.shot('continued');
+    // The whole game came back: its text has both moves, without a FEN tag.
+    await p.button('MenuButton');
+    await p.until('the in-game menu', s => s.buttons.some(b => b.name === 'PGNButton'));
+    await p.button('PGNButton');
+    const again = await p.until('the PGN panel', s => s.texts.some(t => t.includes('1. a3 ')));
+    const continuedText = again.texts.find(t => t.includes('1. a3 '));
+    check(continuedText === text && !again.texts.some(t => t.includes('[FEN ')),
+          `${name}: the continued game's text is ${JSON.stringify(continuedText)}, before the reload ${JSON.stringify(text)}`);
+    await p.shot('continued-pgn');
+    await p.button('ClosePNGButton');
   } catch (e) {
     failures.push(e.message);
     await p.shot('failure').catch(() => {});
