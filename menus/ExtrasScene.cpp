@@ -1,5 +1,6 @@
 #include "ExtrasScene.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "AudioState.h"
@@ -23,8 +24,10 @@ namespace {
 
 std::shared_ptr<host::GuiSkin> MenuSkin(Scene& scene) {
   host::Host& h = scene.host();
-  auto skin = std::make_shared<host::GuiSkin>(
-      host::GuiSkin::standard(h.fonts(), static_cast<float>(h.screenHeight())));
+  // The screens are laid out for landscape: on a portrait screen the text is
+  // sized for its narrow buttons (a shop's price on a phone), not its height.
+  float reference = std::min(static_cast<float>(h.screenHeight()), static_cast<float>(h.screenWidth()) * 1.4f);
+  auto skin = std::make_shared<host::GuiSkin>(host::GuiSkin::standard(h.fonts(), reference));
   host::GuiStyle selected = skin->button;
   selected.name = "Selected";
   selected.normal.background = host::Color::rgb(0x3d6b9e);

@@ -228,6 +228,7 @@ TEST(GameHint, IsNotGivenOnTheComputersTurn) {
   t.frames(2);
   ASSERT_FALSE(t.game().EnginePending());
   ASSERT_FALSE(ThreadedJob::LastJobRunning());
+  ASSERT_EQ(t.game().engine->WhoseMove(), ChessPieceColor::White);
   EXPECT_FALSE(t.game().CanHint());
   t.press("HintButton");
   t.frames(2);
