@@ -21,9 +21,11 @@ constexpr float kCentreHalf = 0.35f;
 constexpr float kMargin = 0.01f;     // of the screen, on every side
 constexpr float kFieldOfView = 30;   // degrees, vertical: narrow, so that far squares are not much smaller than near ones
 constexpr float kLandscapePitch = 50, kPortraitPitch = 58;
-// Of the height, kept clear at the top for the status line and menu button
-// unless they stand beside the board.
-constexpr float kStatusLine = 0.08f;
+// Of the height, kept clear at the top for the status line and the buttons
+// (Menu, Undo, Hint) on tall screens; of the width, on each side on wide
+// screens, where they stand beside the board.
+constexpr float kStatusLine = 0.14f;
+constexpr float kSideColumn = 0.2f;
 
 std::array<host::Vec3, 16> MustShow() {
   std::array<host::Vec3, 16> points{};
@@ -65,8 +67,10 @@ Extent Project(const host::Camera& camera, host::Vec2 screen) {
 
 // The part of the screen the board may use: left, top, right, bottom in pixels.
 std::array<float, 4> Band(host::Vec2 screen) {
-  float top = IsWideScreen(screen.x, screen.y) ? kMargin : kStatusLine;
-  return {kMargin * screen.x, top * screen.y, (1 - kMargin) * screen.x, (1 - kMargin) * screen.y};
+  if (IsWideScreen(screen.x, screen.y)) {
+    return {kSideColumn * screen.x, kMargin * screen.y, (1 - kSideColumn) * screen.x, (1 - kMargin) * screen.y};
+  }
+  return {kMargin * screen.x, kStatusLine * screen.y, (1 - kMargin) * screen.x, (1 - kMargin) * screen.y};
 }
 }  // namespace
 

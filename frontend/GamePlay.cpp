@@ -1,6 +1,5 @@
 #include "GamePlay.h"
 
-#include <charconv>
 #include <mutex>
 
 #include "FenValidation.h"
@@ -15,7 +14,6 @@
 using namespace host;
 
 namespace {
-constexpr std::uint32_t kBoardLayerMask = layerBit(8);
 
 std::string stored(Host& h, std::string_view key) { return h.settings().hasKey(key) ? h.settings().getString(key) : ""; }
 }  // namespace
@@ -115,7 +113,10 @@ void GamePlay::update() {
   if (CancelPromotionOnTapOutside(input)) return;  // that tap only closes the chooser
   TakeHint();
   RefreshHelpButtons();
-  if (engine->Thinking) return;
+  if (engine->Thinking) {
+    HandleBoardPointer(input, false);  // the pointer is still shown, no move is taken
+    return;
+  }
   if (!PlayedSound) {
     PlayedSound = true;
     if (auto* sound = gameObject().getComponent<AudioSource>()) sound->play();
@@ -130,57 +131,7 @@ void GamePlay::update() {
       StartComputerIfItsTurn();
     }
   }
-  if (!BoardTakesMoves()) {
-    // A panel owns the screen, or the game is over: no marks follow the pointer.
-    PlaceMarker(squareRollover, 0, 0, false);
-    if (!CurrentSource.Selected) PlaceMarker(squareSelected, 0, 0, false);
-    return;
-  }
-  if (input.lastPointerWasTouch() && !input.pointerHeld() && !input.pointerReleasedThisFrame()) {
-    // A lifted finger points nowhere: no hover marks where it last touched.
-    PlaceMarker(squareRollover, 0, 0, false);
-    if (!CurrentSource.Selected) PlaceMarker(squareSelected, 0, 0, false);
-    return;
-  }
-  auto hit = h.raycastFromScreen(input.pointerPosition(), 100, kBoardLayerMask);
-  int column = 0, row = 0;
-  if (hit) {
-    const std::string& name = hit->object->name();
-    int n = -1;
-    auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), n);
-    if (error != std::errc{} || end != name.data() + name.size() || n < 0 || n > 63) return;
-    column = n % 8;
-    row = n / 8;
-    if (!CurrentSource.Selected) {
-      PlaceMarker(squareSelected, column, row, false);
-      ChessPieceType type;
-      ChessPieceColor color;
-      ChessPieceColor toMove;
-      {
-        std::lock_guard lock(engine->BoardMutex);
-        type = engine->GetPieceTypeAt(static_cast<std::uint8_t>(column), static_cast<std::uint8_t>(row));
-        color = engine->GetPieceColorAt(static_cast<std::uint8_t>(column), static_cast<std::uint8_t>(row));
-        toMove = engine->ChessBoard.WhoseMove;
-      }
-      if (type == ChessPieceType::None || color != toMove) return;
-      PlaceMarker(squareSelected, column, row, true);
-    }
-    PlaceMarker(squareRollover, column, row, true);
-  } else {
-    PlaceMarker(squareRollover, 0, 0, false);
-  }
-  if (!hit || !h.input().pointerReleasedThisFrame() || PointerOnButton()) return;
-  auto col = static_cast<std::uint8_t>(column), r = static_cast<std::uint8_t>(row);
-  // Another own piece takes the selection; the selected one tapped again is put back (SetSelection).
-  bool sameSquare = CurrentSource.Column == col && CurrentSource.Row == r;
-  if (CurrentSource.Selected && !sameSquare && engine->GetPieceTypeAt(col, r) != ChessPieceType::None &&
-      engine->GetPieceColorAt(col, r) == engine->HumanPlayer &&
-      engine->GetPieceColorAt(col, r) == engine->ChessBoard.WhoseMove && !TapsRefused()) {
-    CurrentSource.Selected = false;
-    h.log().write("Fiixxxxx");
-    PlaceMarker(squareSelected, column, row, true);
-  }
-  SetSelection(col, r);
+  HandleBoardPointer(input, true);
 }
 
 bool GamePlay::TapsRefused() const {

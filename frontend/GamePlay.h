@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "BoardMotion.h"
 #include "Engine.h"
 #include "EngineThread.h"
 #include "ScrolledText.h"
 #include "host/Camera.h"
 #include "host/Component.h"
 #include "host/GameObject.h"
+#include "host/Input.h"
 #include "host/Material.h"
 #include "host/Mesh.h"
 #include "host/Sprite.h"
@@ -63,6 +65,19 @@ class GamePlay : public host::ComponentOf<GamePlay> {
   std::array<host::GameObject*, 64> squareMarks{};
   std::shared_ptr<host::Material> targetMaterial;
   std::shared_ptr<host::Material> lastMoveMaterial;
+  // The selected piece's square, the square under the pointer, the king in
+  // check: the marks' colours (alpha: how strongly they tint the square).
+  std::shared_ptr<host::Material> selectedMaterial;
+  std::shared_ptr<host::Material> hoverMaterial;
+  std::shared_ptr<host::Material> checkMaterial;
+  // Dots on the selected piece's legal targets, rings where it would capture.
+  std::array<host::GameObject*, 64> targetMarks{};
+  std::shared_ptr<host::Sprite> squareSprite, glowSprite, dotSprite, ringSprite;
+  // a-h, then 1-8, laid along the near and the left edge of the board as the human sees it.
+  std::array<host::GameObject*, 16> coordinates{};
+  // The piece a capture takes, fading where it stood.
+  host::GameObject* takenPiece3D = nullptr;
+  host::GameObject* takenPiece2D = nullptr;
   // The end of a game: the result in words and the ways on.
   host::GameObject* EndPanel = nullptr;
   host::TextWidget* EndText = nullptr;
@@ -160,6 +175,10 @@ class GamePlay : public host::ComponentOf<GamePlay> {
   bool BackKeyTaken() const { return backKeyClosedPanel_ || PanelOpen(); }
   ScrolledText pgnView;
 
+  // Whether the last move is still drawn sliding, and whether a piece is being dragged.
+  bool MoveShowing() const;
+  bool Dragging() const { return dragging_; }
+
   // Whether a start of the computer's move waits (0.1 s, or for a job still running).
   bool EnginePending() const { return enginePending_; }
 
@@ -196,9 +215,20 @@ class GamePlay : public host::ComponentOf<GamePlay> {
   void CancelPendingEngine();
   bool TapsRefused() const;
   bool PointerOnButton() const;
-  void PlaceMarker(host::GameObject* marker, int column, int row, bool shown);
-  void DrawMarks(const std::array<std::uint8_t, 2>* lastMove, const std::vector<std::uint8_t>& targets,
-                 const std::array<std::uint8_t, 2>* hint);
+  // The board as drawn each frame (GamePlayBoard.cpp).
+  struct MarkState {
+    std::optional<std::array<std::uint8_t, 2>> lastMove, hint;
+    std::vector<std::uint8_t> targets;
+    int check = -1;  // the square of the king in check
+  };
+  void DrawMarks(const MarkState& marks, const std::array<ChessPieceType, 64>& types);
+  void PlacePieces(double now);
+  void PlaceCoordinates();
+  // The pointer on the board (GamePlayPointer.cpp): hover, taps and drags;
+  // with `takesMoves` false only the hover.
+  void HandleBoardPointer(const host::Input& input, bool takesMoves);
+  int SquareUnderPointer(host::Vec2 point) const;  // -1 off the board
+  void TapSquare(int square);
 
   bool enginePending_ = false;
   bool startAfterJob_ = false;
@@ -208,4 +238,12 @@ class GamePlay : public host::ComponentOf<GamePlay> {
   const Engine* hintFor_ = nullptr;  // the game and the number of its moves the hint is for
   std::size_t hintPly_ = 0;
   std::optional<std::array<std::uint8_t, 2>> hint_;
+  BoardMotion motion_;
+  int hoverSquare_ = -1;
+  std::vector<int> queuedTaps_;  // taps while a move slides, taken in order when it has landed
+  int pressSquare_ = -1;  // where the pointer went down on a piece that may move
+  host::Vec2 pressPoint_;
+  bool dragging_ = false;
+  host::Vec3 dragAt_;
+  std::shared_ptr<host::Material> takenMaterial_;
 };

@@ -17,10 +17,6 @@ namespace {
 Vec3 squareCentre(int column, int row) {
   return {static_cast<float>(column) * 0.1f - 0.35f, 0, 0.35f - static_cast<float>(row) * 0.1f};
 }
-void showRenderer(GameObject* object, bool shown) {
-  if (object == nullptr) return;
-  if (auto* renderer = object->getComponent<Renderer>()) renderer->setEnabled(shown);
-}
 }  // namespace
 
 void GamePlay::RunAndRefreshChessBoard() {
@@ -48,7 +44,7 @@ void GamePlay::RebuildChessBoard() {
         piece.addComponent<SpriteRenderer>();
         piece.localPosition = {c.x, 0.005f, c.z};
         piece.localEulerAngles = {90, black ? -180.0f : 0.0f, 0};
-        piece.localScale = {0.036f, 0.036f, 0.036f};  // the glyph covers about two thirds of a square
+        piece.localScale = {0.036f, 0.036f, 0.036f};  // the glyph covers most of a square
       } else {
         piece.addComponent<MeshFilter>();
         piece.addComponent<MeshRenderer>();
@@ -62,89 +58,6 @@ void GamePlay::RebuildChessBoard() {
   if (Menu != nullptr) Menu->setActive(false);
 }
 
-void GamePlay::DrawBoard() {
-  // One short hold of the lock for the whole position, so the worker's move
-  // step never lands in the middle of a redraw.
-  std::array<ChessPieceType, 64> types{};
-  std::array<ChessPieceColor, 64> colors{};
-  std::array<std::uint8_t, 2> lastMove{};
-  bool hasLastMove = false;
-  std::vector<std::uint8_t> targets;
-  std::optional<std::array<std::uint8_t, 2>> hint;
-  {
-    std::lock_guard lock(engine->BoardMutex);
-    hint = HintMove();
-    for (std::uint8_t i = 0; i < 64; ++i) {
-      types[i] = engine->GetPieceTypeAt(i);
-      colors[i] = engine->GetPieceColorAt(i);
-    }
-    if (!engine->MoveHistory.empty()) {
-      const MoveContent& last = engine->MoveHistory.back();
-      lastMove = {last.MovingPiecePrimary.SrcPosition, last.MovingPiecePrimary.DstPosition};
-      hasLastMove = true;
-    }
-    if (CurrentSource.Selected && !engine->Thinking) {
-      if (auto moves = engine->GetValidMoves(CurrentSource.Column, CurrentSource.Row)) {
-        for (const auto& m : *moves) targets.push_back(static_cast<std::uint8_t>(m[0] + m[1] * 8));
-      }
-    }
-  }
-  for (int column = 0; column < 8; ++column) {
-    for (int row = 0; row < 8; ++row) {
-      auto n = static_cast<std::size_t>(column + row * 8);
-      Set3DPiece(column, row, types[n], colors[n]);
-    }
-  }
-  DrawMarks(hasLastMove ? &lastMove : nullptr, targets, hint ? &*hint : nullptr);
-}
-
-void GamePlay::DrawMarks(const std::array<std::uint8_t, 2>* lastMove, const std::vector<std::uint8_t>& targets,
-                         const std::array<std::uint8_t, 2>* hint) {
-  for (int n = 0; n < 64; ++n) {
-    GameObject* mark = squareMarks[static_cast<std::size_t>(n)];
-    if (mark == nullptr) continue;
-    auto* renderer = mark->getComponent<Renderer>();
-    if (renderer == nullptr) continue;
-    bool target = std::find(targets.begin(), targets.end(), n) != targets.end();
-    bool last = lastMove != nullptr && ((*lastMove)[0] == n || (*lastMove)[1] == n);
-    bool hinted = hint != nullptr && ((*hint)[0] == n || (*hint)[1] == n);
-    renderer->setEnabled(target || last || hinted);
-    renderer->material = target ? targetMaterial : hinted && hintMaterial ? hintMaterial : lastMoveMaterial;
-  }
-}
-
-void GamePlay::Set3DPiece(int i, int j, ChessPieceType pieceType, ChessPieceColor pieceColor) {
-  if (i < 0 || i > 7 || j < 0 || j > 7) return;
-  GameObject* piece = pieces3D[static_cast<std::size_t>(i + j * 8)];
-  if (piece == nullptr) return;
-  auto type = static_cast<int>(pieceType), color = static_cast<int>(pieceColor);
-  bool known = type >= 0 && type <= 5;
-  if (TwoDMode) {
-    auto* renderer = piece->getComponent<SpriteRenderer>();
-    if (renderer == nullptr) return;
-    if (pieceType == ChessPieceType::None) {
-      renderer->setEnabled(false);
-    } else if (known) {
-      auto index = static_cast<std::size_t>(6 * color + 5 - type);
-      if (index < piecesSprites.size()) renderer->sprite = piecesSprites[index];
-      renderer->setEnabled(true);
-    }
-    return;
-  }
-  auto* filter = piece->getComponent<MeshFilter>();
-  auto* renderer = piece->getComponent<MeshRenderer>();
-  if (filter == nullptr || renderer == nullptr) return;
-  auto material = static_cast<std::size_t>(3 + color);
-  if (material < piecesMaterials.size()) renderer->material = piecesMaterials[material];
-  if (known) {
-    auto mesh = static_cast<std::size_t>(5 - type);
-    if (mesh < piecesMeshes.size()) filter->mesh = piecesMeshes[mesh];
-    renderer->setEnabled(true);
-  } else if (pieceType == ChessPieceType::None) {
-    renderer->setEnabled(false);
-  }
-}
-
 void GamePlay::SetCamera() {
   for (Camera* camera : {Camera3dWhite, Camera3dBlack, Camera2dWhite, Camera2dBlack}) {
     if (camera != nullptr) camera->gameObject().setActive(false);
@@ -153,6 +66,7 @@ void GamePlay::SetCamera() {
   Camera* active = TwoDMode ? (black ? Camera2dBlack : Camera2dWhite) : (black ? Camera3dBlack : Camera3dWhite);
   if (active != nullptr) active->gameObject().setActive(true);
   if (CameraText != nullptr) CameraText->text = TwoDMode ? "3D Mode" : "2D Mode";
+  PlaceCoordinates();
   Message = TwoDMode ? "2D Mode" : "3D Mode";
   if (TwoDMode) {
     Hide3DGameObjects();
@@ -279,13 +193,4 @@ void GamePlay::onGUI() {
     pgnView.draw(host().gui(), host().input(), GUIHelper::screenRect(0.1f, 0.23f, 0.8f, 0.48f), shown);
   }
   if (TurnText != nullptr) TurnText->text = StatusText();
-}
-
-void GamePlay::PlaceMarker(GameObject* marker, int column, int row, bool shown) {
-  if (marker == nullptr) return;
-  if (shown) {
-    Vec3 c = squareCentre(column, row);
-    marker->localPosition = {c.x, 0.0001f, c.z};
-  }
-  showRenderer(marker, shown);
 }

@@ -162,9 +162,13 @@ void BuildMainScene(Scene& scene) {
   game.piecesMaterials[1]->color = theme.dark;
   game.piecesMaterials[2]->color = theme.frame;
   AudioState::applyStoredVolume(h);
-  game.targetMaterial = piece_art::MakeMaterial("TargetMark", Color::rgb(0x4caf50), false);
-  game.lastMoveMaterial = piece_art::MakeMaterial("LastMoveMark", Color::rgb(0xc9a227), false);
-  game.hintMaterial = piece_art::MakeMaterial("HintMark", Color::rgb(0x2f8fe0), false);
+  // The marks' colours, with how much of the square shows through.
+  game.targetMaterial = piece_art::MakeMaterial("TargetMark", Color::rgb(0x1e5a2a, 0.5f), false);
+  game.lastMoveMaterial = piece_art::MakeMaterial("LastMoveMark", Color::rgb(0xe0b93a, 0.5f), false);
+  game.hintMaterial = piece_art::MakeMaterial("HintMark", Color::rgb(0x2f8fe0, 0.55f), false);
+  game.selectedMaterial = piece_art::MakeMaterial("SelectedMark", Color::rgb(0x3fa34d, 0.6f), false);
+  game.checkMaterial = piece_art::MakeMaterial("CheckMark", Color::rgb(0xff2a1a, 0.9f), false);
+  game.hoverMaterial = piece_art::MakeMaterial("Rollover", Color::rgb(0xffffff, 0.75f), false);
 
   // From White's side the camera looks along +z from behind rank 1 (negative z).
   game.Camera3dWhite = &AddCamera(scene, "Camera3dWhite", {0, 0.66f, -0.6f}, {50, 0, 0}, false);
@@ -186,8 +190,21 @@ void BuildMainScene(Scene& scene) {
   game.HideGameObjects = {&table};
 
   auto squareMesh = Mesh::box("Square", {0.1f, 0.012f, 0.1f});
-  auto markMesh = Mesh::box("Mark", {0.1f, 0.002f, 0.1f});
-  auto dotMesh = Mesh::box("TargetDot", {0.04f, 0.003f, 0.04f});
+  piece_art::MarkSprites marks = piece_art::MakeMarkSprites();
+  game.squareSprite = marks.square;
+  game.glowSprite = marks.glow;
+  game.dotSprite = marks.dot;
+  game.ringSprite = marks.ring;
+  // Flat on the squares, under the pieces: drawn before them, and in 3D seen around their feet.
+  auto flatMark = [&](std::string name, std::shared_ptr<Sprite> sprite, Vec3 at) -> GameObject& {
+    GameObject& mark = scene.createObject(std::move(name));
+    mark.localPosition = at;
+    mark.localEulerAngles = {90, 0, 0};
+    auto& renderer = mark.addComponent<SpriteRenderer>();
+    renderer.sprite = std::move(sprite);
+    renderer.setEnabled(false);
+    return mark;
+  };
   for (int i = 0; i < 64; ++i) {
     int column = i % 8, row = i / 8;
     Vec3 c{static_cast<float>(column) * 0.1f - 0.35f, 0, 0.35f - static_cast<float>(row) * 0.1f};
@@ -195,16 +212,27 @@ void BuildMainScene(Scene& scene) {
                                     (column + row) % 2 == 0 ? materials[0] : materials[1], {c.x, -0.006f, c.z});
     square.layer = kBoardLayer;
     square.addComponent<BoxCollider>().size = {0.1f, 0.012f, 0.1f};
-    GameObject& mark = MeshObject(scene, "mark" + std::to_string(i), dotMesh, game.targetMaterial, {c.x, 0.0f, c.z});
-    mark.getComponent<MeshRenderer>()->setEnabled(false);
-    game.squareMarks[static_cast<std::size_t>(i)] = &mark;
+    game.squareMarks[static_cast<std::size_t>(i)] = &flatMark("mark" + std::to_string(i), marks.square, {c.x, 0.0004f, c.z});
   }
-  game.squareRollover = &MeshObject(scene, "squareRollover", markMesh,
-                                    piece_art::MakeMaterial("Rollover", Color::rgb(0x6fa8dc), false), {});
-  game.squareRollover->getComponent<MeshRenderer>()->setEnabled(false);
-  game.squareSelected = &MeshObject(scene, "squareSelected", Mesh::box("Selected", {0.1f, 0.003f, 0.1f}),
-                                    piece_art::MakeMaterial("SelectedMark", Color::rgb(0xe6c229), false), {});
-  game.squareSelected->getComponent<MeshRenderer>()->setEnabled(false);
+  game.squareSelected = &flatMark("squareSelected", marks.square, {0, 0.0006f, 0});
+  game.squareRollover = &flatMark("squareRollover", marks.frame, {0, 0.0008f, 0});
+  for (int i = 0; i < 64; ++i) {
+    int column = i % 8, row = i / 8;
+    Vec3 c{static_cast<float>(column) * 0.1f - 0.35f, 0.001f, 0.35f - static_cast<float>(row) * 0.1f};
+    game.targetMarks[static_cast<std::size_t>(i)] = &flatMark("target" + std::to_string(i), marks.dot, c);
+  }
+  for (int i = 0; i < 16; ++i) {
+    char label = i < 8 ? static_cast<char>('a' + i) : static_cast<char>('1' + i - 8);
+    game.coordinates[static_cast<std::size_t>(i)] =
+        &flatMark(std::string("coordinate").append(1, label), piece_art::CoordinateSprite(h.fonts(), label), {0, 0.0012f, 0});
+    game.coordinates[static_cast<std::size_t>(i)]->getComponent<SpriteRenderer>()->setEnabled(true);
+  }
+  // The piece a capture takes, fading where it stood (one for each view).
+  game.takenPiece3D = &scene.createObject("takenPiece3D");
+  game.takenPiece3D->localEulerAngles = {270, 0, 0};
+  game.takenPiece3D->addComponent<MeshFilter>();
+  game.takenPiece3D->addComponent<MeshRenderer>().setEnabled(false);
+  game.takenPiece2D = &flatMark("takenPiece2D", nullptr, {});
   game.Pieces = &scene.createObject("Pieces");
 
   controller.addComponent<AudioSource>().clip = AudioClip::knock("MoveSound");

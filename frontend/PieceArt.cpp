@@ -21,11 +21,11 @@ std::shared_ptr<Sprite> SpriteOf(std::shared_ptr<Texture> texture) {
 }
 
 std::shared_ptr<Sprite> GlyphSprite(FontLibrary& fonts, char32_t glyph, std::string name, Color ink, Color outline,
-                                    int size) {
+                                    int size, float fill) {
   auto texture = std::make_shared<Texture>(name, size, size);
   auto face = fonts.face("DejaVuSans");
   if (!face) return SpriteOf(texture);
-  FontFace::Bitmap bitmap = face->rasterize(glyph, static_cast<float>(size) * 0.82f);
+  FontFace::Bitmap bitmap = face->rasterize(glyph, static_cast<float>(size) * fill);
   const int rim = std::max(2, size / 40);
   int left = (size - bitmap.width) / 2, top = (size - bitmap.height) / 2;
   auto coverage = [&](int x, int y) -> float {
@@ -64,7 +64,7 @@ std::vector<std::shared_ptr<Sprite>> Sprites(FontLibrary& fonts) {
       bool white = colour == 0;
       sprites.push_back(GlyphSprite(fonts, glyphs[i], std::string(white ? "White" : "Black") + names[i],
                                     white ? Color::rgb(0xfaf6ec) : Color::rgb(0x1c1c20),
-                                    white ? Color::rgb(0x202024) : Color::rgb(0xd8d2c4)));
+                                    white ? Color::rgb(0x202024) : Color::rgb(0xd8d2c4), 128, 0.94f));
     }
   }
   return sprites;
@@ -93,6 +93,51 @@ std::vector<std::shared_ptr<Material>> Materials() {
   black->contactShadow = 0.042f;
   return {MakeMaterial("LightSquare", Color::rgb(0xe8d5b0)), MakeMaterial("DarkSquare", Color::rgb(0x9a6a44)),
           MakeMaterial("Frame", Color::rgb(0x4a2e1c)), white, black};
+}
+
+namespace {
+// A mark whose coverage at each point is `shape`(distance from the centre, x,
+// y), all in units of half the texture.
+std::shared_ptr<Sprite> MarkSprite(std::string name, float (*shape)(float d, float x, float y)) {
+  constexpr int kSize = 64;
+  auto texture = std::make_shared<Texture>(std::move(name), kSize, kSize);
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      // Four samples a pixel for smooth edges.
+      float cover = 0;
+      for (float oy : {0.25f, 0.75f}) {
+        for (float ox : {0.25f, 0.75f}) {
+          float u = (static_cast<float>(x) + ox) / (kSize / 2.0f) - 1, v = (static_cast<float>(y) + oy) / (kSize / 2.0f) - 1;
+          cover += shape(std::sqrt(u * u + v * v), u, v) / 4;
+        }
+      }
+      texture->setPixel(x, y, Color{1, 1, 1, std::clamp(cover, 0.0f, 1.0f)});
+    }
+  }
+  texture->markChanged();
+  auto sprite = SpriteOf(texture);
+  sprite->pixelsPerUnit = kSize / 0.1f;
+  return sprite;
+}
+}  // namespace
+
+MarkSprites MakeMarkSprites() {
+  MarkSprites m;
+  m.square = MarkSprite("MarkSquare", [](float, float, float) { return 1.0f; });
+  m.dot = MarkSprite("MarkDot", [](float d, float, float) { return d < 0.3f ? 1.0f : 0.0f; });
+  m.ring = MarkSprite("MarkRing", [](float d, float, float) { return d > 0.8f && d < 0.98f ? 1.0f : 0.0f; });
+  m.frame = MarkSprite("MarkFrame", [](float, float x, float y) {
+    return std::max(std::abs(x), std::abs(y)) > 0.88f ? 1.0f : 0.0f;
+  });
+  m.glow = MarkSprite("MarkGlow", [](float d, float, float) { return std::clamp(1.15f - d, 0.0f, 1.0f); });
+  return m;
+}
+
+std::shared_ptr<Sprite> CoordinateSprite(FontLibrary& fonts, char label) {
+  auto sprite = GlyphSprite(fonts, static_cast<char32_t>(label), std::string("Coordinate").append(1, label),
+                            Color::rgb(0xf6efdd), Color::rgb(0x2a1c10), 64);
+  sprite->pixelsPerUnit = 64 / 0.042f;
+  return sprite;
 }
 
 std::shared_ptr<Sprite> BoardPicture(std::string name, bool flat, Color light, Color dark) {

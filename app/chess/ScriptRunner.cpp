@@ -12,6 +12,7 @@
 #include "GamePlay.h"
 #include "MenuStateManager.h"
 #include "ThreadedJob.h"
+#include "host/Camera.h"
 #include "host/widgets/ButtonWidget.h"
 
 #pragma GCC diagnostic push
@@ -98,6 +99,40 @@ int RunScript(const std::string& file, host::Host& h, host::SdlPlatform& platfor
         SDL_PushEvent(&event);
         if (!h.runFrame()) quit = true;
       }
+    } else if (command == "pointer") {
+      // "pointer press|move|release SQUARE [SQUARE FRACTION]": the mouse through
+      // the window's events, at a square or part of the way to another.
+      std::istringstream rest(b);
+      std::string from, to;
+      float part = 0;
+      rest >> from >> to >> part;
+      auto at = [&](const std::string& square) -> host::Vec2 {
+        host::Camera* camera = h.activeCamera();
+        host::GameObject* object = square.size() == 2 ? h.scene().find(std::to_string((square[0] - 'a') + ('8' - square[1]) * 8)) : nullptr;
+        if (camera == nullptr || object == nullptr) return {};
+        host::Vec3 p = object->worldPosition();
+        return camera->worldToScreenPoint({p.x, 0, p.z}, {static_cast<float>(h.screenWidth()), static_cast<float>(h.screenHeight())});
+      };
+      host::Vec2 p = at(from);
+      if (!to.empty()) {
+        host::Vec2 q = at(to);
+        p = {p.x + (q.x - p.x) * part, p.y + (q.y - p.y) * part};
+      }
+      SDL_Event event{};
+      if (a == "move") {
+        event.type = SDL_MOUSEMOTION;
+        event.motion.x = static_cast<int>(p.x);
+        event.motion.y = static_cast<int>(p.y);
+      } else {
+        event.type = a == "press" ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = static_cast<int>(p.x);
+        event.button.y = static_cast<int>(p.y);
+      }
+      SDL_PushEvent(&event);
+      if (!h.runFrame()) quit = true;
+    } else if (command == "timescale") {  // slows the game's clock: a move's slide caught halfway
+      h.setTimeScale(static_cast<float>(std::atof(a.c_str())));
     } else if (command == "frames") {
       for (int i = 0; i < std::max(1, std::atoi(a.c_str())) && !quit; ++i) quit = !h.runFrame();
     } else if (command == "seconds") {  // frames for that much real time: menus slide on it

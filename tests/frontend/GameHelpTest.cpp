@@ -28,11 +28,13 @@ struct Help : GameHarness {
     frames(1);
   }
   std::string pgn() { return game().GetPGNString(); }
+  // The squares tinted in the colour of the mark named.
   std::vector<int> marks(const std::string& material) {
+    const auto& colour = material == "HintMark" ? game().hintMaterial : game().lastMoveMaterial;
     std::vector<int> shown;
     for (int i = 0; i < 64; ++i) {
-      auto* renderer = h.host->scene().find(chess_testing::mark(i))->getComponent<host::MeshRenderer>();
-      if (renderer->enabled() && renderer->material->name == material) shown.push_back(i);
+      auto* renderer = h.host->scene().find(chess_testing::mark(i))->getComponent<host::SpriteRenderer>();
+      if (renderer->enabled() && renderer->color == colour->color) shown.push_back(i);
     }
     return shown;
   }

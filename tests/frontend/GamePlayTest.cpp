@@ -6,6 +6,7 @@ namespace {
 using chess_testing::GameHarness;
 using chess_testing::mark;
 using chess_testing::piece;
+using chess_testing::target;
 
 bool shown(GameHarness& t, const std::string& object) {
   auto* o = t.h.host->scene().find(object);
@@ -80,9 +81,9 @@ TEST(Selection, TappingThePieceAgainPutsItBackAndAnotherOwnPieceTakesTheSelectio
   EXPECT_EQ(g.CurrentSource.Row, 6);
   EXPECT_TRUE(shown(t, "squareSelected"));
   // The legal targets are marked: e3 and e4.
-  EXPECT_TRUE(shown(t, mark(GameHarness::square("e3"))));
-  EXPECT_TRUE(shown(t, mark(GameHarness::square("e4"))));
-  EXPECT_FALSE(shown(t, mark(GameHarness::square("e5"))));
+  EXPECT_TRUE(shown(t, target(GameHarness::square("e3"))));
+  EXPECT_TRUE(shown(t, target(GameHarness::square("e4"))));
+  EXPECT_FALSE(shown(t, target(GameHarness::square("e5"))));
   t.tapSquare("e2");
   EXPECT_FALSE(g.CurrentSource.Selected);
   t.tapSquare("e2");
@@ -93,7 +94,7 @@ TEST(Selection, TappingThePieceAgainPutsItBackAndAnotherOwnPieceTakesTheSelectio
   EXPECT_EQ(t.fen(), Engine::StartFen);
 }
 
-TEST(Selection, AMouseOverAPieceMarksItButALiftedFingerLeavesNoMark) {
+TEST(Selection, AMouseOverASquareShowsTheHoverNotTheSelectionAndALiftedFingerLeavesNoMark) {
   for (bool touch : {false, true}) {
     SCOPED_TRACE(touch ? "touch" : "mouse");
     GameHarness t;
@@ -105,8 +106,11 @@ TEST(Selection, AMouseOverAPieceMarksItButALiftedFingerLeavesNoMark) {
     }
     t.frames(2);
     ASSERT_FALSE(t.game().CurrentSource.Selected);
-    EXPECT_EQ(shown(t, "squareSelected"), !touch);
+    EXPECT_FALSE(shown(t, "squareSelected"));
     EXPECT_EQ(shown(t, "squareRollover"), !touch);
+    t.h.platform.movePointer({1, 1});  // off the board
+    t.frames(1);
+    EXPECT_FALSE(shown(t, "squareRollover"));
     t.h.platform.tap(e2, touch);  // the next tap still picks the piece up
     t.frames(1);
     EXPECT_TRUE(t.game().CurrentSource.Selected);

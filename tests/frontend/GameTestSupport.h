@@ -16,6 +16,7 @@ namespace chess_testing {
 
 // Object names by board index; appending sidesteps a false -Wrestrict of GCC 12.
 inline std::string mark(int index) { return std::string("mark").append(std::to_string(index)); }
+inline std::string target(int index) { return std::string("target").append(std::to_string(index)); }
 inline std::string piece(int index) { return std::string("p").append(std::to_string(index)); }
 
 // The game's scenes on a headless host, driven by taps and keys as a player would.
@@ -50,7 +51,14 @@ struct GameHarness {
   }
   // Squares by name: "e2" and the like.
   static int square(const std::string& name) { return (name[0] - 'a') + ('8' - name[1]) * 8; }
+  // Frames until the last move has landed on the board, as a player waits to see it.
+  void waitForMotion() {
+    auto* object = h.host->scene().find("GamePlay");
+    auto* g = object != nullptr ? object->getComponent<GamePlay>() : nullptr;
+    for (int i = 0; i < 120 && g != nullptr && g->MoveShowing(); ++i) h.frames(1);
+  }
   void tapSquare(const std::string& name) {
+    waitForMotion();
     h.platform.tap(squarePoint(square(name)));
     h.frames(1);
   }

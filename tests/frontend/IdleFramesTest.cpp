@@ -66,7 +66,7 @@ TEST(IdleFrames, TheComputersStartItsSearchAndItsMoveWakeTheLoopWithoutAnEvent) 
   }
   EXPECT_TRUE(t.h.host->lastFrameDrawn());  // the move shows in the frame that takes it in
   EXPECT_EQ(g.engine->MoveHistory.size(), 1u);
-  t.frames(3);
+  t.waitForMotion();  // the move slides in
   ThreadedJob::WaitForLast();
   t.frames(2);
   EXPECT_TRUE(std::isinf(t.h.host->idleSeconds()));

@@ -339,13 +339,21 @@ void GlesRenderer::drawScene(const RenderFrame& frame, int, int) {
     glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
   };
 
-  glDisable(GL_BLEND);
-  for (const MeshDraw& d : frame.meshes) {
+  // Solid meshes first; see-through ones (a fading piece) blend over them.
+  auto translucent = [](const MeshDraw& d) { return d.material != nullptr && d.material->color.a < 1; };
+  auto drawMesh = [&](const MeshDraw& d) {
     const Texture* texture = d.material && d.material->texture ? d.material->texture.get() : nullptr;
     draw(*d.mesh, d.world, d.material, Color::white(), texture, {0, 0, 1, 1}, !d.material || d.material->lit);
+  };
+  glDisable(GL_BLEND);
+  for (const MeshDraw& d : frame.meshes) {
+    if (!translucent(d)) drawMesh(d);
   }
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  for (const MeshDraw& d : frame.meshes) {
+    if (translucent(d)) drawMesh(d);
+  }
   // Contact shadows: after everything solid, so that a piece covers its own;
   // without depth writes, so that neighbouring shadows blend.
   glDepthMask(GL_FALSE);

@@ -105,6 +105,8 @@ bool SdlPlatform::pollEvents(Input& input) {
           damaged_ = true;
         }
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.releaseAll();
+        // A mouse that left the window points at nothing in it (no hover marks stay behind).
+        if (event.window.event == SDL_WINDOWEVENT_LEAVE && activeFinger_ < 0) input.pointerMoved({-1e4f, -1e4f});
         break;
       case SDL_MOUSEMOTION:
         if (event.motion.which != SDL_TOUCH_MOUSEID) input.pointerMoved(toPixels(event.motion.x, event.motion.y));

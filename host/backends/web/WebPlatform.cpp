@@ -152,7 +152,9 @@ WebPlatform& self(void* userData) { return *static_cast<WebPlatform*>(userData);
 EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void* userData) {
   WebPlatform& p = self(userData);
   Vec2 at{static_cast<float>(e->targetX) * p.pixelRatio(), static_cast<float>(e->targetY) * p.pixelRatio()};
-  if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
+  if (type == EMSCRIPTEN_EVENT_MOUSELEAVE) {
+    p.queue({WebPlatform::Event::Move, {-1e4f, -1e4f}});  // off the canvas: no hover marks stay behind
+  } else if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
     p.queue({WebPlatform::Event::Move, at});
   } else if (e->button == 0) {
     p.queue({type == EMSCRIPTEN_EVENT_MOUSEDOWN ? WebPlatform::Event::Press : WebPlatform::Event::Release, at});
@@ -231,6 +233,7 @@ WebPlatform::WebPlatform(std::string canvasSelector) : canvas_(std::move(canvasS
   emscripten_set_mousedown_callback(canvas, this, EM_TRUE, onMouse);
   emscripten_set_mouseup_callback(canvas, this, EM_TRUE, onMouse);
   emscripten_set_mousemove_callback(canvas, this, EM_TRUE, onMouse);
+  emscripten_set_mouseleave_callback(canvas, this, EM_TRUE, onMouse);
   emscripten_set_touchstart_callback(canvas, this, EM_TRUE, onTouch);
   emscripten_set_touchmove_callback(canvas, this, EM_TRUE, onTouch);
   emscripten_set_touchend_callback(canvas, this, EM_TRUE, onTouch);
