@@ -49,22 +49,25 @@ void BuildMainMenu(Scene& scene, const ChessLinks& links) {
   picture.sprite = piece_art::GlyphSprite(scene.host().fonts(), U'\u265A', "TitleKing", Color::rgb(0xfaf6ec),
                                           Color::rgb(0x202024), 256);
   layout.add(&picture, {0.2f, 0.21f, 0.35f, 0.22f}, {0.42f, 0.2f, 0.16f, 0.16f * 16 / 9});
-  auto button = [&](const char* name, Rect tall, Rect wide, const char* label, const char* target, const char* operation) {
+  // A column of rows: Continue without a stored game and links not configured leave no hole.
+  auto button = [&](const char* name, Rect tall, Rect wide, const char* label, const char* target, const char* operation,
+                    int row) {
     auto made = ui::Button(scene, name, wide, label, target, operation);
-    layout.add(made, tall, wide);
+    layout.add(made, tall, wide, row);
     return made;
   };
-  button("NewGameButton", {0.15f, 0.5f, 0.7f, 0.08f}, {0.3f, 0.51f, 0.4f, 0.1f}, "New Game", "MainMenu", "StartNewGame");
+  button("NewGameButton", {0.15f, 0.5f, 0.7f, 0.08f}, {0.3f, 0.51f, 0.4f, 0.1f}, "New Game", "MainMenu", "StartNewGame",
+         0);
   menu.LoadButton = &button("LoadButton", {0.15f, 0.6f, 0.7f, 0.08f}, {0.3f, 0.625f, 0.4f, 0.1f}, "Continue",
-                            "MainMenu", "LoadGame")
+                            "MainMenu", "LoadGame", 1)
                          .button->gameObject();
   if (!links.follow.empty()) {
     button("FollowButton", {0.15f, 0.72f, 0.34f, 0.08f}, {0.3f, 0.745f, 0.19f, 0.1f}, "Follow us", "MainMenu",
-           "TwitterFollow");
+           "TwitterFollow", 2);
   }
   if (!links.moreGames.empty()) {
     button("MoreGamesButton", {0.51f, 0.72f, 0.34f, 0.08f}, {0.51f, 0.745f, 0.19f, 0.1f}, "More Games", "MainMenu",
-           "MoreGames");
+           "MoreGames", 2);
   }
   const Rect tallBubble{0.56f, 0.27f, 0.38f, 0.06f}, wideBubble{0.6f, 0.22f, 0.3f, 0.08f};
   auto& bubble = ui::Panel(scene, "SpeechBubble", wideBubble, Color::rgb(0xf4f1e8));
@@ -75,7 +78,8 @@ void BuildMainMenu(Scene& scene, const ChessLinks& links) {
   controller.addComponent<HideSpeechBubble>().SpeechBubble = &bubble.gameObject();
   // The menu framework's screens and shops live in a scene of their own.
   scene.createObject("ExtrasLink").addComponent<OpenExtras>();
-  button("ExtrasButton", {0.15f, 0.84f, 0.7f, 0.08f}, {0.3f, 0.865f, 0.4f, 0.1f}, "Extras", "ExtrasLink", "OpenExtras");
+  button("ExtrasButton", {0.15f, 0.84f, 0.7f, 0.08f}, {0.3f, 0.865f, 0.4f, 0.1f}, "Extras", "ExtrasLink", "OpenExtras",
+         3);
   // A damaged file met at start is told here first: the Continue button is missing.
   AddStoreNotice(scene, layout, {0.03f, 0.005f, 0.94f, 0.075f}, {0.05f, 0.005f, 0.9f, 0.07f});
   menu.LoadingImage = &LoadingPicture(scene);  // last: drawn over everything

@@ -25,15 +25,21 @@ class ScreenLayout : public host::ComponentOf<ScreenLayout> {
     host::Widget* widget;
     host::Rect tall;
     host::Rect wide;
+    int row = -1;  // in the column of rows, or -1
   };
   std::vector<Place> places;
   float wideAspect = kWideAspect;
 
-  void add(host::Widget* widget, host::Rect tall, host::Rect wide) { places.push_back({widget, tall, wide}); }
-  void add(const ui::LabelledButton& button, host::Rect tall, host::Rect wide) {
-    add(button.button, tall, wide);
-    add(button.label, tall, wide);
+  void add(host::Widget* widget, host::Rect tall, host::Rect wide, int row = -1) {
+    places.push_back({widget, tall, wide, row});
   }
+  void add(const ui::LabelledButton& button, host::Rect tall, host::Rect wide, int row = -1) {
+    add(button.button, tall, wide, row);
+    add(button.label, tall, wide, row);
+  }
+  // The column of rows (a menu's buttons): the rows with a widget showing
+  // stack from the first row's place at the rows' closest spacing, so hidden
+  // buttons (and rows left out) leave no hole. Rows are numbered from the top.
 
   void start() override { apply(); }
   void update() override { apply(); }

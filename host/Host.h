@@ -99,6 +99,7 @@ class Host {
   // Device.
   int screenWidth() const { return platform_.screenWidth(); }
   int screenHeight() const { return platform_.screenHeight(); }
+  float pixelRatio() const { return platform_.pixelRatio(); }
   int sleepTimeout() const { return sleepTimeout_; }
   void setSleepTimeout(int timeout);
   int systemMemorySize() const { return platform_.systemMemoryMB(); }  // MB

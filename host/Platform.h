@@ -48,6 +48,8 @@ class Platform {
   virtual double now() const = 0;                  // monotonic seconds
   virtual int screenWidth() const = 0;             // drawable pixels
   virtual int screenHeight() const = 0;
+  // Screen pixels per CSS pixel (point): 2 or 3 on phones, 1 on most desktops.
+  virtual float pixelRatio() const { return 1; }
   virtual int systemMemoryMB() const = 0;
   virtual RuntimePlatform runtimePlatform() const = 0;
   // Opens an already checked http(s) link in the system browser; false when that failed.

@@ -18,7 +18,10 @@ float Widget::scaledToScreen(float pixelsAt720) {
   float side = running != nullptr
                    ? static_cast<float>(std::min(running->screenHeight(), running->screenWidth()))
                    : 720;
-  return pixelsAt720 * side / 720;
+  float size = pixelsAt720 * side / 720;
+  // Never smaller than 16 points: on a small phone a text scaled with the screen would be hard to read.
+  if (running != nullptr && pixelsAt720 > 0) size = std::max(size, kMinimumPoints * running->pixelRatio());
+  return size;
 }
 
 }  // namespace host

@@ -16,6 +16,7 @@ class Widget : public Component {
   bool isRetainedWidget() const override { return true; }
 
   // Sizes given for a 720-pixel screen scale with the real one's shorter side.
+  static constexpr float kMinimumPoints = 16;
   static float scaledToScreen(float pixelsAt720);
 };
 

@@ -96,3 +96,32 @@ TEST(PhoneLayout, TheBoardFillsTheShorterSideWithTheStatusAndMenuAboveOrBesideIt
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MainMenuLayout, AHiddenContinueButtonLeavesNoHoleBetweenTheButtons) {
+  for (Size size : kScreens) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    for (bool stored : {false, true}) {
+      GameHarness t(size.width, size.height);
+      if (stored) t.store().setString("FEN", Engine::StartFen);
+      t.open("MainMenu");
+      t.frames(2);
+      ASSERT_EQ(t.active("LoadButton"), stored);
+      auto rect = [&](const char* name) {
+        return t.h.host->scene().find(name)->getComponent<host::ButtonWidget>()->pixelRect();
+      };
+      host::Rect newGame = rect("NewGameButton"), extras = rect("ExtrasButton");
+      float below = stored ? rect("LoadButton").y + rect("LoadButton").height : newGame.y + newGame.height;
+      if (stored) {
+        EXPECT_GE(rect("LoadButton").y, newGame.y + newGame.height);
+      }
+      // The next button follows at the spacing of the rows, not a row further down.
+      float gap = extras.y - below;
+      EXPECT_GE(gap, 0);
+      EXPECT_LT(gap, 0.6f * newGame.height);
+    }
+  }
+}
+
+}  // namespace

@@ -195,3 +195,25 @@ TEST(WidgetSizes, TextsScaleWithTheShorterSideOfTheScreen) {
 
 }  // namespace
 }  // namespace host
+
+namespace host {
+namespace {
+
+TEST(WidgetSizes, NoTextIsSmallerThanSixteenPointsOnAPhone) {
+  testing::HeadlessHost h;
+  struct Case {
+    int width, height;
+    float ratio, size, scaled;
+  };
+  // A 360x640 phone at 2 and at 3 pixels a point, and a desktop window.
+  for (const Case& c : {Case{720, 1280, 2, 22, 32}, Case{1080, 1920, 3, 22, 48}, Case{720, 1280, 2, 40, 40},
+                        Case{1280, 720, 1, 22, 22}}) {
+    h.platform.setScreenSize(c.width, c.height);
+    h.platform.setPixelRatio(c.ratio);
+    h.frames(1);
+    EXPECT_FLOAT_EQ(Widget::scaledToScreen(c.size), c.scaled) << c.width << " x " << c.height << " at " << c.ratio;
+  }
+}
+
+}  // namespace
+}  // namespace host

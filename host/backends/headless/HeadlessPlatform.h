@@ -25,6 +25,7 @@ class HeadlessPlatform : public Platform, private RenderBackend, private AudioBa
     height_ = height;
   }
   void setSystemMemoryMB(int megabytes) { memory_ = megabytes; }
+  void setPixelRatio(float ratio) { ratio_ = ratio; }
   void setRuntimePlatform(RuntimePlatform platform) { platform_ = platform; }
   void setFrameStep(double seconds) { step_ = seconds; }  // fake seconds per frame (default 1/60)
   void advanceClock(double seconds) { clock_ += seconds; }  // an extra jump before the next frame
@@ -64,6 +65,7 @@ class HeadlessPlatform : public Platform, private RenderBackend, private AudioBa
   double now() const override { return clock_; }
   int screenWidth() const override { return width_; }
   int screenHeight() const override { return height_; }
+  float pixelRatio() const override { return ratio_; }
   int systemMemoryMB() const override { return memory_; }
   RuntimePlatform runtimePlatform() const override { return platform_; }
   bool openLink(const std::string& url) override;
@@ -83,6 +85,7 @@ class HeadlessPlatform : public Platform, private RenderBackend, private AudioBa
   int width_;
   int height_;
   int memory_ = 4096;
+  float ratio_ = 1;
   RuntimePlatform platform_ = RuntimePlatform::Linux;
   double clock_ = 0;
   double step_ = 1.0 / 60;

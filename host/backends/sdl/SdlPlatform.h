@@ -35,6 +35,9 @@ class SdlPlatform : public Platform, private RenderBackend {
   double now() const override;
   int screenWidth() const override { return drawableWidth_; }
   int screenHeight() const override { return drawableHeight_; }
+  float pixelRatio() const override {
+    return windowWidth_ > 0 ? static_cast<float>(drawableWidth_) / static_cast<float>(windowWidth_) : 1;
+  }
   int systemMemoryMB() const override;
   RuntimePlatform runtimePlatform() const override;
   bool openLink(const std::string& url) override;

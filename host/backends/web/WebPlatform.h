@@ -85,7 +85,7 @@ class WebPlatform : public Platform, private RenderBackend {
     wake();
   }
   const std::vector<std::string>& drawnTexts() const { return drawnTexts_; }
-  float pixelRatio() const { return ratio_; }
+  float pixelRatio() const override { return ratio_; }
   long long activeTouch = -1;  // the finger that drives the pointer, -1 when none
 
  private:
