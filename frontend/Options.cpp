@@ -50,25 +50,37 @@ void Options::update() {
 void Options::SetWhite() {
   host().log().write("White");
   host().settings().setString("Side", "White");
-  if (SideButton != nullptr) SideButton->image = WhitePawn;
+  if (SideButton != nullptr) {
+    SideButton->image = WhitePawn;
+    SideButton->accessibleName = "Side: White";
+  }
 }
 
 void Options::SetBlack() {
   host().log().write("Black");
   host().settings().setString("Side", "Black");
-  if (SideButton != nullptr) SideButton->image = BlackPawn;
+  if (SideButton != nullptr) {
+    SideButton->image = BlackPawn;
+    SideButton->accessibleName = "Side: Black";
+  }
 }
 
 void Options::Set2D() {
   host().log().write("2D");
   host().settings().setString("2D", "True");
-  if (BoardModeButton != nullptr) BoardModeButton->image = ChesBoard2D;
+  if (BoardModeButton != nullptr) {
+    BoardModeButton->image = ChesBoard2D;
+    BoardModeButton->accessibleName = "View: 2D";
+  }
 }
 
 void Options::Set3D() {
   host().log().write("3D");
   host().settings().setString("2D", "False");
-  if (BoardModeButton != nullptr) BoardModeButton->image = ChesBoard3D;
+  if (BoardModeButton != nullptr) {
+    BoardModeButton->image = ChesBoard3D;
+    BoardModeButton->accessibleName = "View: 3D";
+  }
 }
 
 void Options::ToggleSide() {

@@ -49,7 +49,7 @@ void ScrolledText::draw(Gui& gui, const Input& input, const Rect& rect, const st
     if (!shown.empty()) shown += '\n';
     shown.append(laidOut_, layout_.lines[i].begin, layout_.lines[i].end - layout_.lines[i].begin);
   }
-  gui.textArea(rect, shown);
+  gui.textArea(rect, shown, text);  // a screen reader gets the whole text
   if (lineCount() > visible_) {
     float barWidth = std::max(4.0f, style.padding * 0.75f);
     float share = static_cast<float>(visible_) / static_cast<float>(lineCount());

@@ -170,6 +170,10 @@ bool Host::runFrame() {
   Vec2 screen{static_cast<float>(screenWidth()), static_cast<float>(screenHeight())};
   gui_.beginFrame(input_, screen);
   scene_->runGui();
+  if (gui_.accessible() != published_) {
+    published_ = gui_.accessible();
+    platform_.screenChanged(published_);
+  }
   // Gathered after the GUI pass, so a button's change shows in this frame and no
   // mesh the frame points at can be released before it is drawn.
   buildRenderFrame();

@@ -149,6 +149,7 @@ class Host {
   double idle_ = 0;
   double wakeRequest_ = 0;
   std::uint64_t drawnSignature_ = 0;
+  AccessibleScreen published_;  // what the back end was last told the screen holds
   bool drawn_ = false;
   long framesDrawn_ = 0;
   std::uint64_t failedRevision_ = 0;

@@ -4,6 +4,7 @@
 
 #include "host/Device.h"
 #include "host/RenderFrame.h"
+#include "host/gui/AccessibleScreen.h"
 #include "host/gui/GuiDrawList.h"
 
 namespace host {
@@ -59,6 +60,9 @@ class Platform {
   // shows), sent when it changes, for a page whose screen reader reads it out.
   // Back ends without such a reader ignore it.
   virtual void statusChanged(const std::string& text) { (void)text; }
+  // The screen's buttons and texts (AccessibleScreen.h), sent when they change,
+  // for a page that mirrors them to a screen reader and the keyboard.
+  virtual void screenChanged(const AccessibleScreen& screen) { (void)screen; }
   // Hands text to the system clipboard; false when there is none or it refused.
   // A browser writes it after the call returns (its clipboard is asynchronous).
   virtual bool copyToClipboard(const std::string& text) {

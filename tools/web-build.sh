@@ -22,7 +22,7 @@ cmake --build "$build" --target chess-web
 mkdir -p "$site/icons"
 cp "$build/bin/pocket-chess.js" "$build/bin/pocket-chess.wasm" "$build/bin/pocket-chess.data" "$site/"
 [ -f "$build/bin/pocket-chess.worker.js" ] && cp "$build/bin/pocket-chess.worker.js" "$site/"
-cp "$root/web/index.html" "$root/web/manifest.webmanifest" "$site/"
+cp "$root/web/index.html" "$root/web/mirror.js" "$root/web/manifest.webmanifest" "$site/"
 python3 "$root/web/make-icons.py" "$site/icons"
 # The service worker keeps every file of the site; its cache name carries a
 # hash of them, so a new build replaces the old cache instead of mixing with it.

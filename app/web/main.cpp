@@ -15,7 +15,9 @@
 #include <fstream>
 #include <string_view>
 
+#include "AccessibleGame.h"
 #include "ChessScenes.h"
+#include "GamePlay.h"
 #include "MoveTiming.h"
 #include "TestHook.h"
 #include "host/Host.h"
@@ -38,6 +40,13 @@ EM_JS(int, pocket_debug_asked, (), {
 EM_JS(void, pocket_console_debug, (const char* line), {
   console.debug(UTF8ToString(line));
 });
+EM_JS(char*, pocket_typed_move, (), {
+  const text = String(Module.pocketTypedMove || "");
+  const size = lengthBytesUTF8(text) + 1;
+  const memory = _malloc(size);
+  stringToUTF8(text, memory, size);
+  return memory;
+});
 EM_JS(void, pocket_show_report, (const char* text), {
   const message = document.getElementById('message');
   message.style.whiteSpace = 'pre';
@@ -54,6 +63,7 @@ namespace {
 host::WebPlatform* g_platform = nullptr;
 host::Host* g_game = nullptr;
 MoveTiming* g_timing = nullptr;
+AccessibleGame* g_accessible = nullptr;
 // Frames run from requestAnimationFrame only while something changes; an idle
 // page sleeps until an event, or a timer for the next timed step, wakes it.
 bool g_looping = false;
@@ -97,6 +107,9 @@ void onTimer(void*) {
 
 EM_BOOL frame(double, void*) {
   g_game->runFrame();
+  AccessibleGame::Update accessible = g_accessible->update(*g_game, g_platform->pixelRatio());
+  if (!accessible.board.empty()) g_platform->mirror().boardChanged(accessible.board);
+  for (const std::string& text : accessible.announced) g_platform->mirror().announce(text);
   // The store has saved by now; the page may be closed before the next frame.
   if (auto saved = g_platform->mirrorSettings(g_game->settings())) g_game->settings().reportSaveResult(*saved);
   double idle = g_game->idleSeconds();
@@ -143,6 +156,27 @@ extern "C" EMSCRIPTEN_KEEPALIVE void pocket_test_state() {
   pocket_publish("pocketState", TestState(*g_game, g_platform->pixelRatio(), g_platform->drawnTexts()).c_str());
 }
 
+// The mirror's move field (web/mirror.js): Module.pocketTypedMove as squares to
+// tap, from + 64 * to + 4096 * promotion (1 queen, 2 rook, 3 bishop, 4 knight),
+// or -1 when it names no legal move now.
+extern "C" EMSCRIPTEN_KEEPALIVE int pocket_resolve_typed_move() {
+  if (g_game == nullptr) return -1;
+  host::GameObject* controller = g_game->scene().find("GamePlay");
+  GamePlay* play = controller != nullptr ? controller->getComponent<GamePlay>() : nullptr;
+  if (play == nullptr || !play->engine || play->engine->Thinking || !play->BoardTakesMoves()) return -1;
+  char* text = pocket_typed_move();
+  AccessibleGame::TypedMove move;
+  bool found = false;
+  {
+    std::lock_guard lock(play->engine->BoardMutex);
+    found = AccessibleGame::ResolveMove(*play->engine, text, move);
+  }
+  std::free(text);
+  if (!found) return -1;
+  int promotion = std::string_view(" QRBN").find(move.promotion == 0 ? ' ' : move.promotion);
+  return move.from + 64 * move.to + 4096 * promotion;
+}
+
 int main(int argc, char** argv) {
   if (argc > 1 && std::string_view(argv[1]) == "--bench") {
     int depth = argc > 2 ? std::atoi(argv[2]) : 5;
@@ -158,6 +192,7 @@ int main(int argc, char** argv) {
     if (debugConsole()) options.logEcho = consoleDebug;
     g_game = new host::Host(*g_platform, options);
     if (g_platform->droppedSettings()) g_game->settings().reportDamaged();
+    g_accessible = new AccessibleGame;
     int menu = RegisterChessScenes(g_game->scenes(), {POCKET_FOLLOW_LINK, POCKET_MORE_GAMES_LINK});
     g_game->loadSceneNow(menu);
   } catch (const std::exception& error) {

@@ -10,6 +10,7 @@ Gui::Gui(FontLibrary& fonts)
 
 void Gui::beginFrame(const Input& input, Vec2 screenSize) {
   input_ = &input;
+  accessible_.clear();
   screen_ = screenSize;
   // The text size follows the height, but no further than a 2:3 portrait
   // screen's: on a taller phone lines would break inside a narrow screen.
@@ -65,26 +66,30 @@ Font Gui::fittedFont(Font font, std::string_view text, bool wordWrap, float widt
 void Gui::box(const Rect& rect, std::string_view text) { box(rect, text, skin_->box); }
 void Gui::box(const Rect& rect, std::string_view text, const GuiStyle& style) {
   ++controlIndex_;
+  accessible_.addText(rect, text);
   drawStyled(rect, text, style, style.normal);
 }
 
 void Gui::label(const Rect& rect, std::string_view text) { label(rect, text, skin_->label); }
 void Gui::label(const Rect& rect, std::string_view text, const GuiStyle& style) {
   ++controlIndex_;
+  accessible_.addText(rect, text);
   drawStyled(rect, text, style, style.normal);
 }
 
 bool Gui::button(const Rect& rect, std::string_view text) { return button(rect, text, skin_->button); }
 bool Gui::button(const Rect& rect, std::string_view text, const GuiStyle& style) {
   ++controlIndex_;
+  accessible_.addButton(rect, text, enabled);
   Interaction i = interact(rect);
   const GuiStyleState& state = i.held ? style.active : i.hovered ? style.hover : style.normal;
   drawStyled(rect, text, style, state);
   return i.clicked;
 }
 
-std::string Gui::textArea(const Rect& rect, const std::string& text) {
+std::string Gui::textArea(const Rect& rect, const std::string& text, std::string_view wholeText) {
   ++controlIndex_;
+  accessible_.addText(rect, wholeText.empty() ? std::string_view(text) : wholeText);
   drawStyled(rect, text, skin_->textArea, skin_->textArea.normal);
   return text;
 }

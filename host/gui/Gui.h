@@ -6,6 +6,7 @@
 #include "host/Input.h"
 #include "host/Rect.h"
 #include "host/Texture.h"
+#include "host/gui/AccessibleScreen.h"
 #include "host/gui/GuiDrawList.h"
 #include "host/gui/GuiSkin.h"
 #include "host/gui/TextLayout.h"
@@ -40,7 +41,9 @@ class Gui {
   bool button(const Rect& rect, std::string_view text);
   bool button(const Rect& rect, std::string_view text, const GuiStyle& style);
   // Shows `text` wrapped in a panel and returns it; typed text is not taken in.
-  std::string textArea(const Rect& rect, const std::string& text);
+  // `wholeText`, when given, is what a screen reader gets: the whole of which
+  // `text` shows a part (a scrolled panel).
+  std::string textArea(const Rect& rect, const std::string& text, std::string_view wholeText = {});
   // Dragging or tapping the bar moves the value within [low, high].
   float horizontalSlider(const Rect& rect, float value, float low, float high);
   void drawTexture(const Rect& rect, const Texture* texture, Color tint = Color::white());
@@ -58,6 +61,10 @@ class Gui {
   // a tap on the GUI alone. The game decides whether to ask.
   bool pointerOverControls() const { return overLastPass_; }
 
+  // The buttons and texts of this pass, for a screen reader (cleared by beginFrame).
+  const AccessibleScreen& accessible() const { return accessible_; }
+  AccessibleScreen& accessible() { return accessible_; }
+
   const GuiDrawList& drawList() const { return drawList_; }
   GuiDrawList& drawList() { return drawList_; }
   Vec2 screenSize() const { return screen_; }
@@ -74,6 +81,7 @@ class Gui {
   const Input* input_ = nullptr;
   Vec2 screen_;
   GuiDrawList drawList_;
+  AccessibleScreen accessible_;
   TextLayout layout_;  // scratch for measuring, keeping its memory
   int controlIndex_ = 0;  // counts controls in call order: the slider being dragged keeps its index
   int dragged_ = -1;

@@ -1,6 +1,7 @@
 #include "host/widgets/ButtonWidget.h"
 
 #include "host/Host.h"
+#include "host/widgets/TextWidget.h"
 
 namespace host {
 
@@ -13,6 +14,15 @@ bool ButtonWidget::click() {
   return true;
 }
 
+std::string ButtonWidget::spokenName() const {
+  if (!accessibleName.empty()) return accessibleName;
+  for (GameObject* child : gameObject().children()) {
+    auto* label = child->getComponent<TextWidget>();
+    if (label != nullptr && !label->text.empty()) return label->text;
+  }
+  return gameObject().name();
+}
+
 void ButtonWidget::onGUI() {
   Gui& gui = host().gui();
   Rect rect = pixelRect();
@@ -20,6 +30,7 @@ void ButtonWidget::onGUI() {
   gui.enabled = wasEnabled && interactable;
   Gui::Interaction interaction = gui.interact(rect);
   gui.enabled = wasEnabled;
+  gui.accessible().addButton(rect, spokenName(), interactable);
   // Only a press the button was there for is its own: a tap that opened a panel
   // must not also press the button that the panel shows under the finger.
   const Input& input = host().input();

@@ -22,6 +22,9 @@ class ButtonWidget : public ComponentOf<ButtonWidget, Widget> {
   std::string target;     // object name
   std::string operation;  // message name, e.g. "NewGame"
   bool interactable = true;
+  // What a screen reader calls the button; empty: its label (a child's text),
+  // else its object's name.
+  std::string accessibleName;
 
   void bind(std::string targetObject, std::string operationName) {
     target = std::move(targetObject);
@@ -33,6 +36,7 @@ class ButtonWidget : public ComponentOf<ButtonWidget, Widget> {
   void onGUI() override;
 
  private:
+  std::string spokenName() const;
   long shownFrame_ = -2;  // the last frame that drew the button
   bool armed_ = false;    // the pointer went down on it while it was shown
   std::shared_ptr<Sprite> drawn_;  // kept until the frame that draws it is rendered

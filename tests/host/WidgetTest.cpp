@@ -193,6 +193,43 @@ TEST(WidgetSizes, TextsScaleWithTheShorterSideOfTheScreen) {
   }
 }
 
+class SoundPanel : public ComponentOf<SoundPanel> {
+ public:
+  static constexpr std::string_view kKind = "SoundPanel";
+  void onGUI() override {
+    host().gui().label({10, 10, 100, 20}, "Sound");
+    host().gui().button({10, 40, 100, 30}, "Sound Off");
+    host().gui().textArea({10, 80, 100, 30}, "1. e4", "[Event \"?\"]\n1. e4 e5 2. Nf3");
+  }
+};
+
+// The screen a screen reader gets: each button with its label (the label is no
+// text of its own), each text, and the immediate-mode GUI's controls, in
+// drawing order and where they are drawn; a hidden panel's buttons are gone.
+TEST_F(WidgetTest, TheAccessibleScreenListsWhatIsDrawnWithItsNamesAndPlaces) {
+  h.host->scene().createObject("SoundPanel").addComponent<SoundPanel>();
+  button->interactable = false;
+  h.frames(1);
+  using Kind = AccessibleControl::Kind;
+  std::vector<AccessibleControl> expected = {
+      {Kind::Button, "New Game", {384, 144, 512, 72}, false},
+      {Kind::Text, "White's Turn", {0, 648, 1280, 72}, true},
+      {Kind::Text, "Sound", {10, 10, 100, 20}, true},
+      {Kind::Button, "Sound Off", {10, 40, 100, 30}, true},
+      {Kind::Text, "[Event \"?\"]\n1. e4 e5 2. Nf3", {10, 80, 100, 30}, true},
+  };
+  EXPECT_EQ(h.platform.screen().controls(), expected);
+
+  menu->setActive(false);
+  button->accessibleName = "Start a new game";
+  h.frames(1);
+  ASSERT_EQ(h.platform.screen().controls().size(), 4u);
+  EXPECT_EQ(h.platform.screen().controls()[0].name, "White's Turn");
+  menu->setActive(true);
+  h.frames(1);
+  EXPECT_EQ(h.platform.screen().controls()[0].name, "Start a new game");
+}
+
 }  // namespace
 }  // namespace host
 

@@ -53,6 +53,7 @@ class HeadlessPlatform : public Platform, private RenderBackend, private AudioBa
   const std::vector<std::string>& openedLinks() const { return links_; }
   bool screenSleepAllowed() const { return sleepAllowed_; }
   const std::vector<std::string>& statuses() const { return statuses_; }  // each status line sent
+  const AccessibleScreen& screen() const { return screen_; }                // the last one sent
   const std::string& clipboard() const { return clipboard_; }
   struct Shared {
     std::string title;
@@ -71,6 +72,7 @@ class HeadlessPlatform : public Platform, private RenderBackend, private AudioBa
   bool openLink(const std::string& url) override;
   void setScreenSleepAllowed(bool allowed) override { sleepAllowed_ = allowed; }
   void statusChanged(const std::string& text) override { statuses_.push_back(text); }
+  void screenChanged(const AccessibleScreen& screen) override { screen_ = screen; }
   bool copyToClipboard(const std::string& text) override;
   bool canShare() const override { return canShare_; }
   bool share(const std::string& title, const std::string& text) override;
@@ -98,6 +100,7 @@ class HeadlessPlatform : public Platform, private RenderBackend, private AudioBa
   std::vector<PlayedSound> sounds_;
   std::vector<std::string> links_;
   std::vector<std::string> statuses_;
+  AccessibleScreen screen_;
   bool clipboardWorks_ = true;
   bool canShare_ = false;
   std::string clipboard_;

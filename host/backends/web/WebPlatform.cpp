@@ -106,6 +106,10 @@ EM_JS(int, pocket_share_text, (const char* title, const char* text), {
   return 1;
 });
 
+EM_JS(int, pocket_focus_in_mirror, (), {
+  const mirror = document.getElementById('mirror');
+  return !!mirror && mirror.contains(document.activeElement);
+});
 EM_JS(void, pocket_status, (const char* text), {
   const region = document.getElementById('status');
   if (region) region.textContent = UTF8ToString(text);
@@ -123,6 +127,10 @@ EM_JS(void, pocket_audio_unlock, (), {
   ['pointerup', 'touchend', 'mouseup', 'keydown'].forEach(e => document.addEventListener(e, resume, true));
 });
 // clang-format on
+
+namespace {
+host::WebPlatform* g_mirrored = nullptr;  // the page's one back end, for the mirror's taps
+}  // namespace
 
 namespace host {
 
@@ -188,6 +196,11 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void* userData) {
 EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* e, void* userData) {
   int key = keyOf(e->key);
   if (key == static_cast<int>(Key::Count)) return EM_FALSE;  // leave the browser's own keys alone
+  // Tab walks the page's controls, and keys in the accessible mirror are its
+  // own (a button's Enter, the board's arrows, the move field); Escape still
+  // opens the menu or closes the panel.
+  if (key == static_cast<int>(Key::Tab)) return EM_FALSE;
+  if (key != static_cast<int>(Key::Escape) && pocket_focus_in_mirror()) return EM_FALSE;
   self(userData).queue(
       {type == EMSCRIPTEN_EVENT_KEYDOWN ? WebPlatform::Event::KeyDown : WebPlatform::Event::KeyUp, {}, false, key});
   return EM_TRUE;
@@ -244,6 +257,7 @@ WebPlatform::WebPlatform(std::string canvasSelector) : canvas_(std::move(canvasS
   emscripten_set_wheel_callback(canvas, this, EM_TRUE, onWheel);
   emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onResize);
 
+  g_mirrored = this;
   gles_ = std::make_unique<GlesRenderer>();
   audio_ = std::make_unique<OpenAlAudio>();
   pocket_audio_unlock();
@@ -291,6 +305,7 @@ bool WebPlatform::pollEvents(Input& input) {
     }
   }
   events_.clear();
+  if (mirror_.feed(input)) wake();  // the mirror's next tap step in the next frame
   return true;  // a page is closed by the browser, never by the game
 }
 
@@ -375,3 +390,8 @@ std::optional<bool> WebPlatform::mirrorSettings(const SettingsStore& store) {
 }
 
 }  // namespace host
+
+// The page's mirror (web/mirror.js) taps here, in CSS pixels.
+extern "C" EMSCRIPTEN_KEEPALIVE void pocket_mirror_tap(float x, float y) {
+  if (g_mirrored != nullptr) g_mirrored->mirrorTap({x, y});
+}

@@ -12,6 +12,7 @@
 #include "host/Vector.h"
 #include "host/backends/gles/GlesRenderer.h"
 #include "host/backends/sdl/OpenAlAudio.h"
+#include "host/backends/web/WebMirror.h"
 
 namespace host {
 
@@ -77,6 +78,15 @@ class WebPlatform : public Platform, private RenderBackend {
   }
   bool redrawRequested() const override { return redraw_; }
 
+  // The accessible mirror of the screen (WebMirror.h); a tap there comes back
+  // as a tap on the canvas at `css` (CSS pixels).
+  void screenChanged(const AccessibleScreen& screen) override { mirror_.screenChanged(screen, ratio_); }
+  WebMirror& mirror() { return mirror_; }
+  void mirrorTap(Vec2 css) {
+    mirror_.tap({css.x * ratio_, css.y * ratio_});
+    wake();
+  }
+
   // The texts the GUI drew in the last frame, kept once asked for (by the page's tests).
   void keepDrawnTexts() {
     if (keepTexts_) return;
@@ -98,6 +108,7 @@ class WebPlatform : public Platform, private RenderBackend {
   std::unique_ptr<GlesRenderer> gles_;
   std::unique_ptr<OpenAlAudio> audio_;
   std::vector<Event> events_;
+  WebMirror mirror_;
   int width_ = 0, height_ = 0;
   float ratio_ = 1;
   bool keepTexts_ = false;

@@ -1,0 +1,15 @@
+#include "host/gui/AccessibleScreen.h"
+
+namespace host {
+
+void AccessibleScreen::addButton(const Rect& rect, std::string_view name, bool enabled) {
+  if (name.empty()) return;
+  controls_.push_back({AccessibleControl::Kind::Button, std::string(name), rect, enabled});
+}
+
+void AccessibleScreen::addText(const Rect& rect, std::string_view text) {
+  if (text.find_first_not_of(" \n") == std::string_view::npos) return;
+  controls_.push_back({AccessibleControl::Kind::Text, std::string(text), rect, true});
+}
+
+}  // namespace host

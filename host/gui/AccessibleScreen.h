@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/Rect.h"
+
+namespace host {
+
+// What the screen shows as controls, for a screen reader and the keyboard:
+// every button and text the GUI drew in a frame (immediate-mode controls and
+// widgets alike), in drawing order, with its rectangle in screen pixels. The
+// host hands it to the back end whenever it changes (Platform::screenChanged).
+struct AccessibleControl {
+  enum class Kind { Button, Text };
+  Kind kind = Kind::Text;
+  std::string name;  // the button's label or the text
+  Rect rect;
+  bool enabled = true;
+  friend bool operator==(const AccessibleControl&, const AccessibleControl&) = default;
+};
+
+class AccessibleScreen {
+ public:
+  void clear() { controls_.clear(); }
+  // Empty names are left out: nothing to read.
+  void addButton(const Rect& rect, std::string_view name, bool enabled = true);
+  void addText(const Rect& rect, std::string_view text);
+  const std::vector<AccessibleControl>& controls() const { return controls_; }
+  friend bool operator==(const AccessibleScreen&, const AccessibleScreen&) = default;
+
+ private:
+  std::vector<AccessibleControl> controls_;
+};
+
+}  // namespace host

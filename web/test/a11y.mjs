@@ -1,0 +1,184 @@
+// Plays the browser game with the keyboard alone, as a screen-reader user
+// would: every screen read from the accessibility tree (the page's mirror of
+// the canvas), the computer's moves and the game's news from the live region,
+// never from pixels or the test hook. The stored game is an endgame with Black
+// (the computer) to move: its only move, then a7-a8 chosen square by square on
+// the board grid with the arrows and Enter, the promotion chooser's Queen, mate
+// and the end panel; then New Game and a move typed into the move field.
+// Prints the tree of the main menu, the options, the game and the end panel,
+// and everything announced.
+//   node web/test/a11y.mjs URL OUT_DIR      (needs Debian's chromium)
+import { chromium } from 'playwright-core';
+import fs from 'node:fs';
+import path from 'node:path';
+import { args } from './player.mjs';
+
+const url = process.argv[2] || 'http://127.0.0.1:8080/';
+const out = process.argv[3] || 'web-test-output';
+fs.mkdirSync(out, { recursive: true });
+const failures = [];
+function check(condition, text) {
+  if (!condition) failures.push(text);
+  return condition;
+}
+
+// Black to move has only Kg8; then a8=Q is mate.
+const kPosition = '7k/P7/6K1/8/8/8/8/8 b - - 0 1';
+
+const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', headless: false, args });
+try {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+  await context.addInitScript(fen => {
+    if (sessionStorage.getItem('a11y-set-up')) return;
+    sessionStorage.setItem('a11y-set-up', '1');
+    const put = (key, value) => localStorage.setItem(`pocket-chess/${key}`, `s:${value}`);
+    put('FEN', fen);
+    put('Side', 'White');
+    put('2D', 'True');
+    put('2Player', 'False');
+    put('Easy', 'True');
+  }, kPosition);
+  const page = await context.newPage();
+  page.on('pageerror', e => failures.push(`page error: ${e.message}`));
+  const ax = await context.newCDPSession(page);
+  await ax.send('Accessibility.enable');
+
+  const tree = async what => {
+    const text = await page.locator('body').ariaSnapshot();
+    console.log(`--- the accessibility tree: ${what}\n${text}`);
+    fs.writeFileSync(path.join(out, `a11y-${what.replace(/\W+/g, '-')}.txt`), text + '\n');
+    return text;
+  };
+  // The focused node's name, from the browser's accessibility tree.
+  const focused = async () => {
+    const { nodes } = await ax.send('Accessibility.getFullAXTree');
+    // The document itself counts as focused too: the element is the deepest, listed last.
+    const node = nodes.filter(n => (n.properties || []).some(p => p.name === 'focused' && p.value.value) &&
+                                   n.role && n.role.value !== 'RootWebArea').pop();
+    return node && node.name ? node.name.value : '';
+  };
+  const heard = () => page.getByRole('log').evaluate(log => [...log.children].map(p => p.textContent));
+  // Waits for an announcement after the first `since` ones.
+  const untilHeard = async (pattern, what, since = 0) => {
+    const end = Date.now() + 30000;
+    while (Date.now() < end) {
+      const said = await heard();
+      if (said.slice(since).some(s => pattern.test(s))) return said;
+      await page.waitForTimeout(100);
+    }
+    throw new Error(`${what}: not announced; heard ${JSON.stringify(await heard())}`);
+  };
+  // Tab until the focus is on the control named `name` (a string or a pattern).
+  const tabTo = async name => {
+    for (let i = 0; i < 40; ++i) {
+      const now = await focused();
+      if (typeof name === 'string' ? now === name : name.test(now)) return now;
+      await page.keyboard.press('Tab');
+    }
+    throw new Error(`Tab never reached ${name}; the focus is on "${await focused()}"`);
+  };
+  // The board grid as the tree gives it: the squares' names row by row, as shown.
+  const gridRows = async () => {
+    const text = await page.getByRole('grid', { name: 'Chess board' }).ariaSnapshot();
+    const rows = [];
+    for (const line of text.split('\n')) {
+      if (/^\s*- row/.test(line)) rows.push([]);
+      const cell = line.match(/- gridcell "([^"]+)"/);
+      if (cell) rows[rows.length - 1].push(cell[1]);
+    }
+    return rows;
+  };
+  // Arrows from the focused square to `square`, then Enter.
+  const choose = async square => {
+    const rows = await gridRows();
+    const where = name => {
+      for (let r = 0; r < rows.length; ++r) {
+        const c = rows[r].findIndex(n => n.startsWith(`${name},`) || n === name);
+        if (c >= 0) return [r, c];
+      }
+      return null;
+    };
+    const [fromRow, fromColumn] = where((await focused()).split(',')[0]);
+    const [toRow, toColumn] = where(square);
+    const key = (d, minus, plus) => (d < 0 ? minus : plus);
+    for (let i = 0; i < Math.abs(toRow - fromRow); ++i) await page.keyboard.press(key(toRow - fromRow, 'ArrowUp', 'ArrowDown'));
+    for (let i = 0; i < Math.abs(toColumn - fromColumn); ++i) {
+      await page.keyboard.press(key(toColumn - fromColumn, 'ArrowLeft', 'ArrowRight'));
+    }
+    check((await focused()).startsWith(`${square},`), `the arrows reached "${await focused()}", not ${square}`);
+    await page.keyboard.press('Enter');
+    await page.waitForTimeout(300);
+  };
+
+  await page.goto(url);
+  await page.getByRole('button', { name: 'Continue' }).waitFor({ timeout: 60000 });
+  const menu = await tree('main menu');
+  check(/button "New Game"/.test(menu) && /button "Continue"/.test(menu), 'the main menu has no New Game and Continue buttons');
+
+  await tabTo('New Game');
+  await page.keyboard.press('Enter');
+  await page.getByRole('button', { name: 'Start' }).waitFor({ timeout: 30000 });
+  const options = await tree('options');
+  check(/button "Side: (White|Black)"/.test(options) && /button "View: (2D|3D)"/.test(options) &&
+        /button "(Easy|Hard)"/.test(options), 'the options screen does not name its side, view and level buttons');
+  await tabTo('Back');
+  await page.keyboard.press('Enter');
+
+  await page.getByRole('button', { name: 'Continue' }).waitFor({ timeout: 30000 });
+  await tabTo('Continue');
+  await page.keyboard.press('Enter');
+  await untilHeard(/^Game Loaded, Black's turn$/, 'the continued game');
+  // The computer's only move, heard and then seen on the grid.
+  await untilHeard(/^Black plays king g8$/, "the computer's move");
+  const rowsAfter = await gridRows();
+  check(rowsAfter.flat().includes('g8, black king') && rowsAfter.flat().includes('a7, white pawn'),
+        `the grid does not show the king on g8 and the pawn on a7: ${rowsAfter.flat().join('; ')}`);
+  check(rowsAfter[0][0].startsWith('a8') && rowsAfter[7][7].startsWith('h1'), 'the grid is not shown from White\'s side');
+  await tree('game');
+
+  await tabTo(/^[a-h][1-8], /);
+  await choose('a7');
+  check((await gridRows()).flat().includes('a7, white pawn, selected'), 'a7 is not selected after Enter');
+  await choose('a8');
+  await untilHeard(/^Promote to/, 'the promotion prompt');
+  check(await focused() === 'Queen', `the promotion chooser did not take the focus (on "${await focused()}")`);
+  const chooser = await page.locator('body').ariaSnapshot();
+  for (const piece of ['Queen', 'Rook', 'Bishop', 'Knight', 'Cancel']) {
+    check(chooser.includes(`button "${piece}"`), `the promotion chooser has no ${piece} button`);
+  }
+  await page.keyboard.press('Enter');
+  await untilHeard(/^White plays a8 promotes to queen, checkmate$/, 'the promotion');
+  await untilHeard(/^White wins by checkmate/, 'the end of the game');
+  await page.getByRole('button', { name: 'Play the Other Side' }).waitFor({ timeout: 10000 });
+  const end = await tree('end panel');
+  for (const button of ['New Game', 'Play the Other Side', 'Show the Board', 'Main Menu']) {
+    check(end.includes(`button "${button}"`), `the end panel has no ${button} button`);
+  }
+  check(!/grid "Chess board"/.test(end), 'the board still takes moves under the end panel');
+  await page.screenshot({ path: path.join(out, 'a11y-end-panel.png') });
+
+  // A new game (same side), and a move typed into the move field.
+  await tabTo('New Game');
+  await page.keyboard.press('Enter');
+  await page.getByRole('grid', { name: 'Chess board' }).waitFor({ timeout: 30000 });
+  await tabTo(/^Move/);
+  const before = (await heard()).length;
+  await page.keyboard.type('Nf3');
+  await page.keyboard.press('Enter');
+  await untilHeard(/^White plays knight f3$/, 'the typed move', before);
+  const said = await untilHeard(/^Black plays /, "the computer's reply", before);
+  check(said.filter(s => s === 'Thinking').length <= 2 && !said.some(s => /Thinking \d/.test(s)),
+        'the thinking is announced more than once a move');
+  check((await gridRows()).flat().includes('f3, white knight'), 'the typed move is not on the grid');
+  console.log(`--- announced:\n${said.map(s => `  ${s}`).join('\n')}`);
+  await page.screenshot({ path: path.join(out, 'a11y-typed-move.png') });
+} catch (e) {
+  failures.push(e.message);
+} finally {
+  await browser.close();
+}
+if (failures.length) {
+  console.error('FAILED:\n  ' + failures.join('\n  '));
+  process.exit(1);
+}
+console.log('a11y: OK');
