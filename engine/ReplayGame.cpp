@@ -48,18 +48,18 @@ bool Engine::ReplayGame(const std::string& startFen, const std::string& moves) {
       break;
     }
     // The computer's move takes no undo copies: Undo goes back to the human's last move.
-    const bool computers = !TrainingMode && WhoseMove() != HumanPlayer;
+    const bool computersMove = !TrainingMode && WhoseMove() != HumanPlayer;
     std::optional<Board> undoBoard;
     std::optional<std::vector<OpeningMove>> undoBook;
     std::optional<std::size_t> undoSize;
-    if (computers) {
+    if (computersMove) {
       undoBoard = std::exchange(UndoChessBoard, std::nullopt);
       undoBook = std::exchange(UndoGameBook, std::nullopt);
       undoSize = undoHistorySize_;
     }
     PromoteToPieceType = move->Promotion == ChessPieceType::None ? ChessPieceType::Queen : move->Promotion;
     replayed = MovePiece(move->Src, move->Dst);
-    if (computers) {
+    if (computersMove) {
       UndoChessBoard = std::move(undoBoard);
       UndoGameBook = std::move(undoBook);
       undoHistorySize_ = undoSize;
