@@ -114,7 +114,7 @@ void GamePlay::update() {
   TakeHint();
   RefreshHelpButtons();
   if (engine->Thinking) {
-    HandleBoardPointer(input, false);  // the pointer is still shown, no move is taken
+    if (!HandleBoardKeys(input, false)) HandleBoardPointer(input, false);  // shown, no move is taken
     return;
   }
   if (!PlayedSound) {
@@ -131,7 +131,7 @@ void GamePlay::update() {
       StartComputerIfItsTurn();
     }
   }
-  HandleBoardPointer(input, true);
+  if (!HandleBoardKeys(input, true)) HandleBoardPointer(input, true);
 }
 
 bool GamePlay::TapsRefused() const {

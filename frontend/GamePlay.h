@@ -229,6 +229,10 @@ class GamePlay : public host::ComponentOf<GamePlay> {
   void HandleBoardPointer(const host::Input& input, bool takesMoves);
   int SquareUnderPointer(host::Vec2 point) const;  // -1 off the board
   void TapSquare(int square);
+  // The keyboard on the board (GamePlayKeys.cpp): the arrows move a cursor
+  // (the pointer's mark), Enter or Space taps its square. True while the
+  // cursor, not the pointer, shows where the player is.
+  bool HandleBoardKeys(const host::Input& input, bool takesMoves);
 
   bool enginePending_ = false;
   bool startAfterJob_ = false;
@@ -240,6 +244,9 @@ class GamePlay : public host::ComponentOf<GamePlay> {
   std::optional<std::array<std::uint8_t, 2>> hint_;
   BoardMotion motion_;
   int hoverSquare_ = -1;
+  int cursorSquare_ = -1;      // the keyboard's square, -1 before the first arrow
+  bool keyboardCursor_ = false;
+  host::Vec2 cursorPointer_;   // where the pointer was when the keyboard took over
   std::vector<int> queuedTaps_;  // taps while a move slides, taken in order when it has landed
   int pressSquare_ = -1;  // where the pointer went down on a piece that may move
   host::Vec2 pressPoint_;

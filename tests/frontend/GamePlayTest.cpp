@@ -71,6 +71,43 @@ TEST(GameStartUp, AStoredPositionTheEngineRefusesStartsANewGameAndKeepsTheTextUn
   EXPECT_EQ(t.store().getString("FEN"), t.fen());
 }
 
+// The keyboard alone makes a whole move: the first key shows the cursor on the
+// king's pawn, the arrows move it as the board is shown (turned round when the
+// player is Black), Enter picks up and Space puts down.
+TEST(Keyboard, TheArrowsMoveACursorAndEnterOrSpaceMakeTheMove) {
+  struct Case {
+    const char* side;
+    const char* moved;  // the position's first field after the move
+  };
+  for (Case c : {Case{"White", "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR"},
+                 Case{"Black", "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR"}}) {
+    SCOPED_TRACE(c.side);
+    GameHarness t;
+    t.store().setString("Side", c.side);
+    t.store().setString("Easy", "True");
+    t.open("MainScene");
+    if (std::string(c.side) == "Black") t.waitForComputer();  // the computer opens, from the book: e4
+    t.waitForMotion();
+    auto key = [&t](host::Key k) {
+      t.h.platform.pressKey(k);
+      t.h.platform.releaseKey(k);
+      t.frames(1);
+    };
+    key(host::Key::Up);  // shows the cursor, moves nothing
+    EXPECT_FALSE(t.game().CurrentSource.Selected);
+    key(host::Key::Left);
+    key(host::Key::Right);
+    key(host::Key::Return);
+    GamePlay& g = t.game();
+    ASSERT_TRUE(g.CurrentSource.Selected);
+    EXPECT_EQ(g.CurrentSource.Column, 4);  // the e-pawn of the player's side
+    key(host::Key::Up);
+    key(host::Key::Up);
+    key(host::Key::Space);
+    EXPECT_EQ(t.fen().substr(0, t.fen().find(' ')), c.moved);
+  }
+}
+
 TEST(Selection, TappingThePieceAgainPutsItBackAndAnotherOwnPieceTakesTheSelection) {
   GameHarness t;
   t.open("MainScene");
