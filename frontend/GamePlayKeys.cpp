@@ -17,7 +17,11 @@ bool GamePlay::HandleBoardKeys(const Input& input, bool takesMoves) {
   }
   int right = (input.keyPressedThisFrame(Key::Right) ? 1 : 0) - (input.keyPressedThisFrame(Key::Left) ? 1 : 0);
   int down = (input.keyPressedThisFrame(Key::Down) ? 1 : 0) - (input.keyPressedThisFrame(Key::Up) ? 1 : 0);
-  bool select = input.keyPressedThisFrame(Key::Return) || input.keyPressedThisFrame(Key::Space);
+  // Enter and Space belong to the button that Tab is on, if any; an arrow brings the keyboard back here.
+  Gui& gui = host().gui();
+  if (right != 0 || down != 0) gui.leaveKeyboardButton();
+  bool select = !gui.keyboardOnButton() &&
+                (input.keyPressedThisFrame(Key::Return) || input.keyPressedThisFrame(Key::Space));
   if (!BoardTakesMoves()) {
     keyboardCursor_ = false;
     return false;

@@ -11,6 +11,12 @@ Gui::Gui(FontLibrary& fonts)
 void Gui::beginFrame(const Input& input, Vec2 screenSize) {
   input_ = &input;
   accessible_.clear();
+  buttonsLastPass_ = buttonsThisPass_;
+  buttonsThisPass_ = 0;
+  if (input.pointerPressedThisFrame() || input.keyPressedThisFrame(Key::Escape)) focused_ = -1;
+  if (input.keyPressedThisFrame(Key::Tab)) focused_ = buttonsLastPass_ > 0 ? (focused_ + 1) % buttonsLastPass_ : -1;
+  if (focused_ >= buttonsLastPass_) focused_ = -1;  // its panel closed
+  pressedByKey_ = focused_ >= 0 && (input.keyPressedThisFrame(Key::Return) || input.keyPressedThisFrame(Key::Space));
   screen_ = screenSize;
   // The text size follows the height, but no further than a 2:3 portrait
   // screen's: on a taller phone lines would break inside a narrow screen.
@@ -84,7 +90,18 @@ bool Gui::button(const Rect& rect, std::string_view text, const GuiStyle& style)
   Interaction i = interact(rect);
   const GuiStyleState& state = i.held ? style.active : i.hovered ? style.hover : style.normal;
   drawStyled(rect, text, style, state);
-  return i.clicked;
+  return keyboardButton(rect, true) || i.clicked;
+}
+
+bool Gui::keyboardButton(const Rect& rect, bool usable) {
+  if (buttonsThisPass_++ != focused_) return false;
+  constexpr float kLine = 3;
+  Color ring = Color::rgb(0xffd54a);
+  drawList_.addRect({rect.x, rect.y, rect.width, kLine}, ring, "focus");
+  drawList_.addRect({rect.x, rect.bottom() - kLine, rect.width, kLine}, ring, "focus");
+  drawList_.addRect({rect.x, rect.y, kLine, rect.height}, ring, "focus");
+  drawList_.addRect({rect.right() - kLine, rect.y, kLine, rect.height}, ring, "focus");
+  return pressedByKey_ && usable && enabled;
 }
 
 std::string Gui::textArea(const Rect& rect, const std::string& text, std::string_view wholeText) {

@@ -56,6 +56,15 @@ class Gui {
   };
   Interaction interact(const Rect& rect);
 
+  // Tab walks the buttons (immediate-mode and widgets, in drawing order) and
+  // Enter or Space presses the one it is on, which is drawn with a frame; the
+  // pointer's next press or Escape leaves the keyboard's button. A button
+  // control calls this once per pass after drawing itself: true when the
+  // keyboard pressed it this frame.
+  bool keyboardButton(const Rect& rect, bool usable);
+  bool keyboardOnButton() const { return focused_ >= 0; }
+  void leaveKeyboardButton() { focused_ = -1; }  // the keyboard went elsewhere (the board)
+
   // Whether the pointer was over a control that reacts to it (button, slider,
   // button widget) in the last finished GUI pass, so that scene code can leave
   // a tap on the GUI alone. The game decides whether to ask.
@@ -85,6 +94,9 @@ class Gui {
   TextLayout layout_;  // scratch for measuring, keeping its memory
   int controlIndex_ = 0;  // counts controls in call order: the slider being dragged keeps its index
   int dragged_ = -1;
+  int focused_ = -1;  // the keyboard's button, counted in drawing order; -1: none
+  int buttonsThisPass_ = 0, buttonsLastPass_ = 0;
+  bool pressedByKey_ = false;
   bool overThisPass_ = false;
   bool overLastPass_ = false;
 };

@@ -48,7 +48,8 @@ void ButtonWidget::onGUI() {
   } else {
     gui.drawList().addRect(rect, tint, "Button");
   }
-  if (interaction.clicked && armed_) click();
+  bool keyed = gui.keyboardButton(rect, interactable);
+  if ((interaction.clicked && armed_) || keyed) click();
   if (!input.pointerHeld()) armed_ = false;
 }
 

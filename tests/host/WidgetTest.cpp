@@ -203,6 +203,45 @@ class SoundPanel : public ComponentOf<SoundPanel> {
   }
 };
 
+class CountingPanel : public ComponentOf<CountingPanel> {
+ public:
+  static constexpr std::string_view kKind = "CountingPanel";
+  int presses = 0;
+  void onGUI() override {
+    if (host().gui().button({10, 40, 100, 30}, "Sound Off")) ++presses;
+  }
+};
+
+// Tab walks the buttons in drawing order, widgets and immediate-mode alike,
+// and comes round again; Enter or Space presses the one it is on; a tap of the
+// pointer leaves it, so Enter then presses nothing.
+TEST_F(WidgetTest, TabWalksTheButtonsAndEnterOrSpacePressesTheOneItIsOn) {
+  auto& panel = h.host->scene().createObject("CountingPanel").addComponent<CountingPanel>();
+  auto key = [this](Key k) {
+    h.platform.pressKey(k);
+    h.platform.releaseKey(k);
+    h.frames(1);
+  };
+  h.frames(1);
+  key(Key::Return);  // on no button yet
+  EXPECT_TRUE(controller->calls.empty());
+  key(Key::Tab);
+  key(Key::Return);
+  EXPECT_EQ(controller->calls, (std::vector<std::string>{"NewGame"}));
+  key(Key::Tab);
+  key(Key::Space);
+  EXPECT_EQ(panel.presses, 1);
+  EXPECT_EQ(controller->calls.size(), 1u);
+  key(Key::Tab);
+  key(Key::Space);
+  EXPECT_EQ(controller->calls.size(), 2u);
+  h.platform.tap({640, 400});  // on nothing
+  h.frames(1);
+  key(Key::Return);
+  EXPECT_EQ(controller->calls.size(), 2u);
+  EXPECT_EQ(panel.presses, 1);
+}
+
 // The screen a screen reader gets: each button with its label (the label is no
 // text of its own), each text, and the immediate-mode GUI's controls, in
 // drawing order and where they are drawn; a hidden panel's buttons are gone.
