@@ -138,7 +138,9 @@ try {
 
   await tabTo(/^[a-h][1-8], /);
   await choose('a7');
-  check((await gridRows()).flat().includes('a7, white pawn, selected'), 'a7 is not selected after Enter');
+  const selected = async () => (await gridRows()).flat().includes('a7, white pawn, selected');
+  for (let i = 0; i < 30 && !(await selected()); ++i) await page.waitForTimeout(100);
+  check(await selected(), 'a7 is not selected after Enter');
   await choose('a8');
   await untilHeard(/^Promote to/, 'the promotion prompt');
   check(await focused() === 'Queen', `the promotion chooser did not take the focus (on "${await focused()}")`);
