@@ -227,4 +227,21 @@ void SmoothNormals(Mesh& mesh, std::size_t firstIndex, float creaseDegrees) {
   mesh.markChanged();
 }
 
+void Weld(Mesh& mesh) {
+  using Key = std::tuple<std::int64_t, std::int64_t, std::int64_t, std::int64_t, std::int64_t, std::int64_t>;
+  auto q = [](float v) { return static_cast<std::int64_t>(std::llround(static_cast<double>(v) * 1e6)); };
+  std::map<Key, std::uint32_t> index;
+  std::vector<host::MeshVertex> vertices;
+  for (std::uint32_t& i : mesh.indices) {
+    const host::MeshVertex& v = mesh.vertices[i];
+    Key key{q(v.position.x), q(v.position.y), q(v.position.z), q(v.normal.x * 0.01f), q(v.normal.y * 0.01f),
+            q(v.normal.z * 0.01f)};
+    auto [it, fresh] = index.try_emplace(key, static_cast<std::uint32_t>(vertices.size()));
+    if (fresh) vertices.push_back(v);
+    i = it->second;
+  }
+  mesh.vertices = std::move(vertices);
+  mesh.markChanged();
+}
+
 }  // namespace mesh_builder

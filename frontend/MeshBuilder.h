@@ -38,4 +38,8 @@ void AppendBox(host::Mesh& mesh, host::Vec3 centre, host::Vec3 half);
 // `creaseDegrees` blend, sharper edges stay crisp.
 void SmoothNormals(host::Mesh& mesh, std::size_t firstIndex, float creaseDegrees = 50);
 
+// Joins corners that share their position and normal, so that each vertex is
+// transformed once however many triangles meet there.
+void Weld(host::Mesh& mesh);
+
 }  // namespace mesh_builder

@@ -17,15 +17,15 @@ namespace piece_meshes {
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr int kSegments = 48;
+constexpr int kSegments = 32;  // around the axis: smooth at a phone's size, light enough for a board of 32
 
 // The turned foot every piece stands on: a disc with a rounded bead and a
 // smaller ring above it, ending where the body starts at `top`.
 Profile Foot(float radius, float top) {
   Profile p = {{0, 0}, {radius, 0}, {radius, 0.003f}};
-  Arc(p, {radius - 0.003f, 0.005f}, 0.003f, -20, 100, 6);
+  Arc(p, {radius - 0.003f, 0.005f}, 0.003f, -20, 100, 4);
   p.push_back({radius - 0.0065f, 0.0085f});
-  Arc(p, {radius - 0.0075f, 0.0105f}, 0.002f, -60, 110, 5);
+  Arc(p, {radius - 0.0075f, 0.0105f}, 0.002f, -60, 110, 3);
   p.push_back({radius - 0.0105f, top});
   return p;
 }
@@ -33,7 +33,7 @@ Profile Foot(float radius, float top) {
 void Append(Profile& p, std::initializer_list<Vec2> points) { p.insert(p.end(), points); }
 
 std::shared_ptr<Mesh> Finish(std::shared_ptr<Mesh> mesh) {
-  mesh->markChanged();
+  mesh_builder::Weld(*mesh);
   return mesh;
 }
 
@@ -42,8 +42,8 @@ std::shared_ptr<Mesh> Pawn() {
   Profile p = Foot(0.027f, 0.014f);
   Append(p, {{0.0135f, 0.018f}, {0.0105f, 0.024f}, {0.009f, 0.030f}, {0.0085f, 0.033f}});
   Append(p, {{0.0155f, 0.0345f}, {0.0155f, 0.0365f}, {0.0085f, 0.038f}});  // the collar
-  Arc(p, {0, 0.0485f}, 0.0115f, -48, 90, 16);                               // the ball
-  mesh_builder::AppendLathe(*mesh, p, kSegments);
+  Arc(p, {0, 0.0485f}, 0.0115f, -48, 90, 10);                               // the ball
+  mesh_builder::AppendLathe(*mesh, p, 24);
   return Finish(mesh);
 }
 
@@ -62,7 +62,7 @@ std::shared_ptr<Mesh> Rook() {
     if (phase > 0.6f) v.z = kRoof;
     return v;
   };
-  mesh_builder::AppendLathe(*mesh, p, 96, battlements);
+  mesh_builder::AppendLathe(*mesh, p, 48, battlements);
   return Finish(mesh);
 }
 
@@ -73,8 +73,8 @@ std::shared_ptr<Mesh> Bishop() {
              {0.0095f, 0.046f}, {0.0125f, 0.048f}, {0.0085f, 0.0495f}});
   // The mitre: an egg, widest low, pointed at the top.
   constexpr float kWide = 0.0165f, kWidest = 0.0615f, kBottom = 0.050f, kTop = 0.0845f;
-  for (int i = 0; i <= 44; ++i) {
-    float z = kBottom + (kTop - kBottom) * static_cast<float>(i) / 44;
+  for (int i = 0; i <= 30; ++i) {
+    float z = kBottom + (kTop - kBottom) * static_cast<float>(i) / 30;
     float reach = z < kWidest ? kWidest - kBottom : kTop - kWidest;
     float t = std::clamp((z - kWidest) / reach, -1.0f, 1.0f);
     float r = kWide * std::sqrt(std::max(0.0f, 1 - t * t));
@@ -93,7 +93,7 @@ std::shared_ptr<Mesh> Bishop() {
     float keep = 1 - 0.6f * (1 - q * q);
     return Vec3{v.x * keep, v.y * keep, v.z};
   };
-  mesh_builder::AppendLathe(*mesh, p, 64, cut);
+  mesh_builder::AppendLathe(*mesh, p, 36, cut);
   return Finish(mesh);
 }
 
@@ -115,13 +115,13 @@ std::shared_ptr<Mesh> Queen() {
     v.z += kRise * std::pow(wave, 3.0f) * std::clamp((r - 0.0145f) / 0.004f, 0.0f, 1.0f);
     return v;
   };
-  mesh_builder::AppendLathe(*mesh, p, 96, coronet);
+  mesh_builder::AppendLathe(*mesh, p, 48, coronet);
   for (int i = 0; i < kPoints; ++i) {  // a bead on each point
     float a = 2 * kPi * static_cast<float>(i) / kPoints;
     Profile ball;
-    Arc(ball, {0, 0}, 0.0026f, -90, 90, 8);
+    Arc(ball, {0, 0}, 0.0026f, -90, 90, 5);
     auto place = [a](Vec3 v, float) { return Vec3{v.x + 0.0198f * std::cos(a), v.y + 0.0198f * std::sin(a), v.z + 0.0905f}; };
-    mesh_builder::AppendLathe(*mesh, ball, 16, place);
+    mesh_builder::AppendLathe(*mesh, ball, 10, place);
   }
   return Finish(mesh);
 }
