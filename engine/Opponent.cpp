@@ -104,8 +104,14 @@ MoveContent Opponent::ChooseMove(SearchContext& context, Board& examineBoard, st
   };
   MoveContent best = Search::IterativeSearch(context, examineBoard, level_.Depth, nodesSearched, nodesQuiessence,
                                              pvLine, plyDepthReached, rootMovesSearched, currentGameBook);
-  if (used() < static_cast<std::uint32_t>(level_.DeeperBelowNodes))
-    best = Search::IterativeSearch(context, examineBoard, static_cast<std::uint8_t>(level_.Depth + 1), nodesSearched,
-                                   nodesQuiessence, pvLine, plyDepthReached, rootMovesSearched, currentGameBook);
+  if (!context.Stopped() && used() < static_cast<std::uint32_t>(level_.DeeperBelowNodes)) {
+    MoveContent deeper =
+        Search::IterativeSearch(context, examineBoard, static_cast<std::uint8_t>(level_.Depth + 1), nodesSearched,
+                                nodesQuiessence, pvLine, plyDepthReached, rootMovesSearched, currentGameBook);
+    if (!context.Stopped()) best = deeper;  // a deeper pass cut short knows less than the whole one
+  }
+  // Stopped before any move was searched whole: the first in the static order.
+  if (best.MovingPiecePrimary.PieceType == ChessPieceType::None)
+    best = *Search::GetSortValidMoves(context, examineBoard).Positions[0].LastMove;
   return best;
 }

@@ -39,6 +39,7 @@ Choice FromContext(const SearchContext& context, const MoveContent& move, int de
 }  // namespace
 
 void UciSession::StartClock(Clock::time_point from) {
+  if (engine_->GetOpponentLevel()) return;  // a level's effort is its own: no clock cuts it short
   const std::optional<TimeBudget> budget = MoveBudget(limits_, engine_->WhoseMove());
   if (!budget) return;
   softDeadline_ = from + std::chrono::milliseconds(budget->soft);

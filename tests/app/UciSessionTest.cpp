@@ -257,6 +257,20 @@ TEST(UciSession, LimitedStrengthPlaysTheNearestLevel) {
   }
 }
 
+TEST(UciSession, LevelPlaysItsWholeEffortWhateverTheClock) {
+  // The plain depth-5 level: a clock of a millisecond would cut its search.
+  const OpponentLevel* plain = nullptr;
+  for (const OpponentLevel& level : Opponent::Levels())
+    if (level.Depth == 5 && level.ChoicePercent + level.RandomPercent + level.DeeperBelowNodes == 0) plain = &level;
+  ASSERT_NE(plain, nullptr);
+  const std::string setUp = "setoption name Level value " + std::to_string(plain->Number) +
+                            "\nposition fen r2q1rk1/pp1b1ppp/2n1pn2/3p4/3P4/2PBPN2/P4PPP/R1BQ1RK1 w - - 0 11\n";
+  const std::string unbounded = BestMove(Session(setUp + "go depth 1\n"));
+  EXPECT_TRUE(IsLegalIn("r2q1rk1/pp1b1ppp/2n1pn2/3p4/3P4/2PBPN2/P4PPP/R1BQ1RK1 w - - 0 11", unbounded)) << unbounded;
+  for (const char* go : {"go movetime 1", "go wtime 5 btime 5", "go nodes 10"})
+    EXPECT_EQ(BestMove(Session(setUp + go + "\n")), unbounded) << go;
+}
+
 TEST(UciSession, WeakestLevelAnswersEveryMoveOfAGameLegally) {
   Client client;
   client.Send("setoption name UCI_LimitStrength value true\nsetoption name UCI_Elo value 0\nucinewgame\n");

@@ -160,6 +160,23 @@ TEST(Opponent, LevelsWithoutWeakerChoicesPlayThePlainSearch) {
   EXPECT_EQ(played, check.MoveHistory.back().PgnMove);
 }
 
+TEST(Opponent, StoppedSearchStillGivesALegalMove) {
+  // A stop before the first root move is searched whole leaves the search
+  // without a move: every kind of level answers with a legal one all the same.
+  for (const int level : {1, 15, Opponent::LevelCount - 1, Opponent::LevelCount}) {
+    Engine engine(kMiddlegame);
+    engine.SetOpponentLevel(level, 3);
+    engine.Context().stop = true;
+    Board position(engine.ChessBoard);
+    Engine::Regenerate(position);
+    const std::vector<CoordinateMove> legal = LegalMoves(position);
+    const MoveContent move = engine.ChooseComputerMove(position);
+    const CoordinateMove played{move.MovingPiecePrimary.SrcPosition, move.MovingPiecePrimary.DstPosition,
+                                ChessPieceType::None};
+    EXPECT_NE(std::find(legal.begin(), legal.end(), played), legal.end()) << "level " << level;
+  }
+}
+
 TEST(Opponent, LevelIsSetAndClearedOnTheEngine) {
   Engine engine;
   EXPECT_EQ(engine.GetOpponentLevel(), nullptr) << "a new engine plays its depth";
