@@ -22,7 +22,7 @@ Xvfb ":$number" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 home=$(mktemp -d)
 game=""
-trap '[ -n "$game" ] && kill "$game" 2>/dev/null; kill "$xvfb" 2>/dev/null || true; rm -rf "$home"' EXIT
+trap '[ -n "$game" ] && kill "$game" 2>/dev/null && wait "$game" 2>/dev/null; kill "$xvfb" 2>/dev/null || true; rm -rf "$home"' EXIT
 for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$number" ] && break; sleep 0.1; done
 export DISPLAY=":$number" LIBGL_ALWAYS_SOFTWARE=1
 HOME="$home" XDG_CONFIG_HOME="$home/.config" "$binary" --size 1280x720 2>/dev/null &

@@ -74,7 +74,9 @@ try {
   await page.waitForTimeout(1000);
   await button('StartButton');
   await until(s => s.scene === 'MainScene' && s.squares);
-  await page.waitForTimeout(2000);
+  // The computer may open (a Black human): its move lands and slides first.
+  await until(s => !s.thinking);
+  await page.waitForTimeout(3000);
   await measure(page, 'board');
 } finally {
   await browser.close();
