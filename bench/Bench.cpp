@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
   for (const Position& position : positions) {
     Engine engine(position.fen);
     MoveContent unused;
-    if (FenProblem(position.fen) || Engine::FindPlayBookMove(unused, engine.ChessBoard, engine.OpeningBook)) {
+    if (FenProblem(position.fen) || Engine::FindPlayBookMove(unused, engine.GetBoard(), engine.GetOpeningBook())) {
       std::fprintf(stderr, "%s: not a playable position outside the book\n", position.name.c_str());
       return 1;
     }

@@ -41,13 +41,6 @@ class Engine {
 
   static constexpr const char* StartFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 
-  std::vector<OpeningMove> CurrentGameBook;             // one entry per move made
-  std::optional<std::vector<OpeningMove>> UndoGameBook;  // the record before the human's last move
-  Board ChessBoard;
-  std::optional<Board> PreviousChessBoard;  // before the last move, either side's
-  std::optional<Board> UndoChessBoard;      // before the human's last move
-  std::vector<MoveContent> MoveHistory;     // oldest first; the top of the stack is the back
-  std::vector<OpeningMove> OpeningBook;
   std::string pvLine;
   ChessPieceType PromoteToPieceType = ChessPieceType::Queen;
   PiecesTaken PiecesTakenCount;
@@ -175,6 +168,10 @@ class Engine {
   bool IsTie() const;
   // Runs the mate test for whosTurn on the board; true when it is mated or the game is drawn.
   static bool CheckForMate(ChessPieceColor whosTurn, Board& board);
+  // The same for the side to move on the main board.
+  bool CheckForMate() { return CheckForMate(ChessBoard.WhoseMove, ChessBoard); }
+  // Whether Undo has a human move to take back.
+  bool CanUndo() const { return undoHistorySize_ && UndoChessBoard && *undoHistorySize_ <= MoveHistory.size(); }
   void GenerateValidMoves();
   // Regenerates a board's moves from fresh attack boards and zero attacked and
   // defended sums, as every regeneration of the main board does: the generator
@@ -219,6 +216,14 @@ class Engine {
   Test::PerformanceResult RunPerformanceTest();
 
  private:
+  std::vector<OpeningMove> CurrentGameBook;             // one entry per move made
+  std::optional<std::vector<OpeningMove>> UndoGameBook;  // the record before the human's last move
+  Board ChessBoard;
+  std::optional<Board> PreviousChessBoard;  // before the last move, either side's
+  std::optional<Board> UndoChessBoard;      // before the human's last move
+  std::vector<MoveContent> MoveHistory;     // oldest first; the top of the stack is the back
+  std::vector<OpeningMove> OpeningBook;
+
   void InitiateEngine();
   void RecordMove(const MoveContent& move);
   std::int32_t* TakenCounter(const MoveContent& move);

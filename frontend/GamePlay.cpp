@@ -42,7 +42,7 @@ void GamePlay::ContinueGame(const std::string& fen, const std::string& side, con
                             const std::string& twoP, const std::string& easy) {
   std::shared_ptr<Engine> game = ReplayStoredGame(fen, side, twoP);
   // A position read from its text alone has not had the mate test: a finished game must not be played on.
-  Engine::CheckForMate(game->ChessBoard.WhoseMove, game->ChessBoard);
+  game->CheckForMate();
   SetUpEngine(std::move(game), side, twoD, twoP, easy);
 }
 
@@ -158,7 +158,7 @@ void GamePlay::SetSelection(std::uint8_t col, std::uint8_t row) {
   if (TapsRefused()) return;
   if (!CurrentSource.Selected) {
     if (engine->GetPieceTypeAt(col, row) != ChessPieceType::None &&
-        engine->GetPieceColorAt(col, row) == engine->ChessBoard.WhoseMove) {
+        engine->GetPieceColorAt(col, row) == engine->GetBoard().WhoseMove) {
       CurrentSource = {col, row, true};
     }
     return;
@@ -241,7 +241,7 @@ void GamePlay::StartComputerIfItsTurn() {
   ChessPieceColor toMove;
   {
     std::lock_guard lock(engine->BoardMutex);
-    toMove = engine->ChessBoard.WhoseMove;
+    toMove = engine->GetBoard().WhoseMove;
   }
   if (toMove == engine->HumanPlayer) return;
   if (engine->Thinking) {
@@ -256,7 +256,7 @@ void GamePlay::SaveGame() {
   std::string fen, start, moves;
   {
     std::lock_guard lock(engine->BoardMutex);
-    fen = Board::Fen(false, engine->ChessBoard);
+    fen = Board::Fen(false, engine->GetBoard());
     start = engine->GameStartFEN();
     moves = engine->GameMoves();
   }

@@ -48,7 +48,7 @@ void GamePlay::DrawBoard() {
       types[i] = engine->GetPieceTypeAt(i);
       colors[i] = engine->GetPieceColorAt(i);
     }
-    const auto& history = engine->MoveHistory;
+    const auto& history = engine->GetMoveHistory();
     if (!history.empty()) {
       marks.lastMove = {history.back().MovingPiecePrimary.SrcPosition, history.back().MovingPiecePrimary.DstPosition};
     }
@@ -58,7 +58,7 @@ void GamePlay::DrawBoard() {
         for (const auto& m : *moves) marks.targets.push_back(static_cast<std::uint8_t>(m[0] + m[1] * 8));
       }
     }
-    const Board& board = engine->ChessBoard;
+    const Board& board = engine->GetBoard();
     if (board.WhiteCheck || board.BlackCheck) {
       ChessPieceColor checked = board.WhiteCheck ? ChessPieceColor::White : ChessPieceColor::Black;
       for (int i = 0; i < 64; ++i) {

@@ -75,7 +75,7 @@ bool GamePlay::CanHint() const {
   if (ComputerBusy() || hintJob_ || isEndGamePopup != 0) return false;
   std::lock_guard lock(engine->BoardMutex);
   if (engine->IsGameOver()) return false;
-  return engine->TrainingMode || engine->ChessBoard.WhoseMove == engine->HumanPlayer;
+  return engine->TrainingMode || engine->GetBoard().WhoseMove == engine->HumanPlayer;
 }
 
 void GamePlay::Hint() {
@@ -83,14 +83,14 @@ void GamePlay::Hint() {
   // A copy of the game with its record, so the search sees the repetitions;
   // the hard level's plain search, whatever the opponent.
   auto helper = std::make_shared<Engine>(engine->FEN());
-  helper->CurrentGameBook = engine->CurrentGameBook;
+  helper->SetGameRecord(engine->GetGameRecord());
   helper->PlyDepthSearched = 5;
   helper->GameTimeSettings = Engine::TimeSettings::Moves40In20Minutes;
   auto job = std::make_shared<EngineThread>();
   job->engine = helper;
   hintJob_ = job;
   hintFor_ = engine.get();
-  hintPly_ = engine->MoveHistory.size();
+  hintPly_ = engine->GetMoveHistory().size();
   hint_.reset();
   helper->Thinking = true;
   Message = "Finding a Hint";
@@ -104,17 +104,17 @@ void GamePlay::TakeHint() {
   if (std::string error = job->TakeError(); !error.empty()) host().log().write(error);
   const Engine& helper = *job->engine;
   // A hint for a position that has changed meanwhile (a new game) is dropped.
-  if (hintFor_ != engine.get() || hintPly_ != engine->MoveHistory.size() || helper.MoveHistory.empty()) {
+  if (hintFor_ != engine.get() || hintPly_ != engine->GetMoveHistory().size() || helper.GetMoveHistory().empty()) {
     if (Message == "Finding a Hint") Message = "";
     return;
   }
-  const MoveContent& move = helper.MoveHistory.back();
+  const MoveContent& move = helper.GetMoveHistory().back();
   hint_ = {move.MovingPiecePrimary.SrcPosition, move.MovingPiecePrimary.DstPosition};
   Message = "Hint: " + move.PgnMove;
 }
 
 std::optional<std::array<std::uint8_t, 2>> GamePlay::HintMove() const {
-  if (!hint_ || hintFor_ != engine.get() || hintPly_ != engine->MoveHistory.size()) return std::nullopt;
+  if (!hint_ || hintFor_ != engine.get() || hintPly_ != engine->GetMoveHistory().size()) return std::nullopt;
   return hint_;
 }
 

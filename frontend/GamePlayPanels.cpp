@@ -68,7 +68,7 @@ bool GamePlay::IsLegalTarget() {
   auto dst = static_cast<std::uint8_t>(CurrentDestination.Column + CurrentDestination.Row * 8);
   std::lock_guard lock(engine->BoardMutex);
   // The test runs on a copy: the main board keeps its own attack boards.
-  Board position(engine->ChessBoard);
+  Board position(engine->GetBoard());
   Engine::Regenerate(position);
   ChessPieceType promotion = IsPromotion(position, src, dst) ? ChessPieceType::Queen : ChessPieceType::None;
   return PlayLegalMove(position, {src, dst, promotion}).has_value();

@@ -63,7 +63,7 @@ void GamePlay::HandleBoardPointer(const Input& input, bool takesMoves) {
   if (input.pointerPressedThisFrame() && square >= 0 && !PointerOnButton() && !TapsRefused()) {
     auto column = static_cast<std::uint8_t>(square % 8), row = static_cast<std::uint8_t>(square / 8);
     bool movable = engine->GetPieceTypeAt(column, row) != ChessPieceType::None &&
-                   engine->GetPieceColorAt(column, row) == engine->ChessBoard.WhoseMove;
+                   engine->GetPieceColorAt(column, row) == engine->GetBoard().WhoseMove;
     pressSquare_ = movable ? square : -1;
     pressPoint_ = input.pointerPosition();
   }
@@ -98,7 +98,7 @@ void GamePlay::HandleBoardPointer(const Input& input, bool takesMoves) {
     if (legal) {
       TapSquare(square);  // the move, or the promotion chooser
       // Already where it goes: no slide from its old square.
-      motion_.Follow(engine.get(), engine->MoveHistory.size(), nullptr, h.time().time);
+      motion_.Follow(engine.get(), engine->GetMoveHistory().size(), nullptr, h.time().time);
     } else if (square != from) {
       CurrentSource.Selected = false;  // anywhere else: back to its square
     }
@@ -116,7 +116,7 @@ void GamePlay::TapSquare(int square) {
   bool sameSquare = CurrentSource.Column == col && CurrentSource.Row == r;
   if (CurrentSource.Selected && !sameSquare && engine->GetPieceTypeAt(col, r) != ChessPieceType::None &&
       engine->GetPieceColorAt(col, r) == engine->HumanPlayer &&
-      engine->GetPieceColorAt(col, r) == engine->ChessBoard.WhoseMove && !TapsRefused()) {
+      engine->GetPieceColorAt(col, r) == engine->GetBoard().WhoseMove && !TapsRefused()) {
     CurrentSource.Selected = false;
     host().log().write("Fiixxxxx");
   }

@@ -134,11 +134,11 @@ std::string GamePlay::GetPGNString() {
   std::string startFen;
   {
     std::lock_guard lock(engine->BoardMutex);
-    history = engine->MoveHistory;
+    history = engine->GetMoveHistory();
     startFen = engine->HistoryStartFEN;
     if (engine->IsGameOver()) {
-      result = engine->ChessBoard.WhiteMate   ? PGN::Result::Black
-               : engine->ChessBoard.BlackMate ? PGN::Result::White
+      result = engine->GetBoard().WhiteMate   ? PGN::Result::Black
+               : engine->GetBoard().BlackMate ? PGN::Result::White
                                               : PGN::Result::Tie;
     }
   }
@@ -160,7 +160,7 @@ std::string GamePlay::StatusText() {
 
 std::string GamePlay::TurnState() {
   std::lock_guard lock(engine->BoardMutex);
-  const Board& board = engine->ChessBoard;
+  const Board& board = engine->GetBoard();
   if (board.WhiteMate) return "Black Wins";
   if (board.BlackMate) return "White Wins";
   if (engine->IsTie()) return "Tie";

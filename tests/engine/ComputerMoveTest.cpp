@@ -9,18 +9,18 @@ TEST(ComputerMove, OpeningBookFirstThenTheSearch) {
   engine.HumanPlayer = ChessPieceColor::Black;
   engine.pvLine = "unchanged";
   engine.AiPonderMove();
-  ASSERT_EQ(engine.MoveHistory.size(), 1u);
-  EXPECT_EQ(engine.MoveHistory.back().PgnMove, "e4");
+  ASSERT_EQ(engine.GetMoveHistory().size(), 1u);
+  EXPECT_EQ(engine.GetMoveHistory().back().PgnMove, "e4");
   EXPECT_EQ(engine.NodesSearched, 0);
   EXPECT_EQ(engine.pvLine, "unchanged");
   EXPECT_FALSE(engine.Thinking);
-  EXPECT_EQ(engine.CurrentGameBook.size(), 1u);
+  EXPECT_EQ(engine.GetGameRecord().size(), 1u);
 
   // Near the fifty-move rule the book is left alone.
   Engine late("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 46 60");
   late.PlyDepthSearched = 3;
   late.AiPonderMove();
-  ASSERT_EQ(late.MoveHistory.size(), 1u);
+  ASSERT_EQ(late.GetMoveHistory().size(), 1u);
   EXPECT_GT(late.NodesSearched, 0);
 }
 
@@ -38,8 +38,8 @@ TEST(ComputerMove, MarksMateAndCheckAndPromotesToAQueen) {
     Engine engine(c.fen);
     engine.PlyDepthSearched = 3;
     engine.AiPonderMove();
-    ASSERT_EQ(engine.MoveHistory.size(), 1u) << c.fen;
-    EXPECT_TRUE(engine.MoveHistory.back().PgnMove.ends_with(c.suffix)) << engine.MoveHistory.back().PgnMove;
+    ASSERT_EQ(engine.GetMoveHistory().size(), 1u) << c.fen;
+    EXPECT_TRUE(engine.GetMoveHistory().back().PgnMove.ends_with(c.suffix)) << engine.GetMoveHistory().back().PgnMove;
     EXPECT_EQ(engine.GetBlackMate(), c.mate) << c.fen;
     EXPECT_FALSE(engine.Thinking);
   }
@@ -57,7 +57,7 @@ TEST(ComputerMove, NoMoveWhenTheSideToMoveIsMatedOrStalemated) {
   for (const char* fen : fens) {
     Engine engine(fen);
     engine.AiPonderMove();
-    EXPECT_TRUE(engine.MoveHistory.empty()) << fen;
+    EXPECT_TRUE(engine.GetMoveHistory().empty()) << fen;
     EXPECT_EQ(engine.FEN(), fen);
     EXPECT_TRUE(engine.IsGameOver()) << fen;
     EXPECT_FALSE(engine.Thinking);
@@ -72,15 +72,15 @@ TEST(ComputerMove, UndoTakesBackTheHumanMoveAndTheReplyWithTheirCaptures) {
   ASSERT_TRUE(engine.IsValidMove(56, 28));
   ASSERT_TRUE(engine.MovePiece(56, 28));  // Bxe5
   engine.AiPonderMove();                  // dxe5
-  ASSERT_EQ(engine.MoveHistory.size(), 2u);
-  EXPECT_EQ(engine.MoveHistory.back().PgnMove, "dxe5");
+  ASSERT_EQ(engine.GetMoveHistory().size(), 2u);
+  EXPECT_EQ(engine.GetMoveHistory().back().PgnMove, "dxe5");
   EXPECT_EQ(engine.PiecesTakenCount.BlackKnight, 1);
   EXPECT_EQ(engine.PiecesTakenCount.WhiteBishop, 1);
 
   engine.Undo();
   EXPECT_EQ(engine.FEN(), before);
-  EXPECT_TRUE(engine.MoveHistory.empty());
-  EXPECT_TRUE(engine.CurrentGameBook.empty());
+  EXPECT_TRUE(engine.GetMoveHistory().empty());
+  EXPECT_TRUE(engine.GetGameRecord().empty());
   EXPECT_EQ(engine.PiecesTakenCount.BlackKnight, 0);
   EXPECT_EQ(engine.PiecesTakenCount.WhiteBishop, 0);
   engine.Undo();

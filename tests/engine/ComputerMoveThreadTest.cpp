@@ -20,8 +20,8 @@ TEST(ComputerMoveThread, MainThreadReadsTheBoardWhileTheWorkerSearches) {
   do {
     {
       std::lock_guard lock(engine.BoardMutex);
-      for (int s = 0; s < 64; ++s) pieces += engine.ChessBoard.Squares[s].Piece.has_value();
-      if (!engine.MoveHistory.empty()) pieces += static_cast<int>(engine.MoveHistory.back().PgnMove.size());
+      for (int s = 0; s < 64; ++s) pieces += engine.GetBoard().Squares[s].Piece.has_value();
+      if (!engine.GetMoveHistory().empty()) pieces += static_cast<int>(engine.GetMoveHistory().back().PgnMove.size());
     }
     const int percent = engine.Progress();
     EXPECT_GE(percent, 0);
@@ -33,7 +33,7 @@ TEST(ComputerMoveThread, MainThreadReadsTheBoardWhileTheWorkerSearches) {
   worker.join();
   EXPECT_GT(frames, 0);
   EXPECT_GT(pieces, 0);
-  ASSERT_EQ(engine.MoveHistory.size(), 1u);
+  ASSERT_EQ(engine.GetMoveHistory().size(), 1u);
   EXPECT_EQ(engine.WhoseMove(), ChessPieceColor::Black);
 }
 

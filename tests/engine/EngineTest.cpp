@@ -15,10 +15,10 @@ TEST(Engine, NewEngineStartsAGameFromTheInitialPosition) {
   EXPECT_EQ(engine.GameDifficulty(), Engine::Difficulty::Medium);
   EXPECT_EQ(engine.HumanPlayer, ChessPieceColor::White);
   EXPECT_EQ(engine.PromoteToPieceType, ChessPieceType::Queen);
-  EXPECT_TRUE(engine.MoveHistory.empty());
-  EXPECT_TRUE(engine.CurrentGameBook.empty());
-  EXPECT_FALSE(engine.UndoChessBoard.has_value());
-  EXPECT_FALSE(engine.OpeningBook.empty());
+  EXPECT_TRUE(engine.GetMoveHistory().empty());
+  EXPECT_TRUE(engine.GetGameRecord().empty());
+  EXPECT_FALSE(engine.CanUndo());
+  EXPECT_FALSE(engine.GetOpeningBook().empty());
   engine.Undo();
   EXPECT_EQ(engine.FEN(), Engine::StartFen);
 }
@@ -80,8 +80,8 @@ TEST(Engine, MoveThatExposesTheKingIsRefused) {
   Engine engine("4k3/8/8/8/1b6/8/3N4/4K3 w - - 0 1");
   ASSERT_TRUE(engine.IsValidMove(51, 45));
   EXPECT_FALSE(engine.MovePiece(51, 45));
-  EXPECT_TRUE(engine.MoveHistory.empty());
-  EXPECT_TRUE(engine.CurrentGameBook.empty());
+  EXPECT_TRUE(engine.GetMoveHistory().empty());
+  EXPECT_TRUE(engine.GetGameRecord().empty());
   EXPECT_EQ(engine.FEN(), "4k3/8/8/8/1b6/8/3N4/4K3 w - - 0 1");
   engine.Undo();
   EXPECT_EQ(engine.FEN(), "4k3/8/8/8/1b6/8/3N4/4K3 w - - 0 1") << "nothing to take back";
@@ -93,16 +93,16 @@ TEST(Engine, HumanMovesRecordNotationCapturesAndMarks) {
   engine.TrainingMode = true;
   ASSERT_TRUE(engine.MovePiece(28, 19));  // exd6 en passant
   EXPECT_EQ(engine.PiecesTakenCount.BlackPawn, 1);
-  EXPECT_EQ(engine.MoveHistory.back().PgnMove, "exd6");
-  EXPECT_EQ(engine.CurrentGameBook.size(), 1u);
+  EXPECT_EQ(engine.GetMoveHistory().back().PgnMove, "exd6");
+  EXPECT_EQ(engine.GetGameRecord().size(), 1u);
   ASSERT_TRUE(engine.MovePiece(4, 5));
   ASSERT_TRUE(engine.MovePiece(56, 61));  // Rf1+
-  EXPECT_EQ(engine.MoveHistory.back().PgnMove, "Rf1+");
+  EXPECT_EQ(engine.GetMoveHistory().back().PgnMove, "Rf1+");
   EXPECT_EQ(engine.LastMove()->PgnMove, "Rf1+");
 
   Engine mate("6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1");
   ASSERT_TRUE(mate.MovePiece(56, 0));
-  EXPECT_EQ(mate.MoveHistory.back().PgnMove, "Ra8#");
+  EXPECT_EQ(mate.GetMoveHistory().back().PgnMove, "Ra8#");
   EXPECT_TRUE(mate.GetBlackMate());
   EXPECT_TRUE(mate.IsGameOver());
   EXPECT_FALSE(mate.IsTie());
@@ -115,7 +115,7 @@ TEST(Engine, EveryRegenerationStartsFromFreshAttackBoards) {
   EXPECT_TRUE(engine.GetBlackCheck());
   EXPECT_FALSE(engine.GetBlackMate());
   EXPECT_EQ(engine.GetValidMoves(7, 0), (std::vector<Pair>{{6, 1}, {7, 1}})) << "g7 and h7";
-  EXPECT_EQ(engine.MoveHistory.back().PgnMove, "Rb8+");
+  EXPECT_EQ(engine.GetMoveHistory().back().PgnMove, "Rb8+");
 }
 
 TEST(Engine, UndoTakesBackExactlyTheMovesSinceItsSnapshot) {
@@ -128,11 +128,11 @@ TEST(Engine, UndoTakesBackExactlyTheMovesSinceItsSnapshot) {
 
   engine.Undo();
   EXPECT_EQ(engine.FEN(), afterCapture);
-  EXPECT_EQ(engine.MoveHistory.size(), 1u) << "the PGN text no longer shows Kd7";
-  EXPECT_EQ(engine.CurrentGameBook.size(), 1u);
+  EXPECT_EQ(engine.GetMoveHistory().size(), 1u) << "the PGN text no longer shows Kd7";
+  EXPECT_EQ(engine.GetGameRecord().size(), 1u);
   EXPECT_EQ(engine.PiecesTakenCount.BlackRook, 1) << "Kd7 captured nothing";
   engine.Undo();
-  EXPECT_EQ(engine.MoveHistory.size(), 1u) << "a second undo does nothing";
+  EXPECT_EQ(engine.GetMoveHistory().size(), 1u) << "a second undo does nothing";
   EXPECT_EQ(engine.PiecesTakenCount.BlackRook, 1);
 }
 
@@ -146,14 +146,15 @@ TEST(Engine, UndoAfterNewGameTakesBackNothingOfTheGameBefore) {
 
   engine.Undo();
   EXPECT_EQ(engine.FEN(), Engine::StartFen) << "not the old game's position";
-  EXPECT_TRUE(engine.MoveHistory.empty()) << "no empty moves appended";
-  EXPECT_TRUE(engine.CurrentGameBook.empty());
+  EXPECT_TRUE(engine.GetMoveHistory().empty()) << "no empty moves appended";
+  EXPECT_TRUE(engine.GetGameRecord().empty());
 
   ASSERT_TRUE(engine.MovePiece(52, 36));  // e4
   engine.Undo();
   EXPECT_EQ(engine.FEN(), Engine::StartFen);
   ASSERT_TRUE(engine.MovePiece(51, 35));  // d4
-  const std::string text = PGN::GeneratePGN(engine.MoveHistory, 0, "a", "b", PGN::Result::Ongoing,
+  std::vector<MoveContent> textMoves = engine.GetMoveHistory();
+  const std::string text = PGN::GeneratePGN(textMoves, 0, "a", "b", PGN::Result::Ongoing,
                                             engine.HistoryStartFEN);
   EXPECT_TRUE(text.ends_with("\r\n1. d4 ")) << text;
 }
@@ -171,8 +172,8 @@ TEST(Engine, UndoAfterARefusedMoveStillTakesBackTheMoveBefore) {
 
   engine.Undo();
   EXPECT_EQ(engine.FEN(), afterNd2) << "Kd8 is taken back";
-  EXPECT_EQ(engine.MoveHistory.size(), 1u);
-  EXPECT_EQ(engine.CurrentGameBook.size(), 1u);
+  EXPECT_EQ(engine.GetMoveHistory().size(), 1u);
+  EXPECT_EQ(engine.GetGameRecord().size(), 1u);
 }
 
 TEST(Engine, SetChessPieceStoresACopy) {
@@ -188,7 +189,8 @@ TEST(Engine, GameTextFromAContinuedPositionNamesIt) {
   engine.TrainingMode = true;
   ASSERT_TRUE(engine.MovePiece(4, 3));
   ASSERT_TRUE(engine.MovePiece(56, 48));
-  const std::string text = PGN::GeneratePGN(engine.MoveHistory, 0, "Human Opponent", "Computer Opponent",
+  std::vector<MoveContent> textMoves = engine.GetMoveHistory();
+  const std::string text = PGN::GeneratePGN(textMoves, 0, "Human Opponent", "Computer Opponent",
                                             PGN::Result::Ongoing, engine.HistoryStartFEN);
   EXPECT_NE(text.find("[SetUp \"1\"]\r\n[FEN \"4k3/8/8/8/8/8/8/R3K3 b - - 6 20\"]\r\n20... Kd8 21. Ra2 "),
             std::string::npos)
@@ -197,7 +199,8 @@ TEST(Engine, GameTextFromAContinuedPositionNamesIt) {
   Engine fresh;
   fresh.TrainingMode = true;
   ASSERT_TRUE(fresh.MovePiece(52, 36));
-  const std::string initial = PGN::GeneratePGN(fresh.MoveHistory, 0, "a", "b", PGN::Result::Ongoing,
+  std::vector<MoveContent> initialMoves = fresh.GetMoveHistory();
+  const std::string initial = PGN::GeneratePGN(initialMoves, 0, "a", "b", PGN::Result::Ongoing,
                                                fresh.HistoryStartFEN);
   EXPECT_EQ(initial.find("SetUp"), std::string::npos);
   EXPECT_TRUE(initial.ends_with("\r\n1. e4 "));
@@ -213,10 +216,10 @@ TEST(Engine, ACopyOfTheHistoryKeepsItsNotation) {
   ASSERT_TRUE(engine.MovePiece(62, 45));
   ASSERT_TRUE(engine.MovePiece(12, 28));
   ASSERT_TRUE(engine.MovePiece(45, 28));
-  std::vector<MoveContent> shown = engine.MoveHistory;  // as the game screen copies it under the lock
+  std::vector<MoveContent> shown = engine.GetMoveHistory();  // as the game screen copies it under the lock
   const std::string text = PGN::GeneratePGN(shown, 0, "a", "b", PGN::Result::Ongoing, engine.HistoryStartFEN);
   EXPECT_TRUE(text.ends_with("\r\n1. Nf3 e5 2. Nxe5 ")) << text;
-  EXPECT_TRUE(Board(engine.ChessBoard).LastMove->PgnMove.empty()) << "a board's full copy drops its last move's text";
+  EXPECT_TRUE(Board(engine.GetBoard()).LastMove->PgnMove.empty()) << "a board's full copy drops its last move's text";
 }
 
 }  // namespace

@@ -24,14 +24,14 @@ std::vector<std::string> PlayItself(int level, std::uint64_t seed, const char* f
   engine.SetOpponentLevel(level, seed);
   std::vector<std::string> moves;
   for (int ply = 0; ply < plies && !engine.IsGameOver(); ++ply) {
-    Board before(engine.ChessBoard);
+    Board before(engine.GetBoard());
     Engine::Regenerate(before);
     const std::vector<CoordinateMove> legal = LegalMoves(before);
     engine.HumanPlayer = Opposite(engine.WhoseMove());
-    const std::size_t played = engine.MoveHistory.size();
+    const std::size_t played = engine.GetMoveHistory().size();
     engine.AiPonderMove();
-    if (engine.MoveHistory.size() == played) break;  // a draw rule ended the game
-    const PieceMoving& moved = engine.MoveHistory.back().MovingPiecePrimary;
+    if (engine.GetMoveHistory().size() == played) break;  // a draw rule ended the game
+    const PieceMoving& moved = engine.GetMoveHistory().back().MovingPiecePrimary;
     const CoordinateMove move{
         moved.SrcPosition, moved.DstPosition,
         IsPromotion(before, moved.SrcPosition, moved.DstPosition) ? ChessPieceType::Queen : ChessPieceType::None};
@@ -128,7 +128,7 @@ std::pair<std::string, std::int32_t> OneMove(const char* fen, int level, std::ui
   engine.PlyDepthSearched = depth;
   engine.SetOpponentLevel(level, 7);
   engine.AiPonderMove();
-  return {engine.MoveHistory.back().PgnMove, engine.NodesSearched + engine.NodesQuiessence};
+  return {engine.GetMoveHistory().back().PgnMove, engine.NodesSearched + engine.NodesQuiessence};
 }
 
 TEST(Opponent, LevelsWithoutWeakerChoicesPlayThePlainSearch) {
@@ -157,7 +157,7 @@ TEST(Opponent, LevelsWithoutWeakerChoicesPlayThePlainSearch) {
   EXPECT_EQ(searched, nodes + quiescence);
   Engine check(rookEndgame);
   check.MovePiece(move.MovingPiecePrimary.SrcPosition, move.MovingPiecePrimary.DstPosition);
-  EXPECT_EQ(played, check.MoveHistory.back().PgnMove);
+  EXPECT_EQ(played, check.GetMoveHistory().back().PgnMove);
 }
 
 TEST(Opponent, StoppedSearchStillGivesALegalMove) {
@@ -167,7 +167,7 @@ TEST(Opponent, StoppedSearchStillGivesALegalMove) {
     Engine engine(kMiddlegame);
     engine.SetOpponentLevel(level, 3);
     engine.Context().stop = true;
-    Board position(engine.ChessBoard);
+    Board position(engine.GetBoard());
     Engine::Regenerate(position);
     const std::vector<CoordinateMove> legal = LegalMoves(position);
     const MoveContent move = engine.ChooseComputerMove(position);

@@ -30,7 +30,9 @@ TEST(PerformanceTest, CountsFromTheSideToMove) {
     EXPECT_EQ(result.Depth, c.depth);
   }
   Engine engine("4k3/8/8/8/8/8/8/R3K3 b - - 0 1");
-  EXPECT_EQ(::Test::GetPossibleBoards(tables, ChessPieceColor::Black, engine.ChessBoard).Positions.size(), 5u);
+  Board board = engine.GetBoard();
+  Engine::Regenerate(board);
+  EXPECT_EQ(::Test::GetPossibleBoards(tables, ChessPieceColor::Black, board).Positions.size(), 5u);
   EXPECT_EQ(::Test::GetOppositeColor(ChessPieceColor::Black), ChessPieceColor::White);
   EXPECT_EQ(::Test::GetOppositeColor(ChessPieceColor::White), ChessPieceColor::Black);
 }
@@ -50,7 +52,7 @@ TEST(Puzzle, EveryPuzzleIsALegalExerciseWithWhiteToMove) {
   for (const PuzzleKind& kind : kinds) {
     SCOPED_TRACE(kind.name);
     const std::unique_ptr<Engine> engine = kind.make();
-    const Board& board = engine->ChessBoard;
+    const Board& board = engine->GetBoard();
     EXPECT_EQ(board.WhoseMove, ChessPieceColor::White);
     EXPECT_FALSE(board.WhiteCheck || board.BlackCheck);
     EXPECT_FALSE(engine->IsGameOver());

@@ -12,13 +12,13 @@ namespace {
 void ExpectSameGame(Engine& played, Engine& replayed, const std::string& context) {
   EXPECT_EQ(replayed.FEN(), played.FEN()) << context;
   EXPECT_EQ(replayed.HistoryStartFEN, played.HistoryStartFEN) << context;
-  ASSERT_EQ(replayed.MoveHistory.size(), played.MoveHistory.size()) << context;
-  for (std::size_t i = 0; i < played.MoveHistory.size(); ++i)
-    EXPECT_EQ(replayed.MoveHistory[i].PgnMove, played.MoveHistory[i].PgnMove) << context << ", ply " << i + 1;
-  ASSERT_EQ(replayed.CurrentGameBook.size(), played.CurrentGameBook.size()) << context;
-  for (std::size_t i = 0; i < played.CurrentGameBook.size(); ++i) {
-    EXPECT_EQ(replayed.CurrentGameBook[i].StartingFEN, played.CurrentGameBook[i].StartingFEN) << context;
-    EXPECT_EQ(replayed.CurrentGameBook[i].EndingFEN, played.CurrentGameBook[i].EndingFEN) << context;
+  ASSERT_EQ(replayed.GetMoveHistory().size(), played.GetMoveHistory().size()) << context;
+  for (std::size_t i = 0; i < played.GetMoveHistory().size(); ++i)
+    EXPECT_EQ(replayed.GetMoveHistory()[i].PgnMove, played.GetMoveHistory()[i].PgnMove) << context << ", ply " << i + 1;
+  ASSERT_EQ(replayed.GetGameRecord().size(), played.GetGameRecord().size()) << context;
+  for (std::size_t i = 0; i < played.GetGameRecord().size(); ++i) {
+    EXPECT_EQ(replayed.GetGameRecord()[i].StartingFEN, played.GetGameRecord()[i].StartingFEN) << context;
+    EXPECT_EQ(replayed.GetGameRecord()[i].EndingFEN, played.GetGameRecord()[i].EndingFEN) << context;
   }
   EXPECT_EQ(replayed.GetRepeatedMove(), played.GetRepeatedMove()) << context;
   EXPECT_EQ(replayed.StaleMate(), played.StaleMate()) << context;
@@ -42,7 +42,9 @@ void ExpectSameGame(Engine& played, Engine& replayed, const std::string& context
 // The human's move as the game makes it: a promotion (to a knight) when one is
 // on offer, else castling, else the first legal move in the engine's order.
 void HumanMove(Engine& engine) {
-  std::vector<CoordinateMove> legal = LegalMoves(engine.ChessBoard);
+  Board position = engine.GetBoard();
+  Engine::Regenerate(position);
+  std::vector<CoordinateMove> legal = LegalMoves(position);
   ASSERT_FALSE(legal.empty());
   CoordinateMove chosen = legal.front();
   for (const CoordinateMove& move : legal) {
@@ -112,8 +114,8 @@ TEST(ReplayGame, AComputerCheckThatDrawsKeepsItsMarkBeforeAndAfterTheReplay) {
   for (auto [from, to] : shuffle) ASSERT_TRUE(played.MovePiece(static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to)));
   EXPECT_FALSE(played.IsGameOver());
   played.AiPonderMove();
-  ASSERT_EQ(played.MoveHistory.size(), 9u);
-  EXPECT_EQ(played.MoveHistory.back().PgnMove, "Nc2+");
+  ASSERT_EQ(played.GetMoveHistory().size(), 9u);
+  EXPECT_EQ(played.GetMoveHistory().back().PgnMove, "Nc2+");
   EXPECT_TRUE(played.RepeatedMove());
   EXPECT_TRUE(played.IsTie());
 
@@ -147,10 +149,10 @@ TEST(ReplayGame, ARecordThatIsNotALegalGameIsRefused) {
   }
   Engine engine;
   EXPECT_TRUE(engine.ReplayGame(start, "  e2e4   e7e5 ")) << "spacing does not matter";
-  EXPECT_EQ(engine.MoveHistory.size(), 2u);
+  EXPECT_EQ(engine.GetMoveHistory().size(), 2u);
   EXPECT_TRUE(engine.ReplayGame(start, "")) << "a game without moves";
   EXPECT_EQ(engine.FEN(), start);
-  EXPECT_TRUE(engine.MoveHistory.empty()) << "nothing of the game before";
+  EXPECT_TRUE(engine.GetMoveHistory().empty()) << "nothing of the game before";
 }
 
 }  // namespace

@@ -195,7 +195,7 @@ TEST(BoardMarks, FollowTheComputersMoveUndoAndAContinuedGame) {
   t.tapMove("e2", "e4");
   t.waitForComputer();
   t.waitForMotion();
-  const MoveContent reply = t.game().engine->MoveHistory.back();
+  const MoveContent reply = t.game().engine->GetMoveHistory().back();
   auto marked = [&] {
     std::vector<int> squares;
     for (int i = 0; i < 64; ++i) {

@@ -20,7 +20,7 @@ TEST(ComputerMove, AStoredGameWithTheHumanAsBlackStartsWithTheComputersMoveThenS
   EXPECT_FALSE(g.CurrentSource.Selected);
   std::size_t sounds = t.sounds();
   t.waitForComputer();
-  EXPECT_EQ(g.engine->ChessBoard.WhoseMove, ChessPieceColor::Black);
+  EXPECT_EQ(g.engine->GetBoard().WhoseMove, ChessPieceColor::Black);
   EXPECT_EQ(t.sounds(), sounds + 1);
   EXPECT_EQ(t.store().getString("FEN"), t.fen());
   t.frames(10);
@@ -49,8 +49,8 @@ TEST(ComputerMove, RepliesToATapMoveOnTheWorkerAtTheHardLevel) {
   }
   t.frames(1);
   EXPECT_TRUE(sawThinking);
-  EXPECT_EQ(g.engine->ChessBoard.WhoseMove, ChessPieceColor::White);
-  EXPECT_EQ(g.engine->MoveHistory.size(), 2u);
+  EXPECT_EQ(g.engine->GetBoard().WhoseMove, ChessPieceColor::White);
+  EXPECT_EQ(g.engine->GetMoveHistory().size(), 2u);
   EXPECT_EQ(t.store().getString("FEN"), t.fen());
 }
 
@@ -69,7 +69,7 @@ TEST(ComputerMove, ASideChangeWhileTheComputerThinksIsHeldBackUntilTheJobEnds) {
   t.frames(1);
   EXPECT_TRUE(g.EnginePending());
   t.waitForComputer();
-  EXPECT_EQ(g.engine->ChessBoard.WhoseMove, ChessPieceColor::Black);
+  EXPECT_EQ(g.engine->GetBoard().WhoseMove, ChessPieceColor::Black);
 }
 
 TEST(ComputerMove, ANewGameCancelsAPendingStartAndWaitsForAJobOfTheOldGame) {
@@ -92,15 +92,15 @@ TEST(ComputerMove, ANewGameCancelsAPendingStartAndWaitsForAJobOfTheOldGame) {
   t.tapMove("e2", "e4");
   auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (!old->Thinking && std::chrono::steady_clock::now() < until) t.frames(1);
-  ASSERT_TRUE(old->Thinking || old->MoveHistory.size() == 2);
+  ASSERT_TRUE(old->Thinking || old->GetMoveHistory().size() == 2);
   t.tapButton("MenuButton");
   t.tapButton("SidesButton");  // the human takes Black: the computer has White... of the new game
   t.tapButton("MenuButton");
   t.tapButton("NewGameButton");
   EXPECT_EQ(g.engine->HumanPlayer, ChessPieceColor::Black);
   t.waitForComputer();
-  EXPECT_EQ(g.engine->MoveHistory.size(), 1u);
-  EXPECT_EQ(g.engine->ChessBoard.WhoseMove, ChessPieceColor::Black);
+  EXPECT_EQ(g.engine->GetMoveHistory().size(), 1u);
+  EXPECT_EQ(g.engine->GetBoard().WhoseMove, ChessPieceColor::Black);
 }
 
 TEST(ComputerMove, LeavingTheProgramDuringASearchWaitsForItAndKeepsTheGame) {
@@ -114,7 +114,7 @@ TEST(ComputerMove, LeavingTheProgramDuringASearchWaitsForItAndKeepsTheGame) {
   t.h.host.reset();            // the scene goes, saving the game under the engine's lock
   ThreadedJob::WaitForLast();  // what the program does before the tables go
   EXPECT_FALSE(engine->Thinking);
-  EXPECT_EQ(engine->MoveHistory.size(), 2u);
+  EXPECT_EQ(engine->GetMoveHistory().size(), 2u);
   t.h.start();
   EXPECT_TRUE(t.store().hasKey("FEN"));
 }
@@ -131,7 +131,7 @@ TEST(ComputerMove, AFailedMoveClearsThinkingLogsTheErrorAndTheGameGoesOn) {
   EXPECT_FALSE(g.engine->Thinking);
   EXPECT_FALSE(g.EnginePending());
   EXPECT_TRUE(t.h.host->log().contains("The computer's move failed: no memory for the tables"));
-  EXPECT_EQ(g.engine->MoveHistory.size(), 1u);  // nothing played for the computer
+  EXPECT_EQ(g.engine->GetMoveHistory().size(), 1u);  // nothing played for the computer
   EXPECT_EQ(t.status(), "Black's Turn");        // not stuck on "Thinking"
   EXPECT_EQ(t.store().getString("FEN"), t.fen());
   // The game goes on: the menu answers, and with a working move the computer replies.
@@ -142,8 +142,8 @@ TEST(ComputerMove, AFailedMoveClearsThinkingLogsTheErrorAndTheGameGoesOn) {
   t.tapButton("SidesButton");  // and gives it back: the computer's turn again
   ASSERT_TRUE(g.EnginePending());
   t.waitForComputer();
-  EXPECT_EQ(g.engine->MoveHistory.size(), 2u);
-  EXPECT_EQ(g.engine->ChessBoard.WhoseMove, ChessPieceColor::White);
+  EXPECT_EQ(g.engine->GetMoveHistory().size(), 2u);
+  EXPECT_EQ(g.engine->GetBoard().WhoseMove, ChessPieceColor::White);
 }
 
 struct CountingJob : ThreadedJob {
@@ -176,7 +176,7 @@ TEST(ThreadedJobs, AreDoneOnlyAfterTheirWorkAndUpdateCallsOnFinishedEachTimeAfte
   lines = h.host->log().lineCount();
   EXPECT_TRUE(engineJob->Update());
   EXPECT_EQ(h.host->log().lineCount(), lines);  // EngineThread writes nothing
-  EXPECT_EQ(engineJob->engine->MoveHistory.size(), 1u);
+  EXPECT_EQ(engineJob->engine->GetMoveHistory().size(), 1u);
   EXPECT_FALSE(engineJob->engine->Thinking);
 }
 

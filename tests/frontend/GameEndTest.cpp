@@ -66,7 +66,7 @@ TEST(EndOfGame, AfterARepetitionTheBoardRefusesPlayAndTheGameTextEndsWithTheResu
   t.tapMove("e2", "e4");
   EXPECT_EQ(t.fen(), drawn);
   EXPECT_FALSE(t.game().CurrentSource.Selected);
-  EXPECT_EQ(t.game().engine->MoveHistory.size(), kRepetition.size());
+  EXPECT_EQ(t.game().engine->GetMoveHistory().size(), kRepetition.size());
   // The menu and the game text still work on the finished board.
   t.tapButton("MenuButton");
   t.tapButton("PGNButton");
@@ -88,7 +88,7 @@ TEST(EndOfGame, TheComputerIsNotStartedAfterTheHumansMoveDrawsOrMates) {
     EXPECT_TRUE(t.active("EndPanel"));
     EXPECT_FALSE(t.game().EnginePending());
     EXPECT_EQ(t.game().myJob, nullptr);
-    EXPECT_EQ(t.game().engine->MoveHistory.size(), 1u);
+    EXPECT_EQ(t.game().engine->GetMoveHistory().size(), 1u);
     EXPECT_EQ(t.store().getString("FEN"), t.fen());  // the final position is kept
   }
 }
@@ -99,7 +99,7 @@ TEST(EndOfGame, TheComputersMateOpensThePanel) {
   t.open("MainScene");
   t.tapMove("a2", "a3");
   t.waitForComputer();  // Rd1 mates on the back rank
-  EXPECT_TRUE(t.game().engine->ChessBoard.WhiteMate);
+  EXPECT_TRUE(t.game().engine->GetBoard().WhiteMate);
   EXPECT_TRUE(t.active("EndPanel"));
   EXPECT_EQ(t.game().EndText->text, "Black wins by checkmate");
   EXPECT_EQ(t.status(), "Black Wins");
@@ -130,7 +130,7 @@ TEST(EndOfGame, NewGameAndPlayTheOtherSideKeepTheLevelViewAndPlayers) {
     EXPECT_EQ(t.h.host->activeCamera(), c.human == ChessPieceColor::Black ? g.Camera2dBlack : g.Camera2dWhite);
     EXPECT_EQ(t.store().getString("Side"), c.human == ChessPieceColor::Black ? "Black" : "White");
     t.tapMove("e2", "e4");  // the board plays again
-    EXPECT_EQ(g.engine->MoveHistory.size(), 1u);
+    EXPECT_EQ(g.engine->GetMoveHistory().size(), 1u);
   }
 }
 
@@ -143,8 +143,8 @@ TEST(EndOfGame, PlayTheOtherSideAgainstTheComputerLetsItOpen) {
   t.tapButton("OtherSideButton");
   t.waitForComputer();
   EXPECT_EQ(t.game().engine->HumanPlayer, ChessPieceColor::Black);
-  EXPECT_EQ(t.game().engine->MoveHistory.size(), 1u);
-  EXPECT_EQ(t.game().engine->ChessBoard.WhoseMove, ChessPieceColor::Black);
+  EXPECT_EQ(t.game().engine->GetMoveHistory().size(), 1u);
+  EXPECT_EQ(t.game().engine->GetBoard().WhoseMove, ChessPieceColor::Black);
 }
 
 TEST(EndOfGame, MainMenuKeepsTheFinishedGameAndContinueShowsItsResult) {

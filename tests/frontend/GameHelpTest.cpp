@@ -64,11 +64,11 @@ TEST(GameUndo, TakesBackThePlayersMoveAndTheComputersReplyAsOftenAsThereAreMoves
   const std::string startText = t.pgn();
 
   t.moveAndReply("e2", "e4");
-  ASSERT_EQ(t.game().engine->MoveHistory.size(), 2u);
+  ASSERT_EQ(t.game().engine->GetMoveHistory().size(), 2u);
   const std::string afterFirst = t.fen(), firstText = t.pgn();
   const std::vector<int> firstMarks = t.marks("LastMoveMark");
   t.moveAndReply("d2", "d4");
-  ASSERT_EQ(t.game().engine->MoveHistory.size(), 4u);
+  ASSERT_EQ(t.game().engine->GetMoveHistory().size(), 4u);
   EXPECT_TRUE(t.game().UndoButton->interactable);
 
   t.press("UndoButton");
@@ -89,7 +89,7 @@ TEST(GameUndo, TakesBackThePlayersMoveAndTheComputersReplyAsOftenAsThereAreMoves
   EXPECT_EQ(t.fen(), Engine::StartFen) << "nothing more to take back";
 
   t.moveAndReply("g1", "f3");
-  EXPECT_EQ(t.game().engine->MoveHistory.size(), 2u) << "the game goes on";
+  EXPECT_EQ(t.game().engine->GetMoveHistory().size(), 2u) << "the game goes on";
 }
 
 TEST(GameUndo, WorksAfterARestartOnTheStoredMoveRecord) {
@@ -105,7 +105,7 @@ TEST(GameUndo, WorksAfterARestartOnTheStoredMoveRecord) {
   t.tapButton("LoadButton");
   t.frames(2);
   ASSERT_EQ(t.sceneName(), "MainScene");
-  ASSERT_EQ(t.game().engine->MoveHistory.size(), 4u);
+  ASSERT_EQ(t.game().engine->GetMoveHistory().size(), 4u);
   t.press("UndoButton");
   EXPECT_EQ(t.fen(), afterFirst);
   EXPECT_EQ(t.pgn(), firstText);
@@ -168,12 +168,12 @@ TEST(GameUndo, IsRefusedWhileTheComputerThinks) {
   ASSERT_TRUE(t.game().engine->Thinking);
   EXPECT_FALSE(t.game().UndoButton->interactable);
   EXPECT_FALSE(t.game().HintButton->interactable);
-  const std::size_t moves = t.game().engine->MoveHistory.size();
+  const std::size_t moves = t.game().engine->GetMoveHistory().size();
   t.press("UndoButton");
   t.press("HintButton");
   release = true;
   t.waitForComputer();
-  EXPECT_EQ(t.game().engine->MoveHistory.size(), moves + 1) << "the reply came and nothing was taken back";
+  EXPECT_EQ(t.game().engine->GetMoveHistory().size(), moves + 1) << "the reply came and nothing was taken back";
   EXPECT_FALSE(t.game().HintMove().has_value());
 }
 
@@ -193,7 +193,7 @@ TEST(GameHint, ShowsTheHardLevelsMoveOnTheBoardAndPlaysNothing) {
   EXPECT_EQ(t.status(), "Hint: Ra8#");
   EXPECT_EQ(t.marks("HintMark"), (std::vector<int>{GameHarness::square("a8"), GameHarness::square("a1")}));
   EXPECT_EQ(t.fen(), fen) << "nothing played";
-  EXPECT_TRUE(t.game().engine->MoveHistory.empty());
+  EXPECT_TRUE(t.game().engine->GetMoveHistory().empty());
   EXPECT_EQ(t.sounds(), sounds);
   EXPECT_EQ(t.game().engine->PlyDepthSearched, 3) << "the game keeps its own level";
 
@@ -211,12 +211,12 @@ TEST(GameHint, IsALegalMoveForEitherSideWithTwoPlayers) {
   t.waitForHint();
   auto hint = t.game().HintMove();
   ASSERT_TRUE(hint.has_value()) << "Black's hint";
-  Board position(t.game().engine->ChessBoard);
+  Board position(t.game().engine->GetBoard());
   Engine::Regenerate(position);
   EXPECT_EQ(t.game().engine->GetPieceColorAt((*hint)[0]), ChessPieceColor::Black);
   ChessPieceType promotion = IsPromotion(position, (*hint)[0], (*hint)[1]) ? ChessPieceType::Queen : ChessPieceType::None;
   EXPECT_TRUE(PlayLegalMove(position, {(*hint)[0], (*hint)[1], promotion}).has_value());
-  EXPECT_EQ(t.game().engine->MoveHistory.size(), 1u);
+  EXPECT_EQ(t.game().engine->GetMoveHistory().size(), 1u);
 }
 
 TEST(GameHint, IsNotGivenOnTheComputersTurn) {

@@ -352,8 +352,8 @@ TEST(Menu, BackToOnePlayerOnTheComputersTurnLetsItMove) {
   t.tapButton("PlayerButton");
   EXPECT_EQ(t.game().PlayerText->text, "1 Player");
   t.waitForComputer();
-  EXPECT_EQ(t.game().engine->MoveHistory.size(), 2u);
-  EXPECT_EQ(t.game().engine->ChessBoard.WhoseMove, ChessPieceColor::White);
+  EXPECT_EQ(t.game().engine->GetMoveHistory().size(), 2u);
+  EXPECT_EQ(t.game().engine->GetBoard().WhoseMove, ChessPieceColor::White);
 }
 
 TEST(Menu, ChangingSidesTurnsTheViewAndTheComputerMovesForTheSideToMove) {
@@ -369,14 +369,14 @@ TEST(Menu, ChangingSidesTurnsTheViewAndTheComputerMovesForTheSideToMove) {
   EXPECT_FLOAT_EQ(g.pieces3D[0]->localEulerAngles.y, -180.0f);
   EXPECT_TRUE(g.EnginePending());
   t.waitForComputer();
-  EXPECT_EQ(g.engine->ChessBoard.WhoseMove, ChessPieceColor::Black);
+  EXPECT_EQ(g.engine->GetBoard().WhoseMove, ChessPieceColor::Black);
   EXPECT_EQ(t.store().getString("Side"), "Black");
   t.tapButton("MenuButton");
   t.tapButton("SidesButton");
   EXPECT_EQ(g.engine->HumanPlayer, ChessPieceColor::White);
   EXPECT_EQ(t.status(), "Sides Changed");
   t.waitForComputer();
-  EXPECT_EQ(g.engine->ChessBoard.WhoseMove, ChessPieceColor::White);
+  EXPECT_EQ(g.engine->GetBoard().WhoseMove, ChessPieceColor::White);
 }
 
 TEST(Menu, ANewGameKeepsTheLevelThePlayersAndTheViewAndShowsThem) {
@@ -403,7 +403,7 @@ TEST(Menu, ANewGameKeepsTheLevelThePlayersAndTheViewAndShowsThem) {
   t.tapMove("e2", "e4");
   t.tapMove("e7", "e5");  // still two players: no computer, Black is moved by a tap
   EXPECT_EQ(g.myJob, nullptr);
-  EXPECT_EQ(g.engine->MoveHistory.size(), 2u);
+  EXPECT_EQ(g.engine->GetMoveHistory().size(), 2u);
 }
 
 TEST(Menu, ANewGameOnASmallDeviceEasesTheHardLevel) {
@@ -430,8 +430,8 @@ TEST(Menu, ANewGameAsBlackLetsTheComputerOpen) {
   t.tapButton("NewGameButton");
   t.waitForComputer();
   EXPECT_EQ(t.game().engine->HumanPlayer, ChessPieceColor::Black);
-  EXPECT_EQ(t.game().engine->ChessBoard.WhoseMove, ChessPieceColor::Black);
-  EXPECT_EQ(t.game().engine->MoveHistory.size(), 1u);
+  EXPECT_EQ(t.game().engine->GetBoard().WhoseMove, ChessPieceColor::Black);
+  EXPECT_EQ(t.game().engine->GetMoveHistory().size(), 1u);
 }
 
 TEST(BackKey, ReturnsFromTheGameToTheMainMenuAndTheGameIsKept) {

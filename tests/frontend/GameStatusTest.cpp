@@ -185,11 +185,11 @@ TEST(PgnPanel, TheButtonsItLiesOverTakeNoTap) {
     t.h.platform.tap({r.x + r.width / 2, r.y + r.height / 2});
     t.frames(2);
   }
-  EXPECT_EQ(t.game().engine->MoveHistory.size(), 1u);
+  EXPECT_EQ(t.game().engine->GetMoveHistory().size(), 1u);
   EXPECT_EQ(t.status(), "Black's Turn");
   t.tapButton("ClosePNGButton");
   t.tapButton("UndoButton");  // closed, the button works
-  EXPECT_EQ(t.game().engine->MoveHistory.size(), 0u);
+  EXPECT_EQ(t.game().engine->GetMoveHistory().size(), 0u);
 }
 
 TEST(PgnPanel, AContinuedGameNamesItsStartingPosition) {

@@ -65,7 +65,7 @@ TEST(IdleFrames, TheComputersStartItsSearchAndItsMoveWakeTheLoopWithoutAnEvent) 
     t.frames(1);
   }
   EXPECT_TRUE(t.h.host->lastFrameDrawn());  // the move shows in the frame that takes it in
-  EXPECT_EQ(g.engine->MoveHistory.size(), 1u);
+  EXPECT_EQ(g.engine->GetMoveHistory().size(), 1u);
   t.waitForMotion();  // the move slides in
   ThreadedJob::WaitForLast();
   t.frames(2);

@@ -100,7 +100,7 @@ TEST(NewGameFlow, NewGameBackAndContinueKeepTheStoredGamesSideAndView) {
     t.tapMove("e7", "e5");
     t.waitForComputer();
     const std::string fen = t.fen();
-    ASSERT_EQ(t.game().engine->MoveHistory.size(), 3u);
+    ASSERT_EQ(t.game().engine->GetMoveHistory().size(), 3u);
     t.h.platform.pressKey(host::Key::Escape);
     t.frames(2);
     t.h.platform.releaseKey(host::Key::Escape);
@@ -134,7 +134,7 @@ TEST(NewGameFlow, NewGameBackAndContinueKeepTheStoredGamesSideAndView) {
     EXPECT_EQ(g.engine->PlyDepthSearched, 5) << context << ": the hard level";
     t.frames(10);
     EXPECT_FALSE(g.EnginePending()) << context << ": the player's turn; the computer does not play Black";
-    EXPECT_EQ(g.engine->MoveHistory.size(), 3u) << context;
+    EXPECT_EQ(g.engine->GetMoveHistory().size(), 3u) << context;
   }
 }
 

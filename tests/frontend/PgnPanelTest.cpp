@@ -20,7 +20,7 @@ using chess_testing::GameHarness;
 void PlayQuietPlies(Engine& engine, int plies) {
   std::mt19937 random(7);
   for (int ply = 0; ply < plies; ++ply) {
-    Board position(engine.ChessBoard);
+    Board position(engine.GetBoard());
     Engine::Regenerate(position);
     const std::vector<CoordinateMove> legal = LegalMoves(position);
     std::vector<CoordinateMove> quiet;
@@ -40,7 +40,7 @@ void PlayQuietPlies(Engine& engine, int plies) {
   }
 }
 
-std::string LastMoveText(const Engine& engine) { return engine.MoveHistory.back().PgnMove; }
+std::string LastMoveText(const Engine& engine) { return engine.GetMoveHistory().back().PgnMove; }
 
 TEST(PgnPanel, TheWholeTextOfALongGameScrollsIntoSightOnASmallPhone) {
   GameHarness t(360, 640);

@@ -93,7 +93,7 @@ std::string Coordinate(const MoveContent& move) {
 }
 
 const char* EndReason(const Engine& engine) {
-  const Board& board = engine.ChessBoard;
+  const Board& board = engine.GetBoard();
   if (board.WhiteMate || board.BlackMate) return "checkmate";
   if (board.FiftyMove >= 50) return "fifty-moves";
   if (board.RepeatedMove > 2) return "repetition";
@@ -107,11 +107,11 @@ std::string GamePgn(Engine& engine) {
   const bool humanWhite = engine.HumanPlayer == ChessPieceColor::White;
   PGN::Result result = PGN::Result::Ongoing;
   if (engine.IsGameOver()) {
-    result = engine.ChessBoard.WhiteMate   ? PGN::Result::Black
-             : engine.ChessBoard.BlackMate ? PGN::Result::White
+    result = engine.GetBoard().WhiteMate   ? PGN::Result::Black
+             : engine.GetBoard().BlackMate ? PGN::Result::White
                                            : PGN::Result::Tie;
   }
-  std::vector<MoveContent> history = engine.MoveHistory;
+  std::vector<MoveContent> history = engine.GetMoveHistory();
   return PGN::GeneratePGN(history, 0, humanWhite ? "Human Opponent" : "Computer Opponent",
                           humanWhite ? "Computer Opponent" : "Human Opponent", result, engine.HistoryStartFEN);
 }
@@ -148,7 +148,7 @@ long TableKilobytes(const std::weak_ptr<SearchContext>& context) {
 }
 
 void PrintMove(const Engine& engine) {
-  MoveContent move = engine.MoveHistory.back();
+  MoveContent move = engine.GetMoveHistory().back();
   std::cout << "move " << Coordinate(move) << ' ' << move.PgnMove << ' ' << engine.FEN() << '\n';
 }
 
@@ -198,7 +198,7 @@ void Play(const Game& game, const std::filesystem::path& pgnFolder, int restartE
   engine->PlyDepthSearched = static_cast<std::uint8_t>(game.depth);
   std::string end;
   auto restartDue = [&] {
-    const auto plies = static_cast<int>(engine->MoveHistory.size());
+    const auto plies = static_cast<int>(engine->GetMoveHistory().size());
     if (restartEvery <= 0 || plies == 0 || plies % restartEvery != 0) return false;
     auto replayed = Restarted(*engine);
     if (!replayed) {
@@ -217,13 +217,13 @@ void Play(const Game& game, const std::filesystem::path& pgnFolder, int restartE
     if (restartDue()) break;
   }
   if (end.empty() && game.depth > 0) {
-    while (static_cast<int>(engine->MoveHistory.size()) < game.maxPlies && !engine->IsGameOver()) {
-      const std::size_t before = engine->MoveHistory.size();
+    while (static_cast<int>(engine->GetMoveHistory().size()) < game.maxPlies && !engine->IsGameOver()) {
+      const std::size_t before = engine->GetMoveHistory().size();
       if (std::string error = ComputerMove(engine); !error.empty()) {
         end = "error " + error;
         break;
       }
-      if (engine->MoveHistory.size() == before) break;  // mated, stalemated or drawn: no move
+      if (engine->GetMoveHistory().size() == before) break;  // mated, stalemated or drawn: no move
       PrintMove(*engine);
       if (restartDue()) break;
     }
@@ -231,7 +231,7 @@ void Play(const Game& game, const std::filesystem::path& pgnFolder, int restartE
   if (end.empty()) {
     if (engine->IsGameOver()) end = EndReason(*engine);
     else if (game.depth == 0) end = "moves-played";
-    else if (static_cast<int>(engine->MoveHistory.size()) >= game.maxPlies) end = "ply-limit";
+    else if (static_cast<int>(engine->GetMoveHistory().size()) >= game.maxPlies) end = "ply-limit";
     else end = "none";  // the computer made no move in a game that goes on
   }
   std::cout << "end " << end << '\n';

@@ -30,7 +30,7 @@ void PlayQuietMoves(Engine& engine, int plies, unsigned seed) {
                                        ChessPieceType::Knight};
   for (int ply = 0; ply < plies; ++ply) {
     // The legality test runs on a copy: it leaves the main board as the game has it.
-    Board position(engine.ChessBoard);
+    Board position(engine.GetBoard());
     Engine::Regenerate(position);
     const std::vector<CoordinateMove> legal = LegalMoves(position);
     std::vector<CoordinateMove> quiet;
@@ -101,10 +101,10 @@ TEST(LongGameText, AThousandPliesAreNumberedAndWrittenMoveByMove) {
     auto started = *c.fen ? std::make_unique<Engine>(EngineFenFromStandard(c.fen)) : std::make_unique<Engine>();
     Engine& engine = *started;
     PlayQuietMoves(engine, 1000, 11);
-    ASSERT_EQ(engine.MoveHistory.size(), 1000u);
+    ASSERT_EQ(engine.GetMoveHistory().size(), 1000u);
     ASSERT_TRUE(engine.IsGameOver()) << "the fifty-move rule has passed";
 
-    std::vector<MoveContent> history = engine.MoveHistory;
+    std::vector<MoveContent> history = engine.GetMoveHistory();
     const std::string text =
         PGN::GeneratePGN(history, 0, "Human Opponent", "Computer Opponent", PGN::Result::Tie, engine.HistoryStartFEN);
 
@@ -115,18 +115,18 @@ TEST(LongGameText, AThousandPliesAreNumberedAndWrittenMoveByMove) {
 
     // Numbers, then the moves' own texts in order, then the result token.
     const std::vector<std::string> words = Words(text.substr(body));
-    const bool blackFirst = engine.MoveHistory.front().MovingPiecePrimary.PieceColor == ChessPieceColor::Black;
+    const bool blackFirst = engine.GetMoveHistory().front().MovingPiecePrimary.PieceColor == ChessPieceColor::Black;
     std::size_t w = 0;
     int number = c.firstNumber;
     for (std::size_t i = 0; i < history.size(); ++i) {
-      const bool white = engine.MoveHistory[i].MovingPiecePrimary.PieceColor == ChessPieceColor::White;
+      const bool white = engine.GetMoveHistory()[i].MovingPiecePrimary.PieceColor == ChessPieceColor::White;
       if (white || (i == 0 && blackFirst)) {
         ASSERT_LT(w, words.size());
         EXPECT_EQ(words[w++], std::to_string(number) + (white ? "." : "...")) << "before ply " << i + 1;
       }
       ASSERT_LT(w, words.size());
       EXPECT_TRUE(IsShortAlgebraic(words[w])) << words[w];
-      EXPECT_EQ(words[w++], engine.MoveHistory[i].PgnMove) << "ply " << i + 1;
+      EXPECT_EQ(words[w++], engine.GetMoveHistory()[i].PgnMove) << "ply " << i + 1;
       if (!white) ++number;
     }
     ASSERT_EQ(w + 1, words.size());
