@@ -48,14 +48,16 @@ void main() {
   vec3 toEye = normalize(u_cameraPos - v_world);
   float diffuse = max(dot(n, toLight), 0.0);
   float fill = max(dot(n, u_lightDir), 0.0) * 0.2;
-  float rim = pow(clamp(1.0 - abs(n.y), 0.0, 1.0), 3.0) * 0.08;  // pow of a rounding's negative is undefined
+  float side = clamp(1.0 - abs(n.y), 0.0, 1.0);  // clamped: a rounding's negative would spoil the products
+  float rim = side * side * side * 0.08;
   vec3 lit = base.rgb * (u_ambient.rgb + vec3(diffuse * 0.8 + fill)) + vec3(rim);
   if (u_shine.x > 0.0 || u_shine.z > 0.0) {
     float facing = clamp(dot(n, toEye), 0.0, 1.0);
     float front = clamp(dot(n, normalize(toEye + vec3(0.0, 0.8, 0.0))), 0.0, 1.0);
     float highlight = pow(clamp(dot(n, normalize(toLight + toEye)), 0.0, 1.0), u_shine.y);
     float eyeHighlight = pow(front, u_shine.y * 0.5) * 0.35;
-    float outline = pow(1.0 - facing, 2.5) * smoothstep(-0.3, 0.4, n.y);
+    float edge = 1.0 - facing;
+    float outline = edge * edge * smoothstep(-0.3, 0.4, n.y);
     lit += base.rgb * front * 0.6 * u_shine.z;
     lit += vec3(u_shine.x * (highlight + eyeHighlight));
     lit += vec3(0.78, 0.84, 0.95) * (u_shine.z * outline);
