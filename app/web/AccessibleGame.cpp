@@ -55,7 +55,7 @@ bool open(const host::GameObject* panel) { return panel != nullptr && panel->act
 
 std::string turnInWords(Engine& engine) {
   std::string text = engine.WhoseMove() == ChessPieceColor::White ? "White's turn" : "Black's turn";
-  if (engine.ChessBoard.WhiteCheck || engine.ChessBoard.BlackCheck) text += ", check";
+  if (engine.GetWhiteCheck() || engine.GetBlackCheck()) text += ", check";
   return text;
 }
 
@@ -143,7 +143,7 @@ bool AccessibleGame::ResolveMove(Engine& engine, std::string_view text, TypedMov
     if (c != ' ' && c != '+' && c != '#' && c != '!' && c != '?' && c != '-' && c != '=') t += c;
   }
   if (t.empty()) return false;
-  Board board = engine.ChessBoard.FastCopy();
+  Board board(engine.GetBoard());  // the game's board stays as it is
   PieceValidMoves::GenerateValidMoves(board);
   std::vector<CoordinateMove> legal = LegalMoves(board);
   bool white = engine.WhoseMove() == ChessPieceColor::White;
@@ -212,7 +212,7 @@ AccessibleGame::Update AccessibleGame::update(host::Host& game, float pixelRatio
   Engine& engine = *play->engine;
   std::vector<std::string>& said = out.announced;
   std::lock_guard lock(engine.BoardMutex);
-  std::size_t moves = engine.MoveHistory.size();
+  std::size_t moves = engine.GetMoveHistory().size();
   if (engine_ != &engine) {  // a new or continued game: its moves so far are not news
     engine_ = &engine;
     moves_ = moves;
@@ -220,12 +220,12 @@ AccessibleGame::Update AccessibleGame::update(host::Host& game, float pixelRatio
     ended_ = play->isEndGamePopup != 0;
     lastStatus_.clear();
   }
-  if (moves > moves_ && !engine.MoveHistory.back().PgnMove.empty()) {
+  if (moves > moves_ && !engine.GetMoveHistory().back().PgnMove.empty()) {
     // The mover is the side not to move now.
     bool white = engine.WhoseMove() == ChessPieceColor::Black;
-    bool mate = engine.ChessBoard.WhiteMate || engine.ChessBoard.BlackMate;
-    bool check = engine.ChessBoard.WhiteCheck || engine.ChessBoard.BlackCheck;
-    said.push_back(MoveInWords(white, engine.MoveHistory.back().PgnMove, check, mate));
+    bool mate = engine.GetWhiteMate() || engine.GetBlackMate();
+    bool check = engine.GetWhiteCheck() || engine.GetBlackCheck();
+    said.push_back(MoveInWords(white, engine.GetMoveHistory().back().PgnMove, check, mate));
     moves_ = moves;
   } else if (moves < moves_) {
     said.push_back("Move taken back, " + turnInWords(engine));
