@@ -20,9 +20,10 @@ std::string stored(Host& h, std::string_view key) { return h.settings().hasKey(k
 
 void GamePlay::start() {
   Host& h = host();
-  std::string fen = stored(h, "FEN"), side = stored(h, "Side"), twoD = stored(h, "2D"), twoP = stored(h, "2Player"),
-              easy = stored(h, "Easy");
-  if (h.settings().hasKey("FEN")) {
+  using namespace stored_game;
+  std::string fen = stored(h, kFen), side = stored(h, kSide), twoD = stored(h, kTwoD), twoP = stored(h, kTwoPlayer),
+              easy = stored(h, kEasy);
+  if (h.settings().hasKey(kFen)) {
     if (auto problem = FenProblem(fen)) {
       // A damaged store starts a new game; the text stays until the next save.
       h.log().write("Stored game refused: " + *problem);
@@ -262,13 +263,13 @@ void GamePlay::SaveGame() {
   }
   auto depth = engine->PlyDepthSearched.load();
   // All in one frame: the host writes them to the file together, atomically.
-  h.settings().setString("FEN", fen);
+  h.settings().setString(stored_game::kFen, fen);
   h.settings().setString(stored_game::kStartFen, start);
   h.settings().setString(stored_game::kMoves, moves);
-  h.settings().setString("Side", engine->HumanPlayer == ChessPieceColor::Black ? "Black" : "White");
-  h.settings().setString("2Player", engine->TrainingMode ? "True" : "False");
-  h.settings().setString("2D", TwoDMode ? "True" : "False");
-  h.settings().setString("Easy", depth == 3 || depth == 6 || depth == 7 ? "True" : "False");
+  h.settings().setString(stored_game::kSide, engine->HumanPlayer == ChessPieceColor::Black ? "Black" : "White");
+  h.settings().setString(stored_game::kTwoPlayer, engine->TrainingMode ? "True" : "False");
+  h.settings().setString(stored_game::kTwoD, TwoDMode ? "True" : "False");
+  h.settings().setString(stored_game::kEasy, depth == 3 || depth == 6 || depth == 7 ? "True" : "False");
   if (const OpponentLevel* opponent = engine->GetOpponentLevel()) {
     h.settings().setString(ladder::kLevelKey, std::to_string(opponent->Number));
   } else {

@@ -1,5 +1,6 @@
 #include "MainMenu.h"
 
+#include "StoredGame.h"
 #include "host/Host.h"
 
 void MainMenu::start() {
@@ -7,7 +8,7 @@ void MainMenu::start() {
 }
 
 void MainMenu::update() {
-  if (LoadButton != nullptr) LoadButton->setActive(host().settings().hasKey("FEN"));
+  if (LoadButton != nullptr) LoadButton->setActive(host().settings().hasKey(stored_game::kFen));
 }
 
 void MainMenu::StartNewGame() {
@@ -18,7 +19,7 @@ void MainMenu::StartNewGame() {
 }
 
 void MainMenu::LoadGame() {
-  if (!host().settings().hasKey("FEN")) return;
+  if (!host().settings().hasKey(stored_game::kFen)) return;
   if (LoadingImage != nullptr) LoadingImage->setActive(true);
   host().loadScene("MainScene");
 }

@@ -12,13 +12,13 @@ void Options::start() {
   // The side and view shown are the stored game's; a new game that is not
   // started leaves that game as it was.
   if (settings.hasKey(stored_game::kFen)) {
-    for (const char* key : {"Side", "2D", "Easy"}) {
+    for (std::string_view key : {stored_game::kSide, stored_game::kTwoD, stored_game::kEasy}) {
       storedGameChoices_.push_back(
-          {key, settings.hasKey(key) ? std::optional<std::string>(settings.getString(key)) : std::nullopt});
+          {std::string(key), settings.hasKey(key) ? std::optional<std::string>(settings.getString(key)) : std::nullopt});
     }
   }
-  if (settings.hasKey("Side")) {
-    if (settings.getString("Side") == "White") {
+  if (settings.hasKey(stored_game::kSide)) {
+    if (settings.getString(stored_game::kSide) == "White") {
       SetWhite();
     } else {
       SetBlack();
@@ -28,16 +28,16 @@ void Options::start() {
   } else {
     SetBlack();
   }
-  if (!settings.hasKey("2D") || settings.getString("2D") == "True") {
+  if (!settings.hasKey(stored_game::kTwoD) || settings.getString(stored_game::kTwoD) == "True") {
     Set2D();
   } else {
     Set3D();
   }
   std::string difficulty = "Hard";
-  if (settings.hasKey("Easy")) {
-    if (settings.getString("Easy") == "True") difficulty = "Easy";
+  if (settings.hasKey(stored_game::kEasy)) {
+    if (settings.getString(stored_game::kEasy) == "True") difficulty = "Easy";
   } else {
-    settings.setString("Easy", "False");
+    settings.setString(stored_game::kEasy, "False");
   }
   if (DifficultyText != nullptr) DifficultyText->text = difficulty;
   ShowBoardTheme();
@@ -49,7 +49,7 @@ void Options::update() {
 
 void Options::SetWhite() {
   host().log().write("White");
-  host().settings().setString("Side", "White");
+  host().settings().setString(stored_game::kSide, "White");
   if (SideButton != nullptr) {
     SideButton->image = WhitePawn;
     SideButton->accessibleName = "Side: White";
@@ -58,7 +58,7 @@ void Options::SetWhite() {
 
 void Options::SetBlack() {
   host().log().write("Black");
-  host().settings().setString("Side", "Black");
+  host().settings().setString(stored_game::kSide, "Black");
   if (SideButton != nullptr) {
     SideButton->image = BlackPawn;
     SideButton->accessibleName = "Side: Black";
@@ -67,7 +67,7 @@ void Options::SetBlack() {
 
 void Options::Set2D() {
   host().log().write("2D");
-  host().settings().setString("2D", "True");
+  host().settings().setString(stored_game::kTwoD, "True");
   if (BoardModeButton != nullptr) {
     BoardModeButton->image = ChesBoard2D;
     BoardModeButton->accessibleName = "View: 2D";
@@ -76,7 +76,7 @@ void Options::Set2D() {
 
 void Options::Set3D() {
   host().log().write("3D");
-  host().settings().setString("2D", "False");
+  host().settings().setString(stored_game::kTwoD, "False");
   if (BoardModeButton != nullptr) {
     BoardModeButton->image = ChesBoard3D;
     BoardModeButton->accessibleName = "View: 3D";
@@ -84,8 +84,8 @@ void Options::Set3D() {
 }
 
 void Options::ToggleSide() {
-  if (!host().settings().hasKey("Side")) return;
-  if (host().settings().getString("Side") == "White") {
+  if (!host().settings().hasKey(stored_game::kSide)) return;
+  if (host().settings().getString(stored_game::kSide) == "White") {
     SetBlack();
   } else {
     SetWhite();
@@ -93,8 +93,8 @@ void Options::ToggleSide() {
 }
 
 void Options::ToggleChessBoard() {
-  if (!host().settings().hasKey("2D")) return;
-  if (host().settings().getString("2D") == "True") {
+  if (!host().settings().hasKey(stored_game::kTwoD)) return;
+  if (host().settings().getString(stored_game::kTwoD) == "True") {
     Set3D();
   } else {
     Set2D();
@@ -104,7 +104,7 @@ void Options::ToggleChessBoard() {
 void Options::ToggleDifficulty() {
   bool toEasy = DifficultyText != nullptr && DifficultyText->text == "Hard";
   if (DifficultyText != nullptr) DifficultyText->text = toEasy ? "Easy" : "Hard";
-  host().settings().setString("Easy", toEasy ? "True" : "False");
+  host().settings().setString(stored_game::kEasy, toEasy ? "True" : "False");
 }
 
 void Options::ToggleBoardTheme() {

@@ -12,6 +12,10 @@ namespace stored_game {
 inline constexpr std::string_view kFen = "FEN";
 inline constexpr std::string_view kStartFen = "StartFEN";
 inline constexpr std::string_view kMoves = "Moves";
+inline constexpr std::string_view kSide = "Side";        // "White" or "Black"
+inline constexpr std::string_view kTwoD = "2D";          // "True": the flat view
+inline constexpr std::string_view kTwoPlayer = "2Player";  // "True": two people on one device
+inline constexpr std::string_view kEasy = "Easy";        // "True": the easy level, "False": hard
 // What a new game replaces.
 inline constexpr std::array<std::string_view, 3> kGameKeys = {kFen, kStartFen, kMoves};
 
