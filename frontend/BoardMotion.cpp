@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "BoardSquares.h"
+
 void BoardMotion::Follow(const void* game, std::size_t historySize, const MoveContent* last, double now) {
   bool oneMore = game == game_ && seen_ != static_cast<std::size_t>(-1) && historySize == seen_ + 1 && last != nullptr;
   if (oneMore) {
@@ -14,10 +16,6 @@ void BoardMotion::Follow(const void* game, std::size_t historySize, const MoveCo
   }
   game_ = game;
   seen_ = historySize;
-}
-
-host::Vec3 BoardMotion::SquareCentre(int square) {
-  return {static_cast<float>(square % 8) * 0.1f - 0.35f, 0, 0.35f - static_cast<float>(square / 8) * 0.1f};
 }
 
 double BoardMotion::Eased(double now) const {

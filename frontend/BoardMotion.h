@@ -41,8 +41,6 @@ class BoardMotion {
   };
   std::optional<Taken> TakenPiece(double now) const;
 
-  static host::Vec3 SquareCentre(int square);
-
  private:
   double Eased(double now) const;
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "BoardSquares.h"
 #include "GamePlay.h"
 #include "host/Host.h"
 #include "host/Renderers.h"
@@ -29,7 +30,7 @@ void Tint(GameObject* mark, bool shown, const std::shared_ptr<Material>& materia
 
 void PlaceOn(GameObject* mark, int square) {
   if (mark == nullptr || square < 0) return;
-  Vec3 c = BoardMotion::SquareCentre(square);
+  Vec3 c = SquareCentre(square);
   mark->localPosition = {c.x, mark->localPosition.y, c.z};
 }
 }  // namespace
@@ -83,7 +84,7 @@ void GamePlay::PlacePieces(double now) {
   for (int n = 0; n < 64; ++n) {
     GameObject* piece = pieces3D[static_cast<std::size_t>(n)];
     if (piece == nullptr) continue;
-    Vec3 at = BoardMotion::SquareCentre(n);
+    Vec3 at = SquareCentre(n);
     if (auto moving = motion_.DrawnAt(n, TwoDMode, now)) at = *moving;
     if (dragging_ && n == pressSquare_) at = dragAt_;
     if (TwoDMode) at.y = std::max(at.y, kSpriteHeight);
@@ -107,7 +108,7 @@ void GamePlay::PlacePieces(double now) {
         takenMaterial_->color.a = taken->opacity;
         renderer->material = takenMaterial_;
         filter->mesh = piecesMeshes[type];
-        takenPiece3D->localPosition = BoardMotion::SquareCentre(taken->square);
+        takenPiece3D->localPosition = SquareCentre(taken->square);
       }
     }
   }
@@ -120,7 +121,7 @@ void GamePlay::PlacePieces(double now) {
       if (shown) {
         renderer->sprite = piecesSprites[sprite];
         renderer->color = Color{1, 1, 1, taken->opacity};
-        Vec3 c = BoardMotion::SquareCentre(taken->square);
+        Vec3 c = SquareCentre(taken->square);
         takenPiece2D->localPosition = {c.x, kSpriteHeight * 0.8f, c.z};
         takenPiece2D->localEulerAngles = {90, engine->HumanPlayer == ChessPieceColor::Black ? -180.0f : 0.0f, 0};
         takenPiece2D->localScale = {kSpriteScale, kSpriteScale, kSpriteScale};
@@ -165,7 +166,7 @@ void GamePlay::PlaceCoordinates() {
     bool file = i < 8;
     int column = file ? i : (black ? 7 : 0);
     int row = file ? (black ? 0 : 7) : 7 - (i - 8);
-    Vec3 c = BoardMotion::SquareCentre(column + row * 8);
+    Vec3 c = SquareCentre(column + row * 8);
     // In 3D a piece stands in front of the square's far corners: the ranks go in the near one.
     Vec3 corner = file ? right * 0.035f + down * 0.031f : right * -0.037f + down * (TwoDMode ? -0.029f : 0.031f);
     label->localPosition = {c.x + corner.x, label->localPosition.y, c.z + corner.z};

@@ -3,6 +3,7 @@
 #include <mutex>
 #include <string>
 
+#include "BoardSquares.h"
 #include "GUIHelper.h"
 #include "GamePlay.h"
 #include "PGN.h"
@@ -12,12 +13,6 @@
 #include "host/Renderers.h"
 
 using namespace host;
-
-namespace {
-Vec3 squareCentre(int column, int row) {
-  return {static_cast<float>(column) * 0.1f - 0.35f, 0, 0.35f - static_cast<float>(row) * 0.1f};
-}
-}  // namespace
 
 void GamePlay::RunAndRefreshChessBoard() {
   RebuildChessBoard();
@@ -39,7 +34,7 @@ void GamePlay::RebuildChessBoard() {
       int n = row * 8 + column;
       GameObject& piece = host().scene().createObject(std::string("p").append(std::to_string(n)), Pieces);
       pieces3D[static_cast<std::size_t>(n)] = &piece;
-      Vec3 c = squareCentre(column, row);
+      Vec3 c = SquareCentre(column + row * 8);
       if (TwoDMode) {
         piece.addComponent<SpriteRenderer>();
         piece.localPosition = {c.x, 0.005f, c.z};

@@ -4,6 +4,7 @@
 #include "AudioState.h"
 #include "BoardArt.h"
 #include "BoardCameraFit.h"
+#include "BoardSquares.h"
 #include "ChessScenes.h"
 #include "GamePlay.h"
 #include "PieceArt.h"
@@ -207,7 +208,7 @@ void BuildMainScene(Scene& scene) {
   };
   for (int i = 0; i < 64; ++i) {
     int column = i % 8, row = i / 8;
-    Vec3 c{static_cast<float>(column) * 0.1f - 0.35f, 0, 0.35f - static_cast<float>(row) * 0.1f};
+    Vec3 c = SquareCentre(i);
     GameObject& square = MeshObject(scene, std::to_string(i), squareMesh,
                                     (column + row) % 2 == 0 ? materials[0] : materials[1], {c.x, -0.006f, c.z});
     square.layer = kBoardLayer;
@@ -217,8 +218,8 @@ void BuildMainScene(Scene& scene) {
   game.squareSelected = &flatMark("squareSelected", marks.square, {0, 0.0006f, 0});
   game.squareRollover = &flatMark("squareRollover", marks.frame, {0, 0.0008f, 0});
   for (int i = 0; i < 64; ++i) {
-    int column = i % 8, row = i / 8;
-    Vec3 c{static_cast<float>(column) * 0.1f - 0.35f, 0.001f, 0.35f - static_cast<float>(row) * 0.1f};
+    Vec3 c = SquareCentre(i);
+    c.y = 0.001f;
     game.targetMarks[static_cast<std::size_t>(i)] = &flatMark("target" + std::to_string(i), marks.dot, c);
   }
   for (int i = 0; i < 16; ++i) {

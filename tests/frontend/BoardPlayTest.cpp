@@ -2,6 +2,7 @@
 // slides, the move's motion, and the marks that follow the game.
 #include <cmath>
 
+#include "BoardSquares.h"
 #include "GameTestSupport.h"
 #include "host/Renderers.h"
 
@@ -62,7 +63,7 @@ TEST(Dragging, ADropOnALegalSquarePlaysTheMoveAndAnywhereElseReturnsThePiece) {
       t.drag("e2", "e5", touch);  // too far for a pawn
       EXPECT_EQ(t.fen(), Engine::StartFen);
       EXPECT_FALSE(t.game().CurrentSource.Selected);
-      host::Vec3 e2 = BoardMotion::SquareCentre(GameHarness::square("e2"));
+      host::Vec3 e2 = SquareCentre(GameHarness::square("e2"));
       EXPECT_NEAR(t.drawnAt("e2").x, e2.x, 1e-4f);  // back on its square
       EXPECT_NEAR(t.drawnAt("e2").z, e2.z, 1e-4f);
       t.drag("g1", "g2", touch);  // onto an own piece
@@ -86,7 +87,7 @@ TEST(Dragging, ThePieceFollowsThePointerLiftedAndATapWithoutMovementStaysATap) {
   t.h.platform.movePointer(e4);
   t.frames(1);
   ASSERT_TRUE(t.game().Dragging());
-  host::Vec3 held = t.drawnAt("e2"), target = BoardMotion::SquareCentre(GameHarness::square("e4"));
+  host::Vec3 held = t.drawnAt("e2"), target = SquareCentre(GameHarness::square("e4"));
   EXPECT_NEAR(held.x, target.x, 0.02f);
   EXPECT_NEAR(held.z, target.z, 0.03f);
   EXPECT_GT(held.y, 0.01f);  // lifted off the board
@@ -143,14 +144,14 @@ TEST(MoveMotion, ThePieceSlidesTheTakenOneFadesTheRookFollowsTheKingAndAPawnTurn
     }
     ASSERT_TRUE(t.game().MoveShowing());
     t.frames(5);  // part of the way
-    host::Vec3 from = BoardMotion::SquareCentre(GameHarness::square(c.from));
-    host::Vec3 to = BoardMotion::SquareCentre(GameHarness::square(c.to));
+    host::Vec3 from = SquareCentre(GameHarness::square(c.from));
+    host::Vec3 to = SquareCentre(GameHarness::square(c.to));
     host::Vec3 now = t.drawnAt(c.to);
     float along = std::hypot(now.x - from.x, now.z - from.z) / std::hypot(to.x - from.x, to.z - from.z);
     EXPECT_GT(along, 0.1f);
     EXPECT_LT(along, 0.9f);
     if (*c.also) {
-      EXPECT_GT(std::abs(t.drawnAt(c.also).x - BoardMotion::SquareCentre(GameHarness::square(c.also)).x), 0.01f);
+      EXPECT_GT(std::abs(t.drawnAt(c.also).x - SquareCentre(GameHarness::square(c.also)).x), 0.01f);
     }
     EXPECT_EQ(t.shown("takenPiece3D"), c.takes);
     if (c.takes) {
