@@ -18,6 +18,7 @@
 #include "AccessibleGame.h"
 #include "ChessScenes.h"
 #include "GamePlay.h"
+#include "MoveWords.h"
 #include "MoveTiming.h"
 #include "TestHook.h"
 #include "host/Host.h"
@@ -165,11 +166,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE int pocket_resolve_typed_move() {
   GamePlay* play = controller != nullptr ? controller->getComponent<GamePlay>() : nullptr;
   if (play == nullptr || !play->engine || play->engine->Thinking || !play->BoardTakesMoves()) return -1;
   char* text = pocket_typed_move();
-  AccessibleGame::TypedMove move;
+  TypedMove move;
   bool found = false;
   {
     std::lock_guard lock(play->engine->BoardMutex);
-    found = AccessibleGame::ResolveMove(*play->engine, text, move);
+    found = ResolveTypedMove(*play->engine, text, move);
   }
   std::free(text);
   if (!found) return -1;
