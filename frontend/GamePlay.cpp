@@ -84,14 +84,14 @@ void GamePlay::SetUpEngine(std::shared_ptr<Engine> fresh, const std::string& sid
 }
 
 void GamePlay::SetEasy() {
-  engine->PlyDepthSearched = 3;
-  engine->GameTimeSettings = Engine::TimeSettings::Moves40In10Minutes;
+  engine->GameDifficulty(Engine::Difficulty::Easy);
   if (DifficultyText != nullptr) DifficultyText->text = "Easy Mode";
 }
 
+bool GamePlay::ReadsAsEasy() const { return engine->GameDifficulty() != Engine::Difficulty::Medium; }
+
 void GamePlay::RefreshLabels() {
-  auto depth = engine->PlyDepthSearched.load();
-  if (DifficultyText != nullptr) DifficultyText->text = depth == 3 || depth == 6 || depth == 7 ? "Easy Mode" : "Hard Mode";
+  if (DifficultyText != nullptr) DifficultyText->text = ReadsAsEasy() ? "Easy Mode" : "Hard Mode";
   if (const OpponentLevel* opponent = engine->GetOpponentLevel(); opponent != nullptr && DifficultyText != nullptr) {
     DifficultyText->text = "Level " + std::to_string(opponent->Number);
   }
@@ -102,8 +102,7 @@ void GamePlay::RefreshLabels() {
 }
 
 void GamePlay::SetHard() {
-  engine->PlyDepthSearched = 5;
-  engine->GameTimeSettings = Engine::TimeSettings::Moves40In20Minutes;
+  engine->GameDifficulty(Engine::Difficulty::Medium);
   if (DifficultyText != nullptr) DifficultyText->text = "Hard Mode";
 }
 
@@ -261,7 +260,6 @@ void GamePlay::SaveGame() {
     start = engine->GameStartFEN();
     moves = engine->GameMoves();
   }
-  auto depth = engine->PlyDepthSearched.load();
   // All in one frame: the host writes them to the file together, atomically.
   h.settings().setString(stored_game::kFen, fen);
   h.settings().setString(stored_game::kStartFen, start);
@@ -269,7 +267,7 @@ void GamePlay::SaveGame() {
   h.settings().setString(stored_game::kSide, engine->HumanPlayer == ChessPieceColor::Black ? "Black" : "White");
   h.settings().setString(stored_game::kTwoPlayer, engine->TrainingMode ? "True" : "False");
   h.settings().setString(stored_game::kTwoD, TwoDMode ? "True" : "False");
-  h.settings().setString(stored_game::kEasy, depth == 3 || depth == 6 || depth == 7 ? "True" : "False");
+  h.settings().setString(stored_game::kEasy, ReadsAsEasy() ? "True" : "False");
   if (const OpponentLevel* opponent = engine->GetOpponentLevel()) {
     h.settings().setString(ladder::kLevelKey, std::to_string(opponent->Number));
   } else {
@@ -312,10 +310,11 @@ void GamePlay::StartGameAs(ChessPieceColor human) {
 }
 
 void GamePlay::ChangeDifficulty() {
-  auto depth = engine->PlyDepthSearched.load();
+  const Engine::Difficulty difficulty = engine->GameDifficulty();
   // A ladder opponent keeps its level; the stage select chooses another.
-  if (depth != 6 && depth != 7 && engine->GetOpponentLevel() == nullptr) {
-    if (depth == 3) {
+  bool deeper = difficulty == Engine::Difficulty::Hard || difficulty == Engine::Difficulty::VeryHard;
+  if (!deeper && engine->GetOpponentLevel() == nullptr) {
+    if (difficulty == Engine::Difficulty::Easy) {
       SetHard();
       Message = "Hard Mode";
     } else {

@@ -188,8 +188,13 @@ class GamePlay : public host::ComponentOf<GamePlay> {
   // The stored game replayed from its start when its moves lead to `fen`,
   // else the position alone.
   std::shared_ptr<Engine> ReplayStoredGame(const std::string& fen, const std::string& side, const std::string& twoP);
+  // The game's two levels are the engine's Easy (depth 3) and Medium (depth 5)
+  // difficulties; the game calls the second "Hard Mode".
   void SetEasy();
   void SetHard();
+  // Whether the level reads as easy: the label and the stored "Easy" say so
+  // at depths 3, 6 and 7 (the engine's Easy, Hard and VeryHard).
+  bool ReadsAsEasy() const;
   void RefreshLabels();
   // The ladder: the stored level's opponent on a set-up engine, and a finished
   // game's result paid in gold (text for the end panel; empty for none).
