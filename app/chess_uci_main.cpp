@@ -7,6 +7,10 @@
 
 int main() {
   std::ios::sync_with_stdio(false);
+  // Reading a line would flush the output from this thread while the search's
+  // thread writes its answer (the tie), which sent "bestmove" twice now and then.
+  // Every line the session writes is flushed as it is written.
+  std::cin.tie(nullptr);
   UciSession session(std::cout);
   for (std::string line; std::getline(std::cin, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();

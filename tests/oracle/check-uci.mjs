@@ -128,6 +128,19 @@ try {
   seen = await until((l) => l.startsWith('bestmove'), 'bestmove');
   check(seen.at(-1) === 'bestmove (none)', `mated side answered ${seen.at(-1)}`);
 
+  // Every go answers once, also when the answer is instant and comes while the
+  // next line is being read: a thousand book moves, then no answer left over.
+  const goes = 1000;
+  let answers = 0;
+  for (let i = 0; i < goes; ++i) {
+    send('position startpos moves e2e4');
+    send('go depth 1');
+    answers += (await until((l) => l.startsWith('bestmove'), 'bestmove')).filter((l) => l.startsWith('bestmove')).length;
+  }
+  send('isready');
+  answers += (await until((l) => l === 'readyok', 'readyok')).filter((l) => l.startsWith('bestmove')).length;
+  check(answers === goes, `${goes} searches answered ${answers} times`);
+
   // Random lines: the program neither crashes nor stops answering.
   const words = ['position', 'startpos', 'fen', 'moves', 'go', 'perft', 'depth', '1', 'e2e4', 'd', 'eval', 'setoption',
     'name', 'Depth', 'value', 'OwnBook', 'false', 'stop', '8/8', 'zz', '-1', 'ucinewgame', 'infinite'];
