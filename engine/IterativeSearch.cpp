@@ -6,6 +6,7 @@
 #include "Board.h"
 #include "Evaluation.h"
 #include "InsertionSort.h"
+#include "LegalMoves.h"
 #include "PieceValidMoves.h"
 #include "Search.h"
 #include "SearchContext.h"
@@ -38,26 +39,13 @@ bool RepeatsRecordedPosition(const Board& child, const std::vector<OpeningMove>&
 ResultBoards Search::GetSortValidMoves(SearchContext& context, Board& examineBoard) {
   ResultBoards result;
   result.Positions.reserve(30);
-  std::int32_t& piecesRemaining = context.piecesRemaining;
-  piecesRemaining = 0;
-
-  const ChessPieceColor mover = examineBoard.WhoseMove;
-  for (std::uint64_t pieces = examineBoard.OccupiedSquares(); pieces != 0; pieces &= pieces - 1) {
-    const auto src = static_cast<std::uint8_t>(std::countr_zero(pieces));
-    ++piecesRemaining;
-    const Piece& piece = *examineBoard.Squares[src].Piece;
-    if (piece.PieceColor != mover) continue;
-    for (std::uint8_t dst : piece.ValidMoves) {
-      Board child = examineBoard.FastCopy();
-      Board::MovePiece(child, src, dst, ChessPieceType::Queen);
-      PieceValidMoves::GenerateValidMoves(child);
-      if (mover == ChessPieceColor::White ? child.WhiteCheck : child.BlackCheck) continue;
-      Evaluation::EvaluateBoardScore(context.Tables, child);
-      // The opponent's view: the replies the evaluation likes least for us come first.
-      child.Score = SideToMoveScore(child.Score, child.WhoseMove);
-      result.Positions.push_back(std::move(child));
-    }
-  }
+  context.piecesRemaining = std::popcount(examineBoard.OccupiedSquares());
+  ForEachLegalMove(examineBoard, [&](std::uint8_t, std::uint8_t, Board& child) {
+    Evaluation::EvaluateBoardScore(context.Tables, child);
+    // The opponent's view: the replies the evaluation likes least for us come first.
+    child.Score = SideToMoveScore(child.Score, child.WhoseMove);
+    result.Positions.push_back(std::move(child));
+  });
 
   SortBoards(result.Positions);
   return result;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Board.h"
@@ -20,13 +21,13 @@ struct CoordinateMove {
   bool operator==(const CoordinateMove&) const = default;
 };
 
-// Calls visit(src, dst, after) for every legal move of the side to move, in the
+// Calls visit(src, dst, after) for every legal move of `mover`, in the
 // engine's order (squares 0..63, each piece's stack last-pushed first). `after`
-// is the position after the move with its moves generated. The board's valid
-// moves must be current; the board gets fresh attack boards.
+// is the position after the move with its moves generated; visit may move it
+// away. The board's valid moves must be current; the board gets fresh attack
+// boards. Every child position the engine makes comes from here.
 template <typename Visit>
-void ForEachLegalMove(Board& board, Visit&& visit) {
-  const ChessPieceColor mover = board.WhoseMove;
+void ForEachLegalMove(Board& board, ChessPieceColor mover, Visit&& visit) {
   for (int s = 0; s < 64; ++s) {
     const auto& piece = board.Squares[s].Piece;
     if (!piece || piece->PieceColor != mover) continue;
@@ -38,6 +39,12 @@ void ForEachLegalMove(Board& board, Visit&& visit) {
       visit(static_cast<std::uint8_t>(s), target, after);
     }
   }
+}
+
+// The same for the side to move.
+template <typename Visit>
+void ForEachLegalMove(Board& board, Visit&& visit) {
+  ForEachLegalMove(board, board.WhoseMove, std::forward<Visit>(visit));
 }
 
 // True when a pawn moving from src to dst reaches the first or last rank.

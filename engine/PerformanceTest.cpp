@@ -1,6 +1,7 @@
 #include "PerformanceTest.h"
 
 #include "Evaluation.h"
+#include "LegalMoves.h"
 #include "PieceValidMoves.h"
 
 Test::PerformanceResult Test::RunPerfTest(HashTables& tables, std::int32_t depth, Board& board) {
@@ -23,18 +24,10 @@ std::int64_t Test::Performance(HashTables& tables, std::int32_t depth, Board& bo
 ResultBoards Test::GetPossibleBoards(HashTables& tables, ChessPieceColor movingSide, Board& examineBoard) {
   ResultBoards resultBoards;
   resultBoards.Positions.reserve(30);
-  for (int s = 0; s < 64; ++s) {
-    const auto& piece = examineBoard.Squares[s].Piece;
-    if (!piece || piece->PieceColor != movingSide) continue;
-    for (std::uint8_t target : piece->ValidMoves) {
-      Board copy = examineBoard.FastCopy();
-      Board::MovePiece(copy, static_cast<std::uint8_t>(s), target, ChessPieceType::Queen);
-      PieceValidMoves::GenerateValidMoves(copy);
-      if (movingSide == ChessPieceColor::Black ? copy.BlackCheck : copy.WhiteCheck) continue;
-      Evaluation::EvaluateBoardScore(tables, copy);
-      if (movingSide == ChessPieceColor::White) copy.Score = -copy.Score;
-      resultBoards.Positions.push_back(std::move(copy));
-    }
-  }
+  ForEachLegalMove(examineBoard, movingSide, [&](std::uint8_t, std::uint8_t, Board& copy) {
+    Evaluation::EvaluateBoardScore(tables, copy);
+    if (movingSide == ChessPieceColor::White) copy.Score = -copy.Score;
+    resultBoards.Positions.push_back(std::move(copy));
+  });
   return resultBoards;
 }
