@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <mutex>
 
 MoveSetTable MoveArrays::BishopMoves1, MoveArrays::BishopMoves2, MoveArrays::BishopMoves3, MoveArrays::BishopMoves4;
 MoveTotalTable MoveArrays::BishopTotalMoves1, MoveArrays::BishopTotalMoves2, MoveArrays::BishopTotalMoves3,
@@ -21,7 +22,7 @@ MoveTotalTable MoveArrays::RookTotalMoves1, MoveArrays::RookTotalMoves2, MoveArr
 std::array<SlidingRays, 64> MoveArrays::PackedRays;
 std::array<std::array<PackedPawn, 64>, 2> MoveArrays::PackedPawns;
 
-bool PieceMoves::Initiated = false;
+std::atomic<bool> PieceMoves::Initiated{false};
 
 namespace {
 
@@ -90,17 +91,20 @@ constexpr Step kBishopSteps[4] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
 }  // namespace
 
 void PieceMoves::InitiateChessPieceMotion() {
-  if (Initiated) return;
-  Initiated = true;
-  SetMovesWhitePawn();
-  SetMovesBlackPawn();
-  SetMovesKnight();
-  SetMovesBishop();
-  SetMovesRook();
-  SetMovesQueen();
-  SetMovesKing();
-  PackRays();
-  PackPawns();
+  if (Initiated.load(std::memory_order_acquire)) return;
+  static std::once_flag built;
+  std::call_once(built, [] {
+    SetMovesWhitePawn();
+    SetMovesBlackPawn();
+    SetMovesKnight();
+    SetMovesBishop();
+    SetMovesRook();
+    SetMovesQueen();
+    SetMovesKing();
+    PackRays();
+    PackPawns();
+    Initiated.store(true, std::memory_order_release);
+  });
 }
 
 void PieceMoves::SetMovesWhitePawn() { SetPawns(MoveArrays::WhitePawnMoves, MoveArrays::WhitePawnTotalMoves, -1, 6); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -64,10 +65,10 @@ struct MoveArrays {
 // Builds the move tables.
 class PieceMoves {
  public:
-  static bool Initiated;
+  static std::atomic<bool> Initiated;  // the tables are built
 
-  // Builds the tables on the first call; later calls return at once. The first
-  // call must return before any other thread reads the tables.
+  // Builds the tables on the first call; later calls return at once, also on
+  // other threads, once the tables are whole (two engines may be made at once).
   static void InitiateChessPieceMotion();
   static std::uint8_t Position(std::uint8_t col, std::uint8_t row) { return static_cast<std::uint8_t>(col + row * 8); }
 

@@ -56,7 +56,7 @@ cmake -S . -B build-test-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOCKE
 cmake --build build-test-tsan --target engine_tests app_tests frontend_tests
 ctest --test-dir build-test-tsan --output-on-failure --timeout 900 -j "$jobs" -L 'frontend|app'
 ctest --test-dir build-test-tsan --output-on-failure --timeout 900 -j "$jobs" \
-  -R '^(ComputerMoveThread|IterativeSearch)\.'
+  -R '^(ComputerMoveThread|IterativeSearch|MoveTablesFirstUse)\.'
 
 step "libFuzzer: each target for ${POCKET_FUZZ_SECONDS:-30} s"
 cmake -S . -B build-test-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \

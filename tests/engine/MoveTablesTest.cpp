@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <numeric>
+#include <thread>
 
+#include "Engine.h"
+#include "LegalMoves.h"
 #include "MoveArrays.h"
 
 namespace {
@@ -115,6 +118,23 @@ TEST_F(MoveTables, SecondBuildChangesNothing) {
   EXPECT_TRUE(PieceMoves::Initiated);
   EXPECT_EQ(MoveArrays::KnightMoves[36].Moves, before);
   EXPECT_EQ(MoveArrays::KnightTotalMoves[36], 8);
+}
+
+// CTest runs each test in a process of its own, so here the tables are built
+// by whichever engine comes first; ThreadSanitizer sees any overlap.
+TEST(MoveTablesFirstUse, TwoEnginesMadeAtOnceBothSeeWholeTables) {
+  std::size_t counts[2] = {};
+  auto play = [&counts](int i) {
+    Engine engine;
+    Board board = engine.GetBoard();
+    PieceValidMoves::GenerateValidMoves(board);
+    counts[i] = LegalMoves(board).size();
+  };
+  std::thread first(play, 0), second(play, 1);
+  first.join();
+  second.join();
+  EXPECT_EQ(counts[0], 20u);
+  EXPECT_EQ(counts[1], 20u);
 }
 
 }  // namespace
