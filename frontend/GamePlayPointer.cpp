@@ -1,7 +1,6 @@
 // The pointer on the board of GamePlay: the square it points at, taps (one to
 // pick a piece up, one to put it down), and drags of a piece to its target.
 // While a move is still sliding, a tap waits until the piece has landed.
-#include <charconv>
 #include <cmath>
 
 #include "GamePlay.h"
@@ -20,12 +19,8 @@ bool GamePlay::MoveShowing() const { return motion_.Moving(host().time().time); 
 
 int GamePlay::SquareUnderPointer(Vec2 point) const {
   auto hit = host().raycastFromScreen(point, 100, kBoardLayerMask);
-  if (!hit) return -1;
-  const std::string& name = hit->object->name();
-  int n = -1;
-  auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), n);
-  if (error != std::errc{} || end != name.data() + name.size() || n < 0 || n > 63) return -1;
-  return n;
+  if (!hit || hit->collider->index < 0 || hit->collider->index > 63) return -1;
+  return hit->collider->index;
 }
 
 void GamePlay::HandleBoardPointer(const Input& input, bool takesMoves) {

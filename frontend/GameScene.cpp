@@ -212,7 +212,9 @@ void BuildMainScene(Scene& scene) {
     GameObject& square = MeshObject(scene, std::to_string(i), squareMesh,
                                     (column + row) % 2 == 0 ? materials[0] : materials[1], {c.x, -0.006f, c.z});
     square.layer = kBoardLayer;
-    square.addComponent<BoxCollider>().size = {0.1f, 0.012f, 0.1f};
+    auto& collider = square.addComponent<BoxCollider>();
+    collider.size = {0.1f, 0.012f, 0.1f};
+    collider.index = i;  // what a tap on it picks
     game.squareMarks[static_cast<std::size_t>(i)] = &flatMark("mark" + std::to_string(i), marks.square, {c.x, 0.0004f, c.z});
   }
   game.squareSelected = &flatMark("squareSelected", marks.square, {0, 0.0006f, 0});

@@ -17,6 +17,9 @@ class BoxCollider : public ComponentOf<BoxCollider> {
   static constexpr std::string_view kKind = "BoxCollider";
   Vec3 center;
   Vec3 size{1, 1, 1};
+  // What the collider stands for to the scene's owner (a board square's
+  // index), so that a hit needs no parsing of names; -1: nothing.
+  int index = -1;
 };
 
 struct RaycastHit {

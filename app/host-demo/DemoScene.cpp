@@ -93,7 +93,7 @@ class SquarePicker : public ComponentOf<SquarePicker> {
     Host& h = host();
     GameObject* marker = h.scene().find("squareRollover");
     auto hit = h.raycastFromScreen(h.input().pointerPosition(), 100, layerBit(kBoardLayer));
-    hovered = hit ? std::stoi(hit->object->name()) : -1;
+    hovered = hit ? hit->collider->index : -1;
     if (marker != nullptr) {
       auto* renderer = marker->getComponent<Renderer>();
       renderer->setEnabled(hovered >= 0);
@@ -185,7 +185,9 @@ void buildDemoScene(Scene& scene, DemoView view) {
     square.localPosition = squareCentre(i);
     square.addComponent<MeshFilter>().mesh = squareMesh;
     square.addComponent<MeshRenderer>().material = ((i % 8 + i / 8) % 2 == 0) ? light : dark;
-    square.addComponent<BoxCollider>().size = {0.1f, 0.012f, 0.1f};
+    auto& collider = square.addComponent<BoxCollider>();
+    collider.size = {0.1f, 0.012f, 0.1f};
+    collider.index = i;
   }
 
   GameObject& marker = scene.createObject("squareRollover");

@@ -21,7 +21,9 @@ inline void buildBoard(Scene& scene) {
     GameObject& square = scene.createObject(std::to_string(i));
     square.layer = 8;
     square.localPosition = squareCentre(i);
-    square.addComponent<BoxCollider>().size = {0.1f, 0.01f, 0.1f};
+    auto& collider = square.addComponent<BoxCollider>();
+    collider.size = {0.1f, 0.01f, 0.1f};
+    collider.index = i;
   }
 }
 

@@ -27,7 +27,9 @@ struct Picking : ::testing::Test {
   Vec2 screen() const { return {static_cast<float>(h.host->screenWidth()), static_cast<float>(h.host->screenHeight())}; }
   std::string hitAt(Vec2 point) {
     auto hit = h.host->raycastFromScreen(point, 100, kBoardLayer);
-    return hit ? hit->object->name() : "none";
+    if (!hit) return "none";
+    EXPECT_EQ(std::to_string(hit->collider->index), hit->object->name()) << "the hit names its collider";
+    return hit->object->name();
   }
 };
 
