@@ -30,7 +30,7 @@ int RecordResult(host::Host& h, int level, Outcome outcome);
 int StoredLevel(host::Host& h);
 // A new game against the level on the game screen, with the side and view last chosen.
 void PlayLevel(host::Host& h, int level);
-// "Pip\n600": the opponent's name and rating, for its stage select button.
+// "Pip\n540": the opponent's name and rating, for its stage select button.
 std::string ButtonText(int level);
 
 }  // namespace ladder

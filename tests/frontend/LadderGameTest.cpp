@@ -39,7 +39,9 @@ TEST(LadderGame, AWinOnLevelOneOpensLevelTwoAndEarnsGold) {
   Ladder t;
   t.playAt(1, kMateInOne);
   ASSERT_EQ(t.level(), 1);
-  EXPECT_EQ(t.game().OpponentText->text, "Pip (600)") << "the opponent's name and rating";
+  const OpponentLevel& first = Opponent::Levels().front();
+  EXPECT_EQ(t.game().OpponentText->text, std::string(first.Name) + " (" + std::to_string(first.Rating) + ")")
+      << "the opponent's name and rating";
   EXPECT_EQ(ladder::UnlockedLevels(*t.h.host), 1);
   t.tapMove("a1", "a8");
   ASSERT_TRUE(t.active("EndPanel"));

@@ -16,7 +16,13 @@ export function fitRatings(games, fixed) {
       p.score += s;
     }
   }
-  const free = Object.keys(stats).filter((id) => !(id in fixed));
+  // Only players with a path of games to a fixed one have a rating.
+  const group = {};
+  const root = (id) => (group[id] === id ? id : (group[id] = root(group[id])));
+  for (const id of Object.keys(stats)) group[id] = id;
+  for (const g of games) group[root(g.a)] = root(g.b);
+  const anchoredGroups = new Set(Object.keys(stats).filter((id) => id in fixed).map(root));
+  const free = Object.keys(stats).filter((id) => !(id in fixed) && anchoredGroups.has(root(id)));
   const index = new Map(free.map((id, i) => [id, i]));
   const rating = {};
   for (const id of Object.keys(stats)) rating[id] = fixed[id] ?? 1200;
@@ -31,7 +37,10 @@ export function fitRatings(games, fixed) {
     p.s += g.score;
     pairs.set(key, p);
   }
-  for (const p of pairs.values()) if (p.s === 0 || p.s === p.n) { p.n += 1; p.s += 0.5; }
+  for (const [key, p] of pairs) {
+    if (![p.a, p.b].every((id) => id in fixed || index.has(id))) pairs.delete(key);
+    else if (p.s === 0 || p.s === p.n) { p.n += 1; p.s += 0.5; }
+  }
 
   const n = free.length;
   let information = [];
@@ -62,6 +71,10 @@ export function fitRatings(games, fixed) {
   const players = {};
   for (const id of Object.keys(stats)) {
     const i = index.get(id);
+    if (i === undefined && !(id in fixed)) {
+      players[id] = { rating: NaN, se: Infinity, games: stats[id].games, score: stats[id].score };
+      continue;
+    }
     const se = i === undefined ? 0 : covariance ? Math.sqrt(covariance[i][i]) : Infinity;
     players[id] = { rating: rating[id], se, games: stats[id].games, score: stats[id].score };
   }

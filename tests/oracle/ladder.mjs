@@ -61,7 +61,10 @@ class UciEngine {
       for (const w of this.waiters.splice(0)) w.reject(new ProtocolError(`${name}: ${error}`));
     });
     this.child.stdin.on('error', () => {});
+    this.recent = [];  // the last lines said, for a failure's report
     createInterface({ input: this.child.stdout }).on('line', (line) => {
+      this.recent.push(line);
+      if (this.recent.length > 12) this.recent.shift();
       if (this.waiters.length > 0) this.waiters.shift().resolve(line);
       else this.queue.push(line);
     });
@@ -163,7 +166,10 @@ async function playGame(a, b, aWhite, opening) {
         made = null;
       }
       if (!made || !/^[a-h][1-8][a-h][1-8][qrbn]?$/.test(move) || (made.promotion && move.length === 4)) {
-        throw new ProtocolError(`${player.engine.name} plays ${move}, not a legal move in ${chess.fen()}`);
+        throw new ProtocolError(
+          `${player.engine.name} plays ${move}, not a legal move in ${chess.fen()} after position startpos moves ` +
+            `${moves.join(' ')}; it said last:\n    ${player.engine.recent.join('\n    ')}`,
+        );
       }
       times[player.engine.name].push(ms);
       moves.push(move);
@@ -254,11 +260,12 @@ if (!values['fit-only']) {
   const cost = (id) => (id.startsWith('L') ? depthOf(Number(id.slice(1))) : 4);
   jobs.sort((x, y) => Math.max(cost(y.a), cost(y.b)) - Math.max(cost(x.a), cost(x.b)));
   console.log(`${jobs.length} games to play in ${pairings.length} pairings, ${values.parallel} at a time`);
-  let failure = null;
+  // A failed game is reported and the others go on: a long run is not lost to one game.
+  const failures = [];
   let finished = 0;
   const started = Date.now();
   const worker = async () => {
-    while (jobs.length > 0 && !failure) {
+    while (jobs.length > 0) {
       const job = jobs.shift();
       try {
         const game = await playGame(job.a, job.b, job.aWhite, job.opening);
@@ -269,14 +276,15 @@ if (!values['fit-only']) {
         finished += 1;
         if (finished % 20 === 0) console.log(`${finished} games in ${((Date.now() - started) / 1000).toFixed(0)} s`);
       } catch (error) {
-        failure = `${job.a} against ${job.b}, game ${job.game + 1}: ${error instanceof ProtocolError ? error.message : error?.stack ?? error}`;
+        failures.push(`${job.a} against ${job.b}, game ${job.game + 1}: ${error instanceof ProtocolError ? error.message : error?.stack ?? error}`);
+        console.error(`FAIL ${failures.at(-1)}`);
       }
     }
   };
   await Promise.all(Array.from({ length: Number(values.parallel) }, worker));
-  if (failure) {
-    console.error(`FAIL ${failure}`);
-    process.exit(1);
+  if (failures.length > 0) {
+    console.error(`${failures.length} games failed:\n  ${failures.join('\n  ')}`);
+    process.exitCode = 1;
   }
 }
 
@@ -294,9 +302,9 @@ for (const level of levels) {
     console.log(`${String(level.number).padStart(5)}  ${level.name.padEnd(9)}      0  -        -      -               (${level.rating})`);
     continue;
   }
-  const interval = Number.isFinite(f.se) ? `${Math.round(f.rating - 1.96 * f.se)} .. ${Math.round(f.rating + 1.96 * f.se)}` : 'not connected';
+  const interval = Number.isFinite(f.se) ? `${Math.round(f.rating - 1.96 * f.se)} .. ${Math.round(f.rating + 1.96 * f.se)}` : 'no anchor';
   console.log(
-    `${String(level.number).padStart(5)}  ${level.name.padEnd(9)} ${String(f.games).padStart(6)}  ${pct(f.score, f.games).padEnd(8)} ${String(Math.round(f.rating)).padStart(5)}  ${interval.padEnd(15)} (${level.rating})`,
+    `${String(level.number).padStart(5)}  ${level.name.padEnd(9)} ${String(f.games).padStart(6)}  ${pct(f.score, f.games).padEnd(8)} ${(Number.isFinite(f.rating) ? String(Math.round(f.rating)) : '-').padStart(5)}  ${interval.padEnd(15)} (${level.rating})`,
   );
 }
 console.log('\npairing        games  score of the first');
