@@ -66,8 +66,10 @@ TEST(SettingsAtomicWrite, AKillAtAnyMomentLeavesTheOldOrTheNewFileWhole) {
   std::uniform_int_distribution<int> delayMicroseconds(0, 1000 + static_cast<int>(cycle * 4e6));
   int lastCounter = 0;
   int changed = 0;
-  constexpr int kKills = 120;
-  for (int round = 0; round < kKills; ++round) {
+  // At least this many kills, and more until enough of them have landed after
+  // a save finished: on a loaded machine a child often dies before its first.
+  constexpr int kKills = 120, kChangesWanted = kKills / 8 + 1, kMostKills = 2000;
+  for (int round = 0; round < kMostKills && (round < kKills || changed < kChangesWanted); ++round) {
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) saveForever(file, lastCounter + 1);
@@ -87,7 +89,7 @@ TEST(SettingsAtomicWrite, AKillAtAnyMomentLeavesTheOldOrTheNewFileWhole) {
     lastCounter = counter;
   }
   // The kills must have landed while saves were happening, not only before the first.
-  EXPECT_GT(changed, kKills / 8);
+  EXPECT_GE(changed, kChangesWanted);
 }
 
 }  // namespace
