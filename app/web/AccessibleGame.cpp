@@ -9,25 +9,11 @@
 #include "MoveWords.h"
 #include "host/Camera.h"
 #include "host/Host.h"
+#include "host/backends/web/JsonText.h"
 
 namespace {
 
 std::string squareName(int index) { return {static_cast<char>('a' + index % 8), static_cast<char>('8' - index / 8)}; }
-
-std::string number(float value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", static_cast<double>(value));
-  return text;
-}
-
-std::string jsonText(std::string_view text) {
-  std::string out = "\"";
-  for (char c : text) {
-    if (c == '"' || c == '\\') out += '\\';
-    if (static_cast<unsigned char>(c) >= 0x20) out += c;
-  }
-  return out + '"';
-}
 
 bool open(const host::GameObject* panel) { return panel != nullptr && panel->activeInHierarchy(); }
 
@@ -74,9 +60,9 @@ std::string boardJson(host::Host& game, GamePlay& play, float pixelRatio) {
       host::Vec2 down = at[static_cast<std::size_t>(row < 7 ? i + 8 : i - 8)];
       float w = std::hypot(across.x - c.x, across.y - c.y), h = std::hypot(down.x - c.x, down.y - c.y);
       json += (i == (flipped ? 63 : 0) ? "" : ",");
-      json += "{\"sq\":" + jsonText(squareName(i)) + ",\"name\":" + jsonText(name) +
-              ",\"x\":" + number((c.x - w / 2) / pixelRatio) + ",\"y\":" + number((c.y - h / 2) / pixelRatio) +
-              ",\"w\":" + number(w / pixelRatio) + ",\"h\":" + number(h / pixelRatio) + "}";
+      json += "{\"sq\":" + host::json::Text(squareName(i)) + ",\"name\":" + host::json::Text(name) +
+              ",\"x\":" + host::json::Number((c.x - w / 2) / pixelRatio) + ",\"y\":" + host::json::Number((c.y - h / 2) / pixelRatio) +
+              ",\"w\":" + host::json::Number(w / pixelRatio) + ",\"h\":" + host::json::Number(h / pixelRatio) + "}";
     }
   }
   return json + "]}";

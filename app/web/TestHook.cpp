@@ -7,34 +7,11 @@
 #include "host/Camera.h"
 #include "host/Host.h"
 #include "host/Renderers.h"
+#include "host/backends/web/JsonText.h"
 #include "host/widgets/ButtonWidget.h"
 #include "host/widgets/TextWidget.h"
 
 namespace {
-
-std::string jsonText(std::string_view text) {
-  std::string out = "\"";
-  for (char c : text) {
-    auto u = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (u < 0x20) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\u%04x", u);
-      out += escape;
-    } else {
-      out += c;
-    }
-  }
-  return out + '"';
-}
-
-std::string number(float value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", static_cast<double>(value));
-  return text;
-}
 
 std::string squareName(int index) { return {static_cast<char>('a' + index % 8), static_cast<char>('8' - index / 8)}; }
 
@@ -56,8 +33,8 @@ std::string drawnPiece(const host::GameObject& piece) {
 
 std::string TestState(host::Host& game, float pixelRatio, const std::vector<std::string>& drawnTexts) {
   host::Scene& scene = game.scene();
-  auto css = [pixelRatio](float pixels) { return number(pixels / pixelRatio); };
-  std::string json = "{\"scene\":" + jsonText(game.scenes().currentName());
+  auto css = [pixelRatio](float pixels) { return host::json::Number(pixels / pixelRatio); };
+  std::string json = "{\"scene\":" + host::json::Text(game.scenes().currentName());
   json += ",\"width\":" + css(static_cast<float>(game.screenWidth()));
   json += ",\"height\":" + css(static_cast<float>(game.screenHeight()));
 
@@ -73,8 +50,8 @@ std::string TestState(host::Host& game, float pixelRatio, const std::vector<std:
     }
     host::Rect r = button->pixelRect();
     std::string image = button->image ? button->image->name : "";
-    json += (first ? "" : ",") + std::string("{\"name\":") + jsonText(object->name()) + ",\"label\":" + jsonText(label) +
-            ",\"image\":" + jsonText(image) +
+    json += (first ? "" : ",") + std::string("{\"name\":") + host::json::Text(object->name()) + ",\"label\":" + host::json::Text(label) +
+            ",\"image\":" + host::json::Text(image) +
             ",\"x\":" + css(r.x) + ",\"y\":" + css(r.y) + ",\"w\":" + css(r.width) + ",\"h\":" + css(r.height) + "}";
     first = false;
   }
@@ -90,21 +67,21 @@ std::string TestState(host::Host& game, float pixelRatio, const std::vector<std:
       host::GameObject* square = scene.find(std::to_string(i));
       if (square == nullptr) continue;
       host::Vec2 at = camera->worldToScreenPoint(square->worldPosition(), screen);
-      squares += (squares.empty() ? "" : ",") + jsonText(squareName(i)) + ":[" + css(at.x) + "," + css(at.y) + "]";
+      squares += (squares.empty() ? "" : ",") + host::json::Text(squareName(i)) + ":[" + css(at.x) + "," + css(at.y) + "]";
       host::GameObject* piece = play->pieces3D[static_cast<std::size_t>(i)];
       std::string shown = piece != nullptr ? drawnPiece(*piece) : "";
-      if (!shown.empty()) pieces += (pieces.empty() ? "" : ",") + jsonText(squareName(i)) + ":" + jsonText(shown);
+      if (!shown.empty()) pieces += (pieces.empty() ? "" : ",") + host::json::Text(squareName(i)) + ":" + host::json::Text(shown);
     }
     std::string fen;
     {
       std::lock_guard lock(play->engine->BoardMutex);
       fen = play->engine->FEN();
     }
-    json += ",\"squares\":{" + squares + "},\"pieces\":{" + pieces + "},\"fen\":" + jsonText(fen);
+    json += ",\"squares\":{" + squares + "},\"pieces\":{" + pieces + "},\"fen\":" + host::json::Text(fen);
     json += std::string(",\"thinking\":") + (play->engine->Thinking ? "true" : "false");
   }
 
   json += ",\"texts\":[";
-  for (std::size_t i = 0; i < drawnTexts.size(); ++i) json += (i ? "," : "") + jsonText(drawnTexts[i]);
+  for (std::size_t i = 0; i < drawnTexts.size(); ++i) json += (i ? "," : "") + host::json::Text(drawnTexts[i]);
   return json + "]}";
 }

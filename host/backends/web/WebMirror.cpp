@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "host/Input.h"
+#include "host/backends/web/JsonText.h"
 
 // clang-format off
 EM_JS(void, pocket_mirror_call, (const char* method, const char* json), {
@@ -16,30 +17,6 @@ namespace host {
 
 namespace {
 
-std::string jsonText(std::string_view text) {
-  std::string out = "\"";
-  for (char c : text) {
-    auto u = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (u < 0x20) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\u%04x", u);
-      out += escape;
-    } else {
-      out += c;
-    }
-  }
-  return out + '"';
-}
-
-std::string number(float value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", static_cast<double>(value));
-  return text;
-}
-
 }  // namespace
 
 void WebMirror::screenChanged(const AccessibleScreen& screen, float pixelRatio) {
@@ -48,16 +25,16 @@ void WebMirror::screenChanged(const AccessibleScreen& screen, float pixelRatio) 
   for (const AccessibleControl& c : screen.controls()) {
     json += json.size() > 1 ? "," : "";
     json += std::string("{\"kind\":\"") + (c.kind == AccessibleControl::Kind::Button ? "button" : "text") +
-            "\",\"name\":" + jsonText(c.name) + ",\"x\":" + number(c.rect.x / pixelRatio) +
-            ",\"y\":" + number(c.rect.y / pixelRatio) + ",\"w\":" + number(c.rect.width / pixelRatio) +
-            ",\"h\":" + number(c.rect.height / pixelRatio) + ",\"enabled\":" + (c.enabled ? "true" : "false") + "}";
+            "\",\"name\":" + json::Text(c.name) + ",\"x\":" + json::Number(c.rect.x / pixelRatio) +
+            ",\"y\":" + json::Number(c.rect.y / pixelRatio) + ",\"w\":" + json::Number(c.rect.width / pixelRatio) +
+            ",\"h\":" + json::Number(c.rect.height / pixelRatio) + ",\"enabled\":" + (c.enabled ? "true" : "false") + "}";
   }
   pocket_mirror_call("screen", (json + "]").c_str());
 }
 
 void WebMirror::boardChanged(const std::string& json) { pocket_mirror_call("board", json.c_str()); }
 
-void WebMirror::announce(const std::string& text) { pocket_mirror_call("announce", jsonText(text).c_str()); }
+void WebMirror::announce(const std::string& text) { pocket_mirror_call("announce", json::Text(text).c_str()); }
 
 bool WebMirror::feed(Input& input) {
   if (releasing_) {
