@@ -36,9 +36,19 @@ Resign = false
 [Engine]
 Depth = 7
 INI
-(cd "$out" && xvfb-run -a xboard -noGUI -fcp "polyglot $out/chess-uci.ini" -fd "$out" -scp fairymax -sd "$out" \
+# Without its window xboard stays after the match's last game: the match runs
+# in a session of its own, which is ended once the score is out. Its home is
+# the match's folder, where it keeps its settings file.
+cd "$out"
+HOME="$out" setsid xvfb-run -a xboard -noGUI -fcp "polyglot $out/chess-uci.ini" -fd "$out" -scp fairymax -sd "$out" \
   -tc "$clock" -inc "$increment" -mg "$games" -sgf "$out/games.pgn" -pgnExtendedInfo true -pgnTimeLeft true \
-  -showThinking true -xponder -debug -nameOfDebugFile "$out/xboard.debug" > "$out/xboard.out" 2>&1) || true
+  -showThinking true -xponder -debug -nameOfDebugFile "$out/xboard.debug" > "$out/xboard.out" 2>&1 &
+match=$!
+trap 'kill -- "-$match" 2>/dev/null || true' EXIT
+while kill -0 "$match" 2>/dev/null && ! grep -q 'final score' "$out/xboard.out"; do sleep 2; done
+sleep 1
+kill -- "-$match" 2>/dev/null || true
+cd - >/dev/null
 
 grep 'final score' "$out/xboard.out" || { echo "xboard did not finish the match; see $out" >&2; exit 1; }
 echo "endings:"
