@@ -7,6 +7,18 @@ bool IsPromotion(const Board& board, std::uint8_t src, std::uint8_t dst) {
   return piece && piece->PieceType == ChessPieceType::Pawn && (dst < 8 || dst >= 56);
 }
 
+std::string ToCoordinate(const MoveContent& move) {
+  ChessPieceType promotion = ChessPieceType::None;
+  switch (move.PawnPromotedTo) {
+    case ChessPieceType::Queen:
+    case ChessPieceType::Rook:
+    case ChessPieceType::Bishop:
+    case ChessPieceType::Knight: promotion = move.PawnPromotedTo; break;
+    default: break;
+  }
+  return ToCoordinate({move.MovingPiecePrimary.SrcPosition, move.MovingPiecePrimary.DstPosition, promotion});
+}
+
 std::string ToCoordinate(const CoordinateMove& move) {
   auto square = [](std::uint8_t s) {
     return std::string{static_cast<char>('a' + s % 8), static_cast<char>('8' - s / 8)};

@@ -52,6 +52,8 @@ bool IsPromotion(const Board& board, std::uint8_t src, std::uint8_t dst);
 
 // Coordinate text: "e2e4", "e7e8q" (promotion to a queen when a promotion has no letter).
 std::string ToCoordinate(const CoordinateMove& move);
+// A made move as coordinate text: its squares and the piece a pawn became.
+std::string ToCoordinate(const MoveContent& move);
 std::optional<CoordinateMove> ParseCoordinate(const std::string& text);
 
 // The legal moves of the side to move as coordinate moves (promotions as queens).

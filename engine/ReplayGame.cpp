@@ -11,16 +11,8 @@ std::string Engine::GameStartFEN() const { return MoveHistory.empty() ? FEN() : 
 std::string Engine::GameMoves() const {
   std::string text;
   for (const MoveContent& move : MoveHistory) {
-    ChessPieceType promotion = ChessPieceType::None;
-    switch (move.PawnPromotedTo) {
-      case ChessPieceType::Queen:
-      case ChessPieceType::Rook:
-      case ChessPieceType::Bishop:
-      case ChessPieceType::Knight: promotion = move.PawnPromotedTo; break;
-      default: break;
-    }
     if (!text.empty()) text += ' ';
-    text += ToCoordinate({move.MovingPiecePrimary.SrcPosition, move.MovingPiecePrimary.DstPosition, promotion});
+    text += ToCoordinate(move);
   }
   return text;
 }

@@ -80,18 +80,6 @@ std::optional<Game> ParseGame(const std::string& line) {
   return game;
 }
 
-std::string Coordinate(const MoveContent& move) {
-  ChessPieceType promotion = ChessPieceType::None;
-  switch (move.PawnPromotedTo) {
-    case ChessPieceType::Queen:
-    case ChessPieceType::Rook:
-    case ChessPieceType::Bishop:
-    case ChessPieceType::Knight: promotion = move.PawnPromotedTo; break;
-    default: break;
-  }
-  return ToCoordinate({move.MovingPiecePrimary.SrcPosition, move.MovingPiecePrimary.DstPosition, promotion});
-}
-
 const char* EndReason(const Engine& engine) {
   const Board& board = engine.GetBoard();
   if (board.WhiteMate || board.BlackMate) return "checkmate";
@@ -149,7 +137,7 @@ long TableKilobytes(const std::weak_ptr<SearchContext>& context) {
 
 void PrintMove(const Engine& engine) {
   MoveContent move = engine.GetMoveHistory().back();
-  std::cout << "move " << Coordinate(move) << ' ' << move.PgnMove << ' ' << engine.FEN() << '\n';
+  std::cout << "move " << ToCoordinate(move) << ' ' << move.PgnMove << ' ' << engine.FEN() << '\n';
 }
 
 // The player's move as the game makes it from two taps and the promotion buttons.
