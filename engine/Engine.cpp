@@ -22,7 +22,10 @@ Engine::Engine(const std::string& fen, std::shared_ptr<SearchContext> context) :
 void Engine::NewGame() {
   InitiateEngine();
   InitiateBoard(StartFen);
-  // Nothing of the game before may be taken back into this one, nor counted in it.
+  ForgetGameBefore();
+}
+
+void Engine::ForgetGameBefore() {
   PreviousChessBoard.reset();
   UndoChessBoard.reset();
   UndoGameBook.reset();

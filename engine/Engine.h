@@ -225,6 +225,8 @@ class Engine {
   std::vector<OpeningMove> OpeningBook;
 
   void InitiateEngine();
+  // Nothing of the game before may be taken back into the next one, nor counted in it.
+  void ForgetGameBefore();
   void RecordMove(const MoveContent& move);
   std::int32_t* TakenCounter(const MoveContent& move);
   void PieceTakenAdd(const MoveContent& lastMove);

@@ -22,12 +22,7 @@ bool Engine::ReplayGame(const std::string& startFen, const std::string& moves) {
   InitiateBoard(startFen);
   MoveHistory.clear();
   CurrentGameBook.clear();
-  PreviousChessBoard.reset();
-  UndoChessBoard.reset();
-  UndoGameBook.reset();
-  undoHistorySize_.reset();
-  HistoryStartFEN.clear();
-  PiecesTakenCount = {};
+  ForgetGameBefore();
 
   const ChessPieceType chosenPromotion = PromoteToPieceType;
   bool replayed = true;
