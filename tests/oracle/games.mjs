@@ -291,3 +291,46 @@ export function checkPgnFile(pgnExtract, result) {
   const token = text.match(/ (1-0|0-1|1\/2-1\/2)$/)?.[1] ?? null;
   return { token, diagnostics: first.diagnostics };
 }
+
+export class ProtocolError extends Error {}
+
+// An engine process's output, handed out a line at a time: a line nobody
+// waits for yet is queued. Subclasses see each line first in onLine.
+export class LineProcess {
+  constructor(name, child) {
+    this.name = name;
+    this.child = child;
+    this.queue = [];
+    this.waiters = [];
+    this.exited = null;
+    child.on('exit', (code, signal) => {
+      this.exited = { code, signal };
+      this.failWaiters(`${name} exited (${code ?? signal})`);
+    });
+    child.stdin.on('error', () => {});
+    createInterface({ input: child.stdout }).on('line', (line) => {
+      this.onLine(line);
+      if (this.waiters.length > 0) this.waiters.shift().resolve(line);
+      else this.queue.push(line);
+    });
+  }
+
+  onLine() {}
+
+  failWaiters(text) {
+    for (const w of this.waiters.splice(0)) w.reject(new ProtocolError(text));
+  }
+
+  nextLine(timeoutMs) {
+    if (this.queue.length > 0) return Promise.resolve(this.queue.shift());
+    if (this.exited) return Promise.reject(new ProtocolError(`${this.name} exited (${this.exited.code ?? this.exited.signal})`));
+    return new Promise((resolveLine, reject) => {
+      const waiter = { resolve: (l) => { clearTimeout(timer); resolveLine(l); }, reject };
+      const timer = setTimeout(() => {
+        this.waiters.splice(this.waiters.indexOf(waiter), 1);
+        reject(new ProtocolError(`${this.name} said nothing for ${timeoutMs / 1000} s`));
+      }, timeoutMs);
+      this.waiters.push(waiter);
+    });
+  }
+}

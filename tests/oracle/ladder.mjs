@@ -14,10 +14,9 @@
 // Exits 1 on an illegal move, a protocol error or a lost engine.
 import { spawn } from 'node:child_process';
 import { appendFileSync, existsSync, readFileSync } from 'node:fs';
-import { createInterface } from 'node:readline';
 import { parseArgs } from 'node:util';
 import { Chess } from 'chess.js';
-import { INITIAL, findProgram, random, randomOpening } from './games.mjs';
+import { INITIAL, LineProcess, ProtocolError, findProgram, random, randomOpening } from './games.mjs';
 import { fitRatings } from './ladder-fit.mjs';
 
 const { values, positionals } = parseArgs({
@@ -42,49 +41,24 @@ const MOVE_TIMEOUT_MS = 120000;
 const maxPlies = Number(values['max-plies']);
 const movetime = Number(values.movetime);
 
-class ProtocolError extends Error {}
-
 // One UCI engine process, its lines read one at a time.
-class UciEngine {
+class UciEngine extends LineProcess {
   constructor(name, command) {
-    this.name = name;
-    this.child = spawn(command, [], { stdio: ['pipe', 'pipe', 'ignore'] });
-    this.queue = [];
-    this.waiters = [];
-    this.exited = null;
-    this.child.on('exit', (code, signal) => {
-      this.exited = { code, signal };
-      for (const w of this.waiters.splice(0)) w.reject(new ProtocolError(`${name} exited (${code ?? signal})`));
-    });
+    super(name, spawn(command, [], { stdio: ['pipe', 'pipe', 'ignore'] }));
     this.child.on('error', (error) => {
       this.exited = { code: -1, signal: String(error) };
-      for (const w of this.waiters.splice(0)) w.reject(new ProtocolError(`${name}: ${error}`));
+      this.failWaiters(`${name}: ${error}`);
     });
-    this.child.stdin.on('error', () => {});
     this.recent = [];  // the last lines said, for a failure's report
-    createInterface({ input: this.child.stdout }).on('line', (line) => {
-      this.recent.push(line);
-      if (this.recent.length > 12) this.recent.shift();
-      if (this.waiters.length > 0) this.waiters.shift().resolve(line);
-      else this.queue.push(line);
-    });
+  }
+
+  onLine(line) {
+    this.recent.push(line);
+    if (this.recent.length > 12) this.recent.shift();
   }
 
   send(line) {
     this.child.stdin.write(`${line}\n`);
-  }
-
-  nextLine(timeoutMs) {
-    if (this.queue.length > 0) return Promise.resolve(this.queue.shift());
-    if (this.exited) return Promise.reject(new ProtocolError(`${this.name} exited`));
-    return new Promise((resolveLine, reject) => {
-      const waiter = { resolve: (l) => { clearTimeout(timer); resolveLine(l); }, reject };
-      const timer = setTimeout(() => {
-        this.waiters.splice(this.waiters.indexOf(waiter), 1);
-        reject(new ProtocolError(`${this.name} said nothing for ${timeoutMs / 1000} s`));
-      }, timeoutMs);
-      this.waiters.push(waiter);
-    });
   }
 
   async waitFor(prefix, timeoutMs = 30000) {

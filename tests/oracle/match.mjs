@@ -14,10 +14,9 @@ import { spawn } from 'node:child_process';
 import { createWriteStream, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
-import { createInterface } from 'node:readline';
 import { parseArgs } from 'node:util';
 import { Chess } from 'chess.js';
-import { INITIAL, findProgram, random, randomOpening } from './games.mjs';
+import { INITIAL, LineProcess, ProtocolError, findProgram, random, randomOpening } from './games.mjs';
 
 const { values, positionals } = parseArgs({
   allowPositionals: true,
@@ -45,48 +44,23 @@ const MOVE_TIMEOUT_MS = 120000;
 const logs = values.logs ? resolve(values.logs) : mkdtempSync(join(tmpdir(), 'pocket-match-'));
 mkdirSync(logs, { recursive: true });
 
-class ProtocolError extends Error {}
-
 // One xboard engine: its lines logged, waited for one at a time.
-class XboardEngine {
+class XboardEngine extends LineProcess {
   constructor(name, command, args, cwd) {
-    this.name = name;
+    super(name, spawn(command, args, { cwd, stdio: ['pipe', 'pipe', 'pipe'] }));
     this.log = createWriteStream(join(logs, `${name}.log`));
-    this.child = spawn(command, args, { cwd, stdio: ['pipe', 'pipe', 'pipe'] });
     this.features = {};
-    this.queue = [];
-    this.waiters = [];
-    this.exited = null;
-    this.child.on('exit', (code, signal) => {
-      this.exited = { code, signal };
-      this.log.write(`** exit ${code} ${signal ?? ''}\n`);
-      for (const w of this.waiters.splice(0)) w.reject(new ProtocolError(`${name} exited (${code ?? signal})`));
-    });
-    this.child.stdin.on('error', () => {});
+    this.child.on('exit', (code, signal) => this.log.write(`** exit ${code} ${signal ?? ''}\n`));
     this.child.stderr.on('data', (d) => this.log.write(`stderr: ${d}`));
-    createInterface({ input: this.child.stdout }).on('line', (line) => {
-      this.log.write(`< ${line}\n`);
-      if (this.waiters.length > 0) this.waiters.shift().resolve(line);
-      else this.queue.push(line);
-    });
+  }
+
+  onLine(line) {
+    this.log.write(`< ${line}\n`);
   }
 
   send(line) {
     this.log.write(`> ${line}\n`);
     this.child.stdin.write(`${line}\n`);
-  }
-
-  nextLine(timeoutMs) {
-    if (this.queue.length > 0) return Promise.resolve(this.queue.shift());
-    if (this.exited) return Promise.reject(new ProtocolError(`${this.name} exited (${this.exited.code ?? this.exited.signal})`));
-    return new Promise((resolveLine, reject) => {
-      const waiter = { resolve: (l) => { clearTimeout(timer); resolveLine(l); }, reject };
-      const timer = setTimeout(() => {
-        this.waiters.splice(this.waiters.indexOf(waiter), 1);
-        reject(new ProtocolError(`${this.name} said nothing for ${timeoutMs / 1000} s`));
-      }, timeoutMs);
-      this.waiters.push(waiter);
-    });
   }
 
   // Lines the protocol forbids an engine to send us; anything else unknown is
