@@ -107,8 +107,7 @@ async function playGame(browser, name, options, debug = false) {
     await p.until('the in-game menu', s => s.buttons.some(b => b.name === 'PGNButton'));
     check(await p.audioRunning(), `${name}: sound held again did not restart on a tap`);
     await p.shot('game-menu');
-    await p.button('PGNButton');
-    const pgn = await p.until('the PGN panel', s => s.texts.some(t => t.includes('1. a3 ')));
+    const pgn = await p.buttonUntil('PGNButton', 'the PGN panel', s => s.texts.some(t => t.includes('1. a3 ')));
     const text = pgn.texts.find(t => t.includes('1. a3 '));
     check(/1\. a3 [NBRQK]?[a-h]?x?[a-h][1-8]/.test(text), `${name}: the PGN lacks the reply: ${text}`);
     check(text.includes('[White "Human Opponent"]'), `${name}: the PGN does not name the human as White`);
@@ -130,8 +129,7 @@ async function playGame(browser, name, options, debug = false) {
     // The whole game came back: its text has both moves, without a FEN tag.
     await p.button('MenuButton');
     await p.until('the in-game menu', s => s.buttons.some(b => b.name === 'PGNButton'));
-    await p.button('PGNButton');
-    const again = await p.until('the PGN panel', s => s.texts.some(t => t.includes('1. a3 ')));
+    const again = await p.buttonUntil('PGNButton', 'the PGN panel', s => s.texts.some(t => t.includes('1. a3 ')));
     const continuedText = again.texts.find(t => t.includes('1. a3 '));
     check(continuedText === text && !again.texts.some(t => t.includes('[FEN ')),
           `${name}: the continued game's text is ${JSON.stringify(continuedText)}, before the reload ${JSON.stringify(text)}`);

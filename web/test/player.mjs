@@ -72,6 +72,23 @@ export class Player {
     await this.press(b.x + b.w / 2, b.y + b.h / 2);
     return b;
   }
+  // Presses a button until `test` holds: pressed again only while the button
+  // still shows, so a press that was taken is never repeated.
+  async buttonUntil(name, what, test, timeout = 30000) {
+    const end = Date.now() + timeout;
+    for (;;) {
+      await this.button(name);
+      const pressEnd = Math.min(end, Date.now() + 5000);
+      let last;
+      while (Date.now() < pressEnd) {
+        last = await this.state().catch(() => null);
+        if (last && test(last)) return last;
+        await this.page.waitForTimeout(50);
+      }
+      if (Date.now() >= end || !(last && last.buttons.some(b => b.name === name))) return this.until(what, test, 1000);
+      console.log(`  ${this.name}: ${name} pressed again`);
+    }
+  }
   async square(name) {
     const state = await this.until('the board', s => s.squares && s.squares[name]);
     const [x, y] = state.squares[name];
