@@ -8,25 +8,16 @@
 // Prints the tree of the main menu, the options, the game and the end panel,
 // and everything announced.
 //   node web/test/a11y.mjs URL OUT_DIR      (needs Debian's chromium)
-import { chromium } from 'playwright-core';
 import fs from 'node:fs';
 import path from 'node:path';
-import { args } from './player.mjs';
+import { check, outputFolder, run, url, watchErrors } from './harness.mjs';
 
-const url = process.argv[2] || 'http://127.0.0.1:8080/';
-const out = process.argv[3] || 'web-test-output';
-fs.mkdirSync(out, { recursive: true });
-const failures = [];
-function check(condition, text) {
-  if (!condition) failures.push(text);
-  return condition;
-}
+const out = outputFolder();
 
 // Black to move has only Kg8; then a8=Q is mate.
 const kPosition = '7k/P7/6K1/8/8/8/8/8 b - - 0 1';
 
-const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', headless: false, args });
-try {
+await run('a11y', async browser => {
   const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
   await context.addInitScript(fen => {
     if (sessionStorage.getItem('a11y-set-up')) return;
@@ -39,7 +30,7 @@ try {
     put('Easy', 'True');
   }, kPosition);
   const page = await context.newPage();
-  page.on('pageerror', e => failures.push(`page error: ${e.message}`));
+  watchErrors(page, 'a11y');
   const ax = await context.newCDPSession(page);
   await ax.send('Accessibility.enable');
 
@@ -174,13 +165,4 @@ try {
   check((await gridRows()).flat().includes('f3, white knight'), 'the typed move is not on the grid');
   console.log(`--- announced:\n${said.map(s => `  ${s}`).join('\n')}`);
   await page.screenshot({ path: path.join(out, 'a11y-typed-move.png') });
-} catch (e) {
-  failures.push(e.message);
-} finally {
-  await browser.close();
-}
-if (failures.length) {
-  console.error('FAILED:\n  ' + failures.join('\n  '));
-  process.exit(1);
-}
-console.log('a11y: OK');
+});

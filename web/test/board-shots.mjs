@@ -3,64 +3,45 @@
 // after 1. e4 f5 2. Qh5+ (a last move and a check, every kind of piece on the
 // board), a finger dragging a piece, and a move caught sliding.
 //   node web/test/board-shots.mjs URL OUT_DIR     (Debian's chromium)
-import { chromium } from 'playwright-core';
-import fs from 'node:fs';
 import path from 'node:path';
+import { launch, outputFolder, phone, url } from './harness.mjs';
+import { Player } from './player.mjs';
 
-const url = process.argv[2] || 'http://127.0.0.1:8080/';
-const out = process.argv[3] || 'board-shots';
-fs.mkdirSync(out, { recursive: true });
-const args = ['--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
-              '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'];
-if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', headless: false, args });
+const out = outputFolder('board-shots');
+const browser = await launch();
 
 async function shoot(width, height) {
-  const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+  const context = await browser.newContext(phone(width, height));
   const page = await context.newPage();
   const cdp = await context.newCDPSession(page);
   const name = `${width}x${height}`;
-  const state = () => page.evaluate(() => window.pocketTest ? window.pocketTest() : null).catch(() => null);
-  async function until(test) {
-    for (let end = Date.now() + 60000; Date.now() < end; await page.waitForTimeout(50)) {
-      const s = await state();
-      if (s && test(s)) return s;
-    }
-    throw new Error(`${name}: timed out`);
-  }
+  const p = new Player(page, name, true, out);
   async function button(id) {
-    const s = await until(s => s.buttons.some(b => b.name === id));
-    const b = s.buttons.find(b => b.name === id);
-    await page.touchscreen.tap(b.x + b.w / 2, b.y + b.h / 2);
+    await p.button(id);
     await page.waitForTimeout(300);
   }
-  async function square(sq) {
-    const s = await until(s => s.squares && s.squares[sq]);
-    await page.touchscreen.tap(...s.squares[sq]);
-    await page.waitForTimeout(120);
-  }
   async function move(a, b) {
-    await square(a);
-    await square(b);
+    await p.square(a);
+    await p.square(b);
     await page.waitForTimeout(400);
   }
   // Named by the side seen from: White's when its first rank is nearest.
   const shot = async what => {
-    const s = await state();
+    const s = await p.state();
     const side = s.squares.a1[1] > s.squares.a8[1] ? 'white' : 'black';
     const file = path.join(out, `${name}-${what.replace('SIDE', side)}.png`);
     await page.screenshot({ path: file });
     console.log(file);
   };
   await page.goto(url);
-  await until(s => s.scene === 'MainMenu' && s.buttons.some(b => b.name === 'NewGameButton'));
+  await p.menu();
   await button('NewGameButton');
-  await until(s => s.scene === 'Options');
+  await p.until('the options', s => s.scene === 'Options');
   await button('StartButton');
-  await until(s => s.scene === 'MainScene' && s.squares);
+  await p.until('the game', s => s.scene === 'MainScene' && s.squares);
   // The shots start in 3D whatever the options' view was: the view button offers the other one.
   await button('MenuButton');
-  const menu = await until(s => s.buttons.some(b => b.name === 'CameraButton'));
+  const menu = await p.until('the in-game menu', s => s.buttons.some(b => b.name === 'CameraButton'));
   await button(menu.buttons.find(b => b.name === 'CameraButton').label === '3D Mode' ? 'CameraButton' : 'CloseMenuButton');
   await button('MenuButton');
   await button('PlayerButton');  // two players: both sides by hand
@@ -70,7 +51,7 @@ async function shoot(width, height) {
   await move('d1', 'h5');
   await shot('3d-SIDE-check');
   // A finger drags g7 toward g6 and holds it there.
-  let s = await state();
+  let s = await p.state();
   const [gx, gy] = s.squares.g7, [tx, ty] = s.squares.g6;
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: gx, y: gy }] });
   await page.waitForTimeout(100);
@@ -82,8 +63,8 @@ async function shoot(width, height) {
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   await page.waitForTimeout(500);
   // A move caught on its way: the screenshot starts as the tap lands.
-  await square('h5');
-  s = await state();
+  await p.square('h5');
+  s = await p.state();
   await page.touchscreen.tap(...s.squares.g6);
   await shot('3d-SIDE-sliding');
   await page.waitForTimeout(500);

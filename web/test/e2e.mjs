@@ -6,20 +6,11 @@
 // and clicks go to the canvas where window.pocketTest() says the buttons and
 // squares are. Then checks the layout of every screen at 360x640 and 640x360.
 //   node web/test/e2e.mjs URL OUT_DIR      (needs Debian's chromium; saves screenshots in OUT_DIR)
-import { chromium } from 'playwright-core';
-import fs from 'node:fs';
-import { args, recordStatus, Player } from './player.mjs';
+import { check, failures, outputFolder, phone, run, url, watchErrors } from './harness.mjs';
+import { recordStatus, Player } from './player.mjs';
 
-const url = process.argv[2] || 'http://127.0.0.1:8080/';
-const out = process.argv[3] || 'web-test-output';
-fs.mkdirSync(out, { recursive: true });
+const out = outputFolder();
 const kMinTarget = 34;  // CSS px, about 9 mm on a phone: the smallest button a finger hits reliably
-
-const failures = [];
-function check(condition, text) {
-  if (!condition) failures.push(text);
-  return condition;
-}
 
 // The squares whose drawn piece changed.
 function changed(before, after) {
@@ -35,16 +26,15 @@ async function playGame(browser, name, options, debug = false) {
   const context = await browser.newContext(options);
   await context.addInitScript(recordStatus);
   const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', e => errors.push(e.message));
-  page.on('console', m => { if (m.type() === 'error') errors.push(m.text()); });
+  watchErrors(page, name);
+  page.on('console', m => { if (m.type() === 'error') failures.push(`${name}: console error: ${m.text()}`); });
   const consoleLines = [];
   page.on('console', m => consoleLines.push({ type: m.type(), text: m.text() }));
   const p = new Player(page, name, options.hasTouch, out);
   try {
     await page.goto(debug ? new URL('?debug', url).href : url);
     // The first visit may reload once while the service worker takes over.
-    let menu = await p.until('the main menu', s => s.scene === 'MainMenu' && s.buttons.some(b => b.name === 'NewGameButton'), 60000);
+    let menu = await p.menu();
     check(!menu.buttons.some(b => b.name === 'LoadButton'), `${name}: a fresh profile offers to continue a game`);
     check(await page.evaluate(() => self.crossOriginIsolated), `${name}: the page is not cross-origin isolated`);
     await p.shot('main-menu');
@@ -58,21 +48,8 @@ async function playGame(browser, name, options, debug = false) {
     console.log(`  sound at the start ${audioAtStart}, held ${audioBefore}, running after the first tap: ${audioAfter}`);
     check(audioBefore.length > 0 && audioBefore.every(s => s === 'suspended'), `${name}: the sound could not be held`);
     check(audioAfter, `${name}: sound did not start on the first tap`);
-    for (let i = 0; i < 3; ++i) {
-      const side = (await p.state()).buttons.find(b => b.name === 'SideButton');
-      if (side.image.startsWith('White')) break;
-      await p.button('SideButton');
-      await page.waitForTimeout(100);
-    }
-    for (let i = 0; i < 3; ++i) {
-      const level = (await p.state()).buttons.find(b => b.name === 'DifficultyButton');
-      if (level.label === 'Hard') break;
-      await p.button('DifficultyButton');
-      await page.waitForTimeout(100);
-    }
-    const options_ = await p.state();
-    check(options_.buttons.find(b => b.name === 'SideButton').image.startsWith('White'), `${name}: the side is not White`);
-    check(options_.buttons.find(b => b.name === 'DifficultyButton').label === 'Hard', `${name}: the level is not Hard`);
+    check(await p.choose('SideButton', b => b.image.startsWith('White')), `${name}: the side is not White`);
+    check(await p.choose('DifficultyButton', b => b.label === 'Hard'), `${name}: the level is not Hard`);
     await p.shot('options');
 
     await p.button('StartButton');
@@ -117,7 +94,7 @@ async function playGame(browser, name, options, debug = false) {
 
     // The stored game survives a reload and is continued from the main menu.
     await page.reload();
-    menu = await p.until('the main menu after the reload', s => s.scene === 'MainMenu' && s.buttons.some(b => b.name === 'LoadButton'), 60000);
+    menu = await p.menu('the main menu after the reload', 'LoadButton');
     await p.shot('menu-after-reload');
     await p.button('LoadButton');
     await p.until('the continued game', s => s.scene === 'MainScene' && s.squares);
@@ -139,7 +116,6 @@ async function playGame(browser, name, options, debug = false) {
     failures.push(e.message);
     await p.shot('failure').catch(() => {});
   } finally {
-    for (const e of errors) failures.push(`${name}: page error: ${e}`);
     // The options screen logs the side ("White", "Black") and the view ("2D", "3D") it shows.
     const logged = consoleLines.filter(m => m.type === 'debug').map(m => m.text);
     const heard = consoleLines.filter(m => /^(White|Black|2D|3D|Index\d|Fiixxxxx|Done now)$/.test(m.text));
@@ -159,7 +135,7 @@ async function playGame(browser, name, options, debug = false) {
 // enough for a finger, the board's squares all on the screen and as large as it allows.
 async function checkLayout(browser, name, width, height) {
   console.log(`${name}: ${width}x${height}`);
-  const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+  const context = await browser.newContext(phone(width, height));
   const page = await context.newPage();
   const p = new Player(page, name, true, out);
   const checkButtons = (state, screen) => {
@@ -170,7 +146,7 @@ async function checkLayout(browser, name, width, height) {
   };
   try {
     await page.goto(url);
-    checkButtons(await p.until('the main menu', s => s.scene === 'MainMenu' && s.buttons.length > 0, 60000), 'main menu');
+    checkButtons(await p.menu(), 'main menu');
     await p.shot('main-menu');
     await p.button('NewGameButton');
     checkButtons(await p.until('the options', s => s.scene === 'Options'), 'options');
@@ -201,19 +177,11 @@ async function checkLayout(browser, name, width, height) {
   }
 }
 
-const began = Date.now();
-const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', headless: false, args });  // headless=new is in args
-try {
-  await playGame(browser, 'phone', { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+await run('e2e', async browser => {
+  const began = Date.now();
+  await playGame(browser, 'phone', phone());
   await playGame(browser, 'desktop', { viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1 }, true);
   await checkLayout(browser, 'portrait', 360, 640);
   await checkLayout(browser, 'landscape', 640, 360);
-} finally {
-  await browser.close();
-}
-console.log(`e2e: ${((Date.now() - began) / 1000).toFixed(1)} s`);
-if (failures.length) {
-  console.error('FAILED:\n  ' + failures.join('\n  '));
-  process.exit(1);
-}
-console.log('OK');
+  console.log(`e2e: ${((Date.now() - began) / 1000).toFixed(1)} s`);
+});

@@ -3,17 +3,12 @@
 // game with White to move, each over SECONDS, as a phone (390x844, scale 2)
 // in headless Chromium with its software GL.
 //   node web/test/idle-cpu.mjs URL [SECONDS]
-import { chromium } from 'playwright-core';
 import fs from 'node:fs';
-import os from 'node:os';
-import path from 'node:path';
+import { freshProfile, launchWithProfile, phone, url } from './harness.mjs';
+import { Player } from './player.mjs';
 
-const url = process.argv[2] || 'http://127.0.0.1:8080/';
 const seconds = Number(process.argv[3] || 20);
-const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'pocket-idle-'));
-const args = ['--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
-              '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'];
-if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+const profile = freshProfile('pocket-idle-');
 const ticks = 100;  // clock ticks per second of /proc/PID/stat on Linux
 
 // CPU seconds used so far by every process started with our profile folder,
@@ -43,42 +38,26 @@ async function measure(page, what) {
   console.log(`${what}: ${total.toFixed(1)} % CPU over ${seconds} s (${parts})`);
 }
 
-const browser = await chromium.launchPersistentContext(profile, {
-  executablePath: '/usr/bin/chromium', headless: false, args,
-  viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
-});
+const browser = await launchWithProfile(profile, phone());
 try {
   const page = browser.pages()[0] || await browser.newPage();
   await page.goto('about:blank');
   await page.waitForTimeout(2000);
   await measure(page, 'empty page');
   await page.goto(url);
-  const state = () => page.evaluate(() => window.pocketTest ? window.pocketTest() : null).catch(() => null);
-  async function until(test) {
-    for (let end = Date.now() + 60000; Date.now() < end; await page.waitForTimeout(100)) {
-      const s = await state();
-      if (s && test(s)) return s;
-    }
-    throw new Error('timed out');
-  }
-  async function button(name) {
-    const s = await until(s => s.buttons.some(b => b.name === name));
-    const b = s.buttons.find(b => b.name === name);
-    await page.touchscreen.tap(b.x + b.w / 2, b.y + b.h / 2);
-  }
-  await until(s => s.scene === 'MainMenu' && s.buttons.some(b => b.name === 'NewGameButton'));
+  const p = new Player(page, 'idle', true, null);
+  await p.menu();
   await page.waitForTimeout(2000);
   await measure(page, 'main menu');
-  await button('NewGameButton');
-  await until(s => s.scene === 'Options');
+  await p.button('NewGameButton');
+  await p.until('the options', s => s.scene === 'Options');
   await page.waitForTimeout(1000);
-  await button('StartButton');
-  await until(s => s.scene === 'MainScene' && s.squares);
+  await p.button('StartButton');
+  await p.until('the game', s => s.scene === 'MainScene' && s.squares);
   // The computer may open (a Black human): its move lands and slides first.
-  await until(s => !s.thinking);
+  await p.until('the computer resting', s => !s.thinking, 60000);
   await page.waitForTimeout(3000);
   await measure(page, 'board');
 } finally {
   await browser.close();
-  fs.rmSync(profile, { recursive: true, force: true });
 }

@@ -4,10 +4,8 @@
 // the unthrottled loopback. Prints the median of RUNS loads of each, with the
 // bytes that came over the network.
 //   node web/test/load-time.mjs URL [RUNS]      (needs Debian's chromium)
-import { chromium } from 'playwright-core';
-import { args } from './player.mjs';
+import { launch, url } from './harness.mjs';
 
-const url = process.argv[2] || 'http://127.0.0.1:8080/';
 const runs = Number(process.argv[3] || 3);
 const profiles = {
   'slow 4G': { latency: 150, download: 1.6e6 / 8, upload: 750e3 / 8, cpu: 4 },
@@ -43,7 +41,7 @@ async function load(browser, profile) {
   return { ms, bytes };
 }
 
-const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', headless: false, args });
+const browser = await launch();
 try {
   for (const [name, profile] of Object.entries(profiles)) {
     const results = [];

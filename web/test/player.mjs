@@ -1,13 +1,6 @@
-// What the page's browser tests share: Chromium's flags, the live region's
-// record and a player that reads the game through window.pocketTest() and taps
-// or clicks where it says the buttons and squares are.
+// A player that reads the game through window.pocketTest() and taps or clicks
+// where it says the buttons and squares are, and the live region's record.
 import path from 'node:path';
-
-export const args = ['--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
-                     '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
-                     // as on phones: no sound before the first gesture, so the test sees the back end start it
-                     '--autoplay-policy=user-gesture-required'];
-if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');  // Chromium refuses root otherwise
 
 // Every text the live region announces, in order, survives reloads in window.statusLog.
 export const recordStatus = () => {
@@ -47,16 +40,25 @@ export class Player {
   suspendAudio() {
     return this.page.evaluate(() => Promise.all(Object.values(AL.contexts).map(c => c.audioCtx.suspend())));
   }
-  async until(what, test, timeout = 30000) {
-    const end = Date.now() + timeout;
-    let last;
+  // Reads the game until `test` holds or the clock passes `end`; the last state read.
+  async poll(test, end) {
+    let last = null;
     while (Date.now() < end) {
       last = await this.state().catch(() => null);
-      if (last && test(last)) return last;
+      if (last && test(last)) return { met: true, last };
       await this.page.waitForTimeout(50);
     }
+    return { met: false, last };
+  }
+  async until(what, test, timeout = 30000) {
+    const { met, last } = await this.poll(test, Date.now() + timeout);
+    if (met) return last;
     throw new Error(`${this.name}: ${what} did not happen within ${timeout / 1000} s; last state ` +
                     JSON.stringify(last && { scene: last.scene, buttons: last.buttons.map(b => b.name), fen: last.fen }));
+  }
+  // The first visit may reload once while the service worker takes over.
+  menu(what = 'the main menu', button = 'NewGameButton') {
+    return this.until(what, s => s.scene === 'MainMenu' && s.buttons.some(b => b.name === button), 60000);
   }
   async untilStatus(test, what, timeout = 30000) {
     await this.page.waitForFunction(test, null, { timeout, polling: 50 })
@@ -72,19 +74,24 @@ export class Player {
     await this.press(b.x + b.w / 2, b.y + b.h / 2);
     return b;
   }
+  // Presses an option's button, which steps through its values, until it shows
+  // one that `test` takes; false when none of them does.
+  async choose(name, test) {
+    for (let i = 0; ; ++i) {
+      const shown = test((await this.state()).buttons.find(b => b.name === name));
+      if (shown || i === 3) return shown;
+      await this.button(name);
+      await this.page.waitForTimeout(100);
+    }
+  }
   // Presses a button until `test` holds: pressed again only while the button
   // still shows, so a press that was taken is never repeated.
   async buttonUntil(name, what, test, timeout = 30000) {
     const end = Date.now() + timeout;
     for (;;) {
       await this.button(name);
-      const pressEnd = Math.min(end, Date.now() + 5000);
-      let last;
-      while (Date.now() < pressEnd) {
-        last = await this.state().catch(() => null);
-        if (last && test(last)) return last;
-        await this.page.waitForTimeout(50);
-      }
+      const { met, last } = await this.poll(test, Math.min(end, Date.now() + 5000));
+      if (met) return last;
       if (Date.now() >= end || !(last && last.buttons.some(b => b.name === name))) return this.until(what, test, 1000);
       console.log(`  ${this.name}: ${name} pressed again`);
     }

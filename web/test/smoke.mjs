@@ -2,29 +2,18 @@
 // page starts (cross-origin isolated, no errors) and draws the main menu.
 //   node web/test/smoke.mjs URL OUT_DIR
 // Needs Debian's chromium; saves OUT_DIR/phone-menu.png to look at.
-import { chromium } from 'playwright-core';
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
+import { check, failures, freshProfile, launchWithProfile, outputFolder, phone, run, url, watchErrors } from './harness.mjs';
 
-const url = process.argv[2] || 'http://127.0.0.1:8080/';
-const out = process.argv[3] || 'web-test-output';
-fs.mkdirSync(out, { recursive: true });
-const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'pocket-chromium-'));
-const args = ['--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
-              '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'];
-if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');  // Chromium refuses root otherwise
+const out = outputFolder();
+const profile = freshProfile('pocket-chromium-');
 
-const browser = await chromium.launchPersistentContext(profile, {
-  executablePath: '/usr/bin/chromium', headless: false, args,  // headless=new comes from args
-  viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
-});
-const failures = [];
-try {
+await run('smoke', async browser => {
   const page = browser.pages()[0] || await browser.newPage();
   const log = [];
   page.on('console', m => log.push(`${m.type()}: ${m.text()}`));
-  page.on('pageerror', e => failures.push(`page error: ${e.message}`));
+  watchErrors(page, 'smoke');
   await page.goto(url);
   // The first visit may reload once while the service worker takes over.
   await page.waitForFunction(() => window.Module && window.Module.calledRun === true, null, { timeout: 60000 })
@@ -35,10 +24,9 @@ try {
              css: [c.clientWidth, c.clientHeight], ratio: devicePixelRatio };
   });
   console.log('page:', JSON.stringify(state));
-  if (!state.isolated) failures.push('the page is not cross-origin isolated');
-  if (state.width !== Math.round(state.css[0] * state.ratio) || state.height !== Math.round(state.css[1] * state.ratio)) {
-    failures.push(`the canvas backing store ${state.width}x${state.height} is not CSS size x pixel ratio`);
-  }
+  check(state.isolated, 'the page is not cross-origin isolated');
+  check(state.width === Math.round(state.css[0] * state.ratio) && state.height === Math.round(state.css[1] * state.ratio),
+        `the canvas backing store ${state.width}x${state.height} is not CSS size x pixel ratio`);
   await page.waitForTimeout(2000);  // a few frames of the menu
   const shot = path.join(out, 'phone-menu.png');
   await page.screenshot({ path: shot });
@@ -59,15 +47,7 @@ try {
     return seen.size;
   }, png);
   console.log('distinct colours on the canvas:', colours);
-  if (colours < 8) failures.push(`the canvas shows only ${colours} colours: nothing drawn`);
+  check(colours >= 8, `the canvas shows only ${colours} colours: nothing drawn`);
   console.log(log.slice(0, 40).join('\n'));
   console.log('screenshot:', shot);
-} finally {
-  await browser.close();
-  fs.rmSync(profile, { recursive: true, force: true });
-}
-if (failures.length) {
-  console.error('FAILED:\n  ' + failures.join('\n  '));
-  process.exit(1);
-}
-console.log('OK');
+}, () => launchWithProfile(profile, phone()));

@@ -2,39 +2,27 @@
 // saved (localStorage refuses every write, as a full quota or a private window
 // does) and when a damaged stored entry was left out at start.
 //   node web/test/storage.mjs URL OUT_DIR      (needs Debian's chromium)
-import { chromium } from 'playwright-core';
-import fs from 'node:fs';
-import { args, Player } from './player.mjs';
+import { check, outputFolder, phone, run, url, watchErrors } from './harness.mjs';
+import { Player } from './player.mjs';
 
-const url = process.argv[2] || 'http://127.0.0.1:8080/';
-const out = process.argv[3] || 'web-test-output';
-fs.mkdirSync(out, { recursive: true });
-
-const failures = [];
-function check(condition, text) {
-  if (!condition) failures.push(text);
-  return condition;
-}
+const out = outputFolder();
 const notice = s => s.buttons.find(b => b.name === 'StoreNoticeButton')?.label ?? null;
 const kNotSaved = 'The game cannot be saved: the browser\'s storage is full or turned off.';
 const kDamaged = 'Saved settings were damaged and have been set aside: a stored game may be lost.';
 
-async function phone(browser, name, init) {
-  const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true,
-                                             hasTouch: true });
+async function openPhone(browser, name, init) {
+  const context = await browser.newContext(phone());
   if (init) await context.addInitScript(init);
   const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', e => errors.push(`${name}: ${e.message}`));
+  watchErrors(page, name);
   await page.goto(url);
-  return { context, page, errors, p: new Player(page, name, true, out) };
+  return { context, p: new Player(page, name, true, out) };
 }
 
-const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', headless: false, args });
-try {
+await run('storage', async browser => {
   // Every write of the game's entries fails from the first.
   {
-    const { context, errors, p } = await phone(browser, 'no-storage', () => {
+    const { context, p } = await openPhone(browser, 'no-storage', () => {
       const setItem = Storage.prototype.setItem;
       Storage.prototype.setItem = function (key, value) {
         if (String(key).startsWith('pocket-chess/')) throw new DOMException('quota', 'QuotaExceededError');
@@ -42,14 +30,10 @@ try {
       };
     });
     try {
-      await p.until('the main menu', s => s.scene === 'MainMenu' && s.buttons.length > 0, 60000);
+      await p.menu();
       await p.button('NewGameButton');
       await p.until('the options', s => s.scene === 'Options');
-      for (let i = 0; i < 3; ++i) {
-        if ((await p.state()).buttons.find(b => b.name === 'SideButton').image.startsWith('White')) break;
-        await p.button('SideButton');
-        await p.page.waitForTimeout(100);
-      }
+      await p.choose('SideButton', b => b.image.startsWith('White'));
       await p.button('StartButton');
       const game = await p.until('the notice on the game screen', s => s.scene === 'MainScene' && notice(s) !== null);
       check(notice(game) === kNotSaved, `no-storage: the notice reads ${JSON.stringify(notice(game))}`);
@@ -62,13 +46,12 @@ try {
       await p.frames(10);
       check(notice(await p.state()) === null, 'no-storage: the notice came again for the same trouble');
     } finally {
-      for (const e of errors) failures.push(e);
       await context.close();
     }
   }
   // A stored entry that cannot be read (its kind is missing) is dropped at start.
   {
-    const { context, errors, p } = await phone(browser, 'damaged-entry', () => {
+    const { context, p } = await openPhone(browser, 'damaged-entry', () => {
       if (!sessionStorage.getItem('damaged')) {
         sessionStorage.setItem('damaged', '1');
         localStorage.setItem('pocket-chess/FEN', 'rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1');
@@ -82,19 +65,11 @@ try {
       await p.button('StoreNoticeButton');
       await p.until('the closed notice', s => notice(s) === null);
       await p.page.reload();
-      const again = await p.until('the main menu after a reload', s => s.scene === 'MainMenu' && s.buttons.length > 0, 60000);
+      const again = await p.menu('the main menu after a reload');
       await p.frames(10);
       check(notice(await p.state()) === null && notice(again) === null, 'damaged-entry: told again after the entry was gone');
     } finally {
-      for (const e of errors) failures.push(e);
       await context.close();
     }
   }
-} finally {
-  await browser.close();
-}
-if (failures.length > 0) {
-  for (const f of failures) console.error(`FAIL ${f}`);
-  process.exit(1);
-}
-console.log('storage: the notices are shown once');
+});

@@ -4,19 +4,10 @@
 // change to the store. "Play here" in the second tab takes the game over: it
 // continues the first tab's game, and the first tab now saves nothing.
 //   node web/test/tabs.mjs URL OUT_DIR      (needs Debian's chromium)
-import { chromium } from 'playwright-core';
-import fs from 'node:fs';
-import { args, Player } from './player.mjs';
+import { check, failures, outputFolder, run, url, watchErrors } from './harness.mjs';
+import { Player } from './player.mjs';
 
-const url = process.argv[2] || 'http://127.0.0.1:8080/';
-const out = process.argv[3] || 'web-test-output';
-fs.mkdirSync(out, { recursive: true });
-
-const failures = [];
-function check(condition, text) {
-  if (!condition) failures.push(text);
-  return condition;
-}
+const out = outputFolder();
 
 const stored = page => page.evaluate(() => Object.fromEntries(
   Object.keys(localStorage).filter(k => k.startsWith('pocket-chess/')).sort().map(k => [k, localStorage.getItem(k)])));
@@ -25,13 +16,7 @@ const noteShown = page => page.evaluate(() => { const note = document.getElement
 async function newGame(p, side) {
   await p.button('NewGameButton');
   await p.until('the options screen', s => s.scene === 'Options');
-  for (let i = 0; i < 3; ++i) {
-    const button = (await p.state()).buttons.find(b => b.name === 'SideButton');
-    if (button.image.startsWith(side)) break;
-    await p.button('SideButton');
-    await p.page.waitForTimeout(100);
-  }
-  check((await p.state()).buttons.find(b => b.name === 'SideButton').image.startsWith(side), `${p.name}: not ${side}`);
+  check(await p.choose('SideButton', b => b.image.startsWith(side)), `${p.name}: not ${side}`);
   await p.button('StartButton');
   await p.until('the game', s => s.scene === 'MainScene' && s.squares);
 }
@@ -50,15 +35,13 @@ async function front(page) {
 // Waits until the side to move is `turn` ('w' or 'b') and the computer rests.
 const toMove = (p, turn) => p.until(`${turn} to move`, s => s.fen && s.fen.split(' ')[1] === turn && !s.thinking, 60000);
 
-const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', headless: false, args });
-try {
+await run('tabs', async browser => {
   const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 2 });
   const page1 = await context.newPage();
-  const errors = [];
   const first = new Player(page1, 'tab1', false, out);
-  page1.on('pageerror', e => errors.push(`tab1: ${e.message}`));
+  watchErrors(page1, 'tab1');
   await page1.goto(url);
-  await first.until('the main menu', s => s.scene === 'MainMenu' && s.buttons.some(b => b.name === 'NewGameButton'), 60000);
+  await first.menu();
   check(!(await noteShown(page1)), 'tab1: the only tab says that another tab has the game');
   await newGame(first, 'White');
   await toMove(first, 'w');
@@ -67,9 +50,9 @@ try {
 
   const page2 = await context.newPage();
   const second = new Player(page2, 'tab2', false, out);
-  page2.on('pageerror', e => errors.push(`tab2: ${e.message}`));
+  watchErrors(page2, 'tab2');
   await page2.goto(url);
-  await second.until('the main menu', s => s.scene === 'MainMenu' && s.buttons.some(b => b.name === 'NewGameButton'), 60000);
+  await second.menu();
   check(await noteShown(page2), 'tab2: does not say that another tab has the game');
   const note = await page2.evaluate(() => (document.getElementById('other-tab') || {textContent: ''}).textContent.replace(/\s+/g, ' ').trim());
   console.log(`tab2 says: "${note}"`);
@@ -98,8 +81,7 @@ try {
   // Taken over: tab2 continues the stored game; tab1 now says so and saves nothing.
   await front(page2);
   await page2.click('#play-here');
-  await second.until('the main menu after taking over',
-                     s => s.scene === 'MainMenu' && s.buttons.some(b => b.name === 'LoadButton'), 60000);
+  await second.menu('the main menu after taking over', 'LoadButton');
   check(!(await noteShown(page2)), 'tab2: still says that another tab has the game after taking it over');
   await page1.waitForFunction(() => !document.getElementById('other-tab').hidden, null, { timeout: 5000 })
     .catch(() => failures.push('tab1: does not say that tab2 took the game over'));
@@ -113,14 +95,4 @@ try {
   await page1.waitForTimeout(1000);  // when it would have saved
   check(JSON.stringify(await stored(page1)) === JSON.stringify(after), 'tab1 still saves after tab2 took the game over');
   await first.shot('taken-over');
-  failures.push(...errors);
-} catch (e) {
-  failures.push(e.message);
-} finally {
-  await browser.close();
-}
-if (failures.length) {
-  console.error('FAILED:\n  ' + failures.join('\n  '));
-  process.exit(1);
-}
-console.log('tabs: OK');
+});
