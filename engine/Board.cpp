@@ -12,13 +12,6 @@ namespace {
 
 constexpr std::uint8_t E1 = 60, H1 = 63, A1 = 56, E8 = 4, H8 = 7, A8 = 0;
 
-// The six fields a FEN has; missing ones are empty, further ones are not read.
-std::vector<std::string> FenFields(const std::string& fen) {
-  std::vector<std::string> fields = SplitOnSpaces(fen);
-  fields.resize(6);
-  return fields;
-}
-
 bool HasPieceOfType(const Board& board, std::uint8_t square, ChessPieceType type) {
   return board.Squares[square].Piece && board.Squares[square].Piece->PieceType == type;
 }
@@ -116,14 +109,20 @@ void Board::RelocatePiece(std::uint8_t from, std::uint8_t to) {
   occupied_ = (occupied_ & ~(std::uint64_t{1} << from)) | std::uint64_t{1} << to;
 }
 
-Board::Board(const std::string& fen) : Board() {
+Board::Board(const std::string& fen) : Board(SplitOnSpaces(fen)) {}
+
+Board::Board(const std::vector<std::string>& fenFields) : Board() {
   BlackCastled = true;
   WhiteCastled = true;
   WhoseMove = ChessPieceColor::White;
 
-  const std::vector<std::string> fields = FenFields(fen);
+  // The six fields a FEN has; missing ones are empty, further ones are not read.
+  static const std::string missing;
+  const auto field = [&fenFields](std::size_t i) -> const std::string& {
+    return i < fenFields.size() ? fenFields[i] : missing;
+  };
 
-  const std::string& passant = fields[3];
+  const std::string& passant = field(3);
   if (passant.size() >= 2 && passant[0] >= 'a' && passant[0] <= 'h') {
     const int file = passant[0] - 'a';
     if (passant[1] == '3') {
@@ -135,10 +134,13 @@ Board::Board(const std::string& fen) : Board() {
     }
   }
 
-  if (fen.find(" b ") != std::string::npos) WhoseMove = ChessPieceColor::Black;
+  // Black moves when a field between two others reads "b", as a search of the
+  // text for " b " has always found it.
+  for (std::size_t i = 1; i + 1 < fenFields.size(); ++i)
+    if (fenFields[i] == "b") WhoseMove = ChessPieceColor::Black;
 
   int square = 0;
-  for (char c : fields[0]) {
+  for (char c : field(0)) {
     if (c >= '1' && c <= '8') {
       // A run that ends on h1 would step past the board; those squares are empty anyway.
       if (square + (c - '0') <= 63) square += c - '0';
@@ -154,7 +156,7 @@ Board::Board(const std::string& fen) : Board() {
     ++square;
   }
 
-  for (char c : fields[2]) {
+  for (char c : field(2)) {
     switch (c) {
       case 'K': GrantCastling(*this, E1, H1); WhiteCastled = false; break;
       case 'Q': GrantCastling(*this, E1, A1); WhiteCastled = false; break;
@@ -164,8 +166,8 @@ Board::Board(const std::string& fen) : Board() {
     }
   }
 
-  FiftyMove = ReadCounter(fields[4]);
-  if (!fields[5].empty()) MoveCount = ReadCounter(fields[5]) - 1;
+  FiftyMove = ReadCounter(field(4));
+  if (!field(5).empty()) MoveCount = ReadCounter(field(5)) - 1;
 
   ZobristHash = Zobrist::CalculateZobristHash(*this);
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "MoveContent.h"
 #include "Square.h"
@@ -47,9 +48,11 @@ class Board {
 
   // An empty board, White to move, both sides allowed to castle.
   Board();
-  // Reads a FEN text leniently, as the game always has; outside text must pass
-  // ValidateFen first. Creates the hash tables on first use. Generates no moves.
+  // Reads a FEN text leniently, as the game always has; outside text goes
+  // through ReadFen instead. Creates the hash tables on first use. Generates no moves.
   explicit Board(const std::string& fen);
+  // The same for a text already split at single spaces.
+  explicit Board(const std::vector<std::string>& fenFields);
   // New copies of the given pieces and nothing else; FastCopy builds on it.
   explicit Board(const std::array<Square, 64>& squares);
   explicit Board(std::int32_t score);

@@ -19,6 +19,11 @@ Engine::Engine(const std::string& fen, std::shared_ptr<SearchContext> context) :
   InitiateBoard(fen);
 }
 
+Engine::Engine(const Board& position, std::shared_ptr<SearchContext> context) : context_(std::move(context)) {
+  InitiateEngine();
+  SetUpBoard(position);
+}
+
 void Engine::NewGame() {
   InitiateEngine();
   InitiateBoard(StartFen);
@@ -45,8 +50,12 @@ void Engine::InitiateEngine() {
 }
 
 void Engine::InitiateBoard(const std::string& fen) {
-  ChessBoard = Board(fen);
-  if (fen.empty()) return;
+  if (fen.empty()) ChessBoard = Board(fen);
+  else SetUpBoard(Board(fen));
+}
+
+void Engine::SetUpBoard(const Board& position) {
+  ChessBoard = position;
   Regenerate(ChessBoard);
   Evaluation::EvaluateBoardScore(context_->Tables, ChessBoard);
 }

@@ -65,6 +65,8 @@ class Engine {
   // engine after another and want the tables and killers carried over, as
   // one game would: only one of them may search or be built at a time.
   Engine(const std::string& fen, std::shared_ptr<SearchContext> context);
+  // Continues from a position already read (ReadFen), with a context as above.
+  Engine(const Board& position, std::shared_ptr<SearchContext> context);
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
@@ -225,6 +227,8 @@ class Engine {
   std::vector<OpeningMove> OpeningBook;
 
   void InitiateEngine();
+  // The main board from a position read, its moves generated and scored.
+  void SetUpBoard(const Board& position);
   // Nothing of the game before may be taken back into the next one, nor counted in it.
   void ForgetGameBefore();
   void RecordMove(const MoveContent& move);

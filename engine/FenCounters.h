@@ -12,3 +12,6 @@
 std::string EngineFenFromStandard(const std::string& standardFen);
 // Engine to standard: the full-move count doubled.
 std::string StandardFenFromEngine(const std::string& engineFen);
+
+// The fifth field alone, standard to engine, for a reader that has the fields.
+std::string EngineCounterFromStandard(const std::string& halfMoveClock);

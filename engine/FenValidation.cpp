@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Board.h"
+#include "FenCounters.h"
 #include "MoveArrays.h"
 #include "PieceLetters.h"
 #include "PieceValidMoves.h"
@@ -58,10 +58,9 @@ std::optional<std::string> EnPassantProblem(const std::string& field, const std:
   return std::nullopt;
 }
 
-}  // namespace
-
-std::optional<std::string> FenProblem(const std::string& fen) {
-  const std::vector<std::string> fields = SplitOnSpaces(fen);
+// Whether the fields can be set up as a board; the check of the side not to
+// move needs the board itself.
+std::optional<std::string> FieldsProblem(const std::vector<std::string>& fields) {
   if (fields.size() < 4 || fields.size() > 6) return "a FEN text has four to six fields separated by single spaces";
 
   const auto squares = ReadPlacement(fields[0]);
@@ -92,10 +91,33 @@ std::optional<std::string> FenProblem(const std::string& fen) {
     if ((c == 'P' || c == 'p') && (s < 8 || s >= 56)) return "a pawn stands on the first or last rank";
   }
   if (whiteKings != 1 || blackKings != 1) return "each side needs exactly one king";
+  return std::nullopt;
+}
+
+}  // namespace
+
+FenReading ReadFen(std::vector<std::string> fields, FenCounter counter) {
+  FenReading reading;
+  if (auto problem = FieldsProblem(fields)) {
+    reading.problem = std::move(*problem);
+    return reading;
+  }
+  if (counter == FenCounter::HalfMoves && fields.size() >= 5) fields[4] = EngineCounterFromStandard(fields[4]);
 
   PieceMoves::InitiateChessPieceMotion();
-  Board board(fen);
+  Board& board = reading.position.emplace(fields);
   PieceValidMoves::GenerateValidMoves(board);
-  if (whiteToMove ? board.BlackCheck : board.WhiteCheck) return "the side not to move is in check";
-  return std::nullopt;
+  if (board.WhoseMove == ChessPieceColor::White ? board.BlackCheck : board.WhiteCheck) {
+    reading.position.reset();
+    reading.problem = "the side not to move is in check";
+  }
+  return reading;
+}
+
+FenReading ReadFen(const std::string& fen, FenCounter counter) { return ReadFen(SplitOnSpaces(fen), counter); }
+
+std::optional<std::string> FenProblem(const std::string& fen) {
+  FenReading reading = ReadFen(fen, FenCounter::FullMoves);
+  if (reading.position) return std::nullopt;
+  return std::move(reading.problem);
 }

@@ -18,8 +18,9 @@ std::string Engine::GameMoves() const {
 }
 
 bool Engine::ReplayGame(const std::string& startFen, const std::string& moves) {
-  if (FenProblem(startFen)) return false;
-  InitiateBoard(startFen);
+  const FenReading start = ReadFen(startFen, FenCounter::FullMoves);
+  if (!start.position) return false;
+  SetUpBoard(*start.position);
   MoveHistory.clear();
   CurrentGameBook.clear();
   ForgetGameBefore();

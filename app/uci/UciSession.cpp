@@ -8,7 +8,6 @@
 #include <sstream>
 
 #include "Evaluation.h"
-#include "FenCounters.h"
 #include "FenValidation.h"
 #include "LegalMoves.h"
 #include "Perft.h"
@@ -148,7 +147,7 @@ bool UciSession::HandleLine(const std::string& line) {
   if (command == "ucinewgame") {
     NewGame();
   } else if (command == "position") {
-    SetPosition(line.substr(line.find(command) + command.size()));
+    SetPosition(words);
   } else if (command == "go") {
     Go(words);
   } else if (command == "setoption") {
@@ -164,11 +163,15 @@ bool UciSession::HandleLine(const std::string& line) {
 void UciSession::NewGame() {
   // A new engine has empty tables and killers, so that the same position
   // always gets the same answer.
-  engine_ = std::make_unique<Engine>();
+  StartEngine(Board(Engine::StartFen), std::make_shared<SearchContext>());
+  base_ = {"startpos"};
+  moves_.clear();
+}
+
+void UciSession::StartEngine(const Board& position, std::shared_ptr<SearchContext> context) {
+  engine_ = std::make_unique<Engine>(position, std::move(context));
   if (!ownBook_) engine_->ClearOpeningBook();
   ApplyLevel();
-  base_ = "startpos";
-  moves_.clear();
 }
 
 void UciSession::SetOption(const std::vector<std::string>& words) {
@@ -204,37 +207,25 @@ void UciSession::ApplyLevel() {
   engine_->SetOpponentLevel(level, ++seed_);
 }
 
-void UciSession::SetPosition(const std::string& arguments) {
-  const std::vector<std::string> words = Words(arguments);
-  if (words.empty()) return;
-
-  std::size_t next = 0;
-  std::string base;
-  std::string fen;
-  if (words[0] == "startpos") {
-    base = "startpos";
-    fen = Engine::StartFen;
-    next = 1;
-  } else if (words[0] == "fen") {
-    std::vector<std::string> fields;
-    for (next = 1; next < words.size() && words[next] != "moves"; ++next) fields.push_back(words[next]);
-    std::string joined;
-    for (const std::string& field : fields) {
-      if (!joined.empty()) joined += ' ';
-      joined += field;
-    }
-    if (FenProblem(joined)) {
+void UciSession::SetPosition(const std::vector<std::string>& words) {
+  // position (startpos | fen <fields>) [moves <move>...]
+  if (words.size() < 2) return;
+  auto baseEnd = words.begin() + 2;
+  FenReading fen;
+  if (words[1] == "fen") {
+    baseEnd = std::find(baseEnd, words.end(), "moves");
+    fen = ReadFen(std::vector<std::string>(words.begin() + 2, baseEnd), FenCounter::HalfMoves);
+    if (!fen.position) {
       Write("info string invalid fen\n");
       return;  // the previous position stays
     }
-    base = joined;
-    fen = EngineFenFromStandard(joined);
-  } else {
+  } else if (words[1] != "startpos") {
     return;
   }
+  const std::vector<std::string> base(words.begin() + 1, baseEnd);
 
   std::vector<std::string> moves;
-  if (next < words.size() && words[next] == "moves") moves.assign(words.begin() + static_cast<long>(next) + 1, words.end());
+  if (baseEnd != words.end() && *baseEnd == "moves") moves.assign(baseEnd + 1, words.end());
 
   // A position that only extends the game so far plays just the new moves, so
   // that the game record and the repetition count stay whole.
@@ -243,9 +234,7 @@ void UciSession::SetPosition(const std::string& arguments) {
   std::size_t from = moves_.size();
   if (!extends) {
     // Within a game the tables and killers carry over, as from move to move.
-    engine_ = std::make_unique<Engine>(fen, engine_->SharedContext());
-    if (!ownBook_) engine_->ClearOpeningBook();
-    ApplyLevel();
+    StartEngine(fen.position ? *fen.position : Board(Engine::StartFen), engine_->SharedContext());
     base_ = base;
     moves_.clear();
     from = 0;

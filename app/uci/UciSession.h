@@ -43,7 +43,9 @@ class UciSession {
 
   void Write(const std::string& lines);
   void NewGame();
-  void SetPosition(const std::string& arguments);
+  // A new engine for the position, with the book only when OwnBook is on.
+  void StartEngine(const Board& position, std::shared_ptr<SearchContext> context);
+  void SetPosition(const std::vector<std::string>& words);
   void SetOption(const std::vector<std::string>& words);
   void Go(const std::vector<std::string>& words);
   void Perft(int depth);
@@ -66,7 +68,7 @@ class UciSession {
   std::mutex outMutex_;
 
   std::unique_ptr<Engine> engine_;
-  std::string base_;                 // "startpos" or the FEN the game started from
+  std::vector<std::string> base_;    // "startpos" or "fen" and the fields the game started from
   std::vector<std::string> moves_;   // the moves played on engine_ since base_
   bool ownBook_ = true;
   int depth_ = 5;

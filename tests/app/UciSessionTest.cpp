@@ -99,6 +99,47 @@ TEST(UciSession, RefusesIllegalMovesAndInvalidFens) {
   EXPECT_NE(out.find("illegal move d2f3"), std::string::npos);
 }
 
+TEST(UciSession, FenIsReadWithItsHalfMoveClockOrRefusedWhole) {
+  struct Case {
+    const char* position;
+    const char* shown;  // the position after it, in the engine's dialect; "" when refused
+  };
+  const Case cases[] = {
+      {"4k3/8/8/8/8/8/8/4K2R w K - 21 40", "4k3/8/8/8/8/8/8/4K2R w K - 10 40"},
+      {"4k3/8/8/8/8/8/8/4K3 b - - 600 90", "4k3/8/8/8/8/8/8/4K3 b - - 255 90"},
+      {"4k3/8/8/8/8/8/8/4K3 b - - 999999999 9", "4k3/8/8/8/8/8/8/4K3 b - - 255 9"},
+      {"4k3/8/8/8/8/8/8/4K3 w - -", "4k3/8/8/8/8/8/8/4K3 w - - 0 1"},
+      {"4k3/8/8/8/8/8/8/4K3 w - - 1", "4k3/8/8/8/8/8/8/4K3 w - - 0 1"},
+      // The protocol's words may stand apart by any white space; the clock counts on after a move.
+      {"  4k3/8/8/8/8/8/8/4K3 \t b  -  -  7  30 moves e8d7", "8/3k4/8/8/8/8/8/4K3 w - - 4 31"},
+      {"rnbqkbnr/ppp1pppp/8/3pP3/8/8/PPPP1PPP/RNBQKBNR w KQkq d6 0 3 moves e5d6",
+       "rnbqkbnr/ppp1pppp/3P4/8/8/8/PPPP1PPP/RNBQKBNR b KQkq - 0 3"},
+      {"", ""},
+      {"moves e2e4", ""},
+      {"4k3/8/8/8/8/8/8/4K3 w", ""},
+      {"4k3/8/8/8/8/8/8/4K3 w - - 0 1 1", ""},
+      {"4k3/8/8/8/8/8/8/4K2 w - - 0 1", ""},
+      {"4k3/8/8/8/8/8/8/4K3 x - - 0 1", ""},
+      {"4k3/8/8/8/8/8/8/4K2R w KK - 0 1", ""},
+      {"4k3/8/8/8/8/8/8/4K3 w - e3 0 1", ""},
+      {"4k3/8/8/8/8/8/8/4K3 w - - -1 1", ""},
+      {"8/8/8/8/8/8/8/4K3 w - - 0 1", ""},
+      {"4k3/8/8/8/8/8/8/4K2r b - - 0 1", ""},  // White, not to move, in check
+  };
+  for (const Case& c : cases) {
+    Client client;
+    const std::string out = client.Send("position startpos moves e2e4\nposition fen " + std::string(c.position) + "\nd\n");
+    if (*c.shown) {
+      EXPECT_EQ(FenLine(out), c.shown) << c.position;
+      EXPECT_EQ(out.find("info string"), std::string::npos) << c.position << ": " << out;
+    } else {
+      EXPECT_NE(out.find("info string invalid fen\n"), std::string::npos) << c.position;
+      EXPECT_EQ(FenLine(out), "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1")
+          << c.position << ": the previous position stays";
+    }
+  }
+}
+
 TEST(UciSession, PerftDivideAndEval) {
   const std::string out = Session("position fen 8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1\ngo perft 2\n");
   EXPECT_NE(out.find("e2e4: "), std::string::npos);

@@ -44,6 +44,43 @@ TEST(FenValidation, RefusesWhatCannotBePlayed) {
   for (const char* text : texts) EXPECT_NE(FenProblem(text), std::nullopt) << '"' << text << '"';
 }
 
+TEST(ReadFen, GivesTheBoardWithTheCounterItWasAskedToReadOrWhyNot) {
+  const std::string text = "4k3/8/8/8/8/8/8/4K2R w K - 21 40";
+  const FenReading standard = ReadFen(text, FenCounter::HalfMoves);
+  ASSERT_TRUE(standard.position);
+  EXPECT_EQ(standard.problem, "");
+  EXPECT_EQ(Board::Fen(false, *standard.position), "4k3/8/8/8/8/8/8/4K2R w K - 10 40");
+  EXPECT_EQ(Board::Fen(false, *ReadFen(text, FenCounter::FullMoves).position), text);
+
+  struct Case {
+    const char* text;
+    const char* problem;
+  };
+  const Case refused[] = {
+      {"4k3/8/8/8/8/8/8/4K3 w -", "a FEN text has four to six fields separated by single spaces"},
+      {"4k3/8/8/8/8/8/8/4K3  w - - 0 1", "a FEN text has four to six fields separated by single spaces"},
+      {"4k3/8/8/8/8/8/4K3 w - - 0 1", "the placement field does not describe eight ranks of eight squares"},
+      {"4k3/8/8/8/8/8/8/4K3 x - - 0 1", "the side to move is neither w nor b"},
+      {"4k3/8/8/8/8/8/8/4K3 w KQkqK - 0 1", "the castling field is malformed"},
+      {"4k3/8/8/8/8/8/8/4K3 w KK - 0 1", "the castling field repeats a letter"},
+      {"4k3/8/8/8/8/8/8/4K3 w - e4 0 1", "the en-passant field is not a square on rank 3 or 6"},
+      {"4k3/8/8/8/4P3/8/8/4K3 w - e3 0 1", "the en-passant square does not fit the side to move"},
+      {"4k3/8/8/8/8/8/8/4K3 b - e3 0 1", "no pawn has just passed over the en-passant square"},
+      {"4k3/8/8/8/8/8/8/4K3 w - - 0 x", "the move counters are not decimal numbers"},
+      {"4k2P/8/8/8/8/8/8/4K3 w - - 0 1", "a pawn stands on the first or last rank"},
+      {"4k3/8/8/8/8/8/8/4K1K1 w - - 0 1", "each side needs exactly one king"},
+      {"4k3/8/8/8/8/8/8/4K2r b - - 0 1", "the side not to move is in check"},
+  };
+  for (const Case& c : refused) {
+    for (FenCounter counter : {FenCounter::FullMoves, FenCounter::HalfMoves}) {
+      const FenReading reading = ReadFen(c.text, counter);
+      EXPECT_FALSE(reading.position) << c.text;
+      EXPECT_EQ(reading.problem, c.problem) << c.text;
+    }
+    EXPECT_EQ(FenProblem(c.text), c.problem);
+  }
+}
+
 }  // namespace
 
 #include "FenCounters.h"
