@@ -1,6 +1,7 @@
 #include "Book.h"
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <optional>
 #include <stdexcept>
@@ -14,6 +15,8 @@
 #include "PieceValidMoves.h"
 
 namespace {
+
+std::atomic<std::uint64_t> booksLoaded{0};
 
 enum class LineRead { Line, End, Fault };
 
@@ -82,7 +85,10 @@ std::filesystem::path Book::BookFilePath() { return std::filesystem::path("Openi
 
 std::vector<OpeningMove> Book::LoadOpeningBook() { return LoadOpeningBook(BookFilePath()); }
 
+std::uint64_t Book::LoadCount() { return booksLoaded.load(std::memory_order_relaxed); }
+
 std::vector<OpeningMove> Book::LoadOpeningBook(const std::filesystem::path& bookFile) {
+  booksLoaded.fetch_add(1, std::memory_order_relaxed);
   try {
     std::error_code error;
     if (!std::filesystem::is_regular_file(bookFile, error)) return PopulateOpeningBook();

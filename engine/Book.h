@@ -32,6 +32,10 @@ class Book {
   // its entry's position gives the built-in book instead, because book moves
   // are played without further checks.
   static std::vector<OpeningMove> LoadOpeningBook(const std::filesystem::path& bookFile);
+  // How many books LoadOpeningBook has made in this process, on any thread:
+  // each is some 1,500 positions and their moves parsed, and an engine without
+  // a book makes none.
+  static std::uint64_t LoadCount();
 
   // A new list holding the built-in book.
   static std::vector<OpeningMove> PopulateOpeningBook();

@@ -19,7 +19,8 @@ Engine::Engine(const std::string& fen, std::shared_ptr<SearchContext> context) :
   InitiateBoard(fen);
 }
 
-Engine::Engine(const Board& position, std::shared_ptr<SearchContext> context) : context_(std::move(context)) {
+Engine::Engine(const Board& position, std::shared_ptr<SearchContext> context, OpeningBookUse book)
+    : context_(std::move(context)), bookUse_(book) {
   InitiateEngine();
   SetUpBoard(position);
 }
@@ -46,7 +47,8 @@ void Engine::InitiateEngine() {
   HumanPlayer = ChessPieceColor::White;
   CurrentGameBook.clear();
   PieceMoves::InitiateChessPieceMotion();
-  OpeningBook = Book::LoadOpeningBook();
+  if (bookUse_ == OpeningBookUse::Built) OpeningBook = Book::LoadOpeningBook();
+  else OpeningBook.clear();
 }
 
 void Engine::InitiateBoard(const std::string& fen) {
@@ -246,6 +248,7 @@ void Engine::SetChessPiece(const Piece& piece, std::uint8_t index) {
 
 bool Engine::LoadOpeningBook() {
   OpeningBook = Book::LoadOpeningBook();
+  bookUse_ = OpeningBookUse::Built;
   return true;
 }
 

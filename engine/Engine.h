@@ -39,6 +39,10 @@ class Engine {
     Moves40In90Minutes = 6,
   };
 
+  // Whether an engine has its opening book: one that never plays from a book
+  // (chess-uci's OwnBook off) has no use for building it.
+  enum class OpeningBookUse { Built, None };
+
   static constexpr const char* StartFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 
   std::string pvLine;
@@ -66,7 +70,7 @@ class Engine {
   // one game would: only one of them may search or be built at a time.
   Engine(const std::string& fen, std::shared_ptr<SearchContext> context);
   // Continues from a position already read (ReadFen), with a context as above.
-  Engine(const Board& position, std::shared_ptr<SearchContext> context);
+  Engine(const Board& position, std::shared_ptr<SearchContext> context, OpeningBookUse book = OpeningBookUse::Built);
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
@@ -78,7 +82,13 @@ class Engine {
   // while the computer's move may change it.
   const Board& GetBoard() const { return ChessBoard; }
   const std::vector<OpeningMove>& GetOpeningBook() const { return OpeningBook; }
-  void ClearOpeningBook() { OpeningBook.clear(); }
+  // LoadOpeningBook and ClearOpeningBook change it; NewGame builds the book
+  // again only for an engine that has one.
+  OpeningBookUse BookUse() const { return bookUse_; }
+  void ClearOpeningBook() {
+    OpeningBook.clear();
+    bookUse_ = OpeningBookUse::None;
+  }
   // The record of the game's moves, one entry per move (the repetitions' memory).
   const std::vector<OpeningMove>& GetGameRecord() const { return CurrentGameBook; }
   void SetGameRecord(std::vector<OpeningMove> record) { CurrentGameBook = std::move(record); }
@@ -242,4 +252,5 @@ class Engine {
   std::optional<std::size_t> undoHistorySize_;
   std::optional<Opponent> opponent_;
   std::shared_ptr<SearchContext> context_;
+  OpeningBookUse bookUse_ = OpeningBookUse::Built;
 };

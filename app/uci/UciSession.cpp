@@ -169,8 +169,9 @@ void UciSession::NewGame() {
 }
 
 void UciSession::StartEngine(const Board& position, std::shared_ptr<SearchContext> context) {
-  engine_ = std::make_unique<Engine>(position, std::move(context));
-  if (!ownBook_) engine_->ClearOpeningBook();
+  // The book is built when a search may play from it (Go), so that OwnBook
+  // off, which clients send after the session has started, builds none.
+  engine_ = std::make_unique<Engine>(position, std::move(context), Engine::OpeningBookUse::None);
   ApplyLevel();
 }
 
@@ -183,8 +184,7 @@ void UciSession::SetOption(const std::vector<std::string>& words) {
     if (value[1] == "true") ownBook_ = true;
     else if (value[1] == "false") ownBook_ = false;
     else return;
-    if (ownBook_) engine_->LoadOpeningBook();
-    else engine_->ClearOpeningBook();
+    if (!ownBook_) engine_->ClearOpeningBook();
   } else if (name[1] == "Depth") {
     if (const auto depth = Number(value[1])) depth_ = std::clamp(*depth, MinDepth, MaxDepth);
   } else if (name[1] == "UCI_LimitStrength") {
@@ -256,6 +256,7 @@ void UciSession::Go(const std::vector<std::string>& words) {
     return;
   }
   const GoLimits limits = GoLimits::Parse(words);
+  if (ownBook_ && engine_->BookUse() == Engine::OpeningBookUse::None) engine_->LoadOpeningBook();
   if (const OpponentLevel* level = engine_->GetOpponentLevel())
     Write("info string level " + std::to_string(level->Number) + " " + level->Name + " " +
           std::to_string(level->Rating) + "\n");

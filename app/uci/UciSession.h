@@ -43,7 +43,7 @@ class UciSession {
 
   void Write(const std::string& lines);
   void NewGame();
-  // A new engine for the position, with the book only when OwnBook is on.
+  // A new engine for the position, without its book until a search needs it.
   void StartEngine(const Board& position, std::shared_ptr<SearchContext> context);
   void SetPosition(const std::vector<std::string>& words);
   void SetOption(const std::vector<std::string>& words);

@@ -3,6 +3,7 @@
 #include <random>
 #include <sstream>
 
+#include "Book.h"
 #include "LegalMoves.h"
 #include "MoveArrays.h"
 #include "Opponent.h"
@@ -138,6 +139,26 @@ TEST(UciSession, FenIsReadWithItsHalfMoveClockOrRefusedWhole) {
           << c.position << ": the previous position stays";
     }
   }
+}
+
+TEST(UciSession, TheBookIsBuiltOnlyForASearchThatMayPlayFromIt) {
+  const std::uint64_t booksBefore = Book::LoadCount();
+  Client client;  // OwnBook is on until the client's setoption
+  const std::string without = client.Send(
+      "setoption name OwnBook value false\nposition startpos\ngo depth 1\nucinewgame\n"
+      "position startpos moves e2e4\ngo depth 1\n"
+      "position fen rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1\ngo depth 1\n");
+  EXPECT_EQ(Book::LoadCount(), booksBefore) << "no engine of the session built one";
+  EXPECT_EQ(without.find("book move"), std::string::npos) << without;
+
+  const std::string with = client.Send(
+      "setoption name OwnBook value true\nposition startpos\ngo depth 1\n"
+      "position startpos moves e2e4 c7c5\ngo depth 1\n");
+  EXPECT_EQ(Book::LoadCount(), booksBefore + 1) << "one book for the game's engine";
+  std::size_t bookMoves = 0;
+  for (auto at = with.find("info string book move"); at != std::string::npos; at = with.find("info string book move", at + 1))
+    ++bookMoves;
+  EXPECT_EQ(bookMoves, 2u) << with;
 }
 
 TEST(UciSession, PerftDivideAndEval) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Book.h"
 #include "Engine.h"
 #include "PGN.h"
 
@@ -21,6 +22,20 @@ TEST(Engine, NewEngineStartsAGameFromTheInitialPosition) {
   EXPECT_FALSE(engine.GetOpeningBook().empty());
   engine.Undo();
   EXPECT_EQ(engine.FEN(), Engine::StartFen);
+}
+
+TEST(Engine, AnEngineWithoutItsBookBuildsNoneAndPlaysNone) {
+  const std::uint64_t booksBefore = Book::LoadCount();
+  Engine engine(Board(Engine::StartFen), std::make_shared<SearchContext>(), Engine::OpeningBookUse::None);
+  engine.NewGame();
+  EXPECT_EQ(Book::LoadCount(), booksBefore);
+  EXPECT_TRUE(engine.GetOpeningBook().empty());
+  EXPECT_EQ(engine.BookMove(engine.GetBoard()), std::nullopt);
+  EXPECT_EQ(engine.FEN(), Engine::StartFen);
+
+  const Engine withBook(Board(Engine::StartFen), std::make_shared<SearchContext>());
+  EXPECT_EQ(Book::LoadCount(), booksBefore + 1);
+  EXPECT_NE(withBook.BookMove(withBook.GetBoard()), std::nullopt);
 }
 
 TEST(Engine, DifficultyMapsToDepthAndTime) {
