@@ -5,6 +5,7 @@
 //   node check-uci.mjs <path of chess-uci>
 import { spawn } from 'node:child_process';
 import { Chess } from 'chess.js';
+import { playCoordinate } from './games.mjs';
 
 const program = process.argv[2];
 if (!program) {
@@ -61,16 +62,9 @@ function checkBestMove(seen, fen, label) {
     const pv = searched.at(-1).split(' pv ')[1].split(' ');
     check(pv[0] === best, `${label}: the last line starts with ${pv[0]}, not the bestmove ${best}`);
     const replay = new Chess(fen);
-    try {
-      for (const move of pv) replay.move({ from: move.slice(0, 2), to: move.slice(2, 4), promotion: move[4] });
-    } catch {
-      check(false, `${label}: the line ${pv.join(' ')} is not legal in ${fen}`);
-    }
+    check(pv.every((move) => playCoordinate(replay, move)), `${label}: the line ${pv.join(' ')} is not legal in ${fen}`);
   }
-  const chess = new Chess(fen);
-  let legal = false;
-  try { legal = chess.move({ from: best.slice(0, 2), to: best.slice(2, 4), promotion: best[4] }) !== null; } catch { legal = false; }
-  check(legal, `${label}: bestmove ${best} is not legal in ${fen}`);
+  check(playCoordinate(new Chess(fen), best), `${label}: bestmove ${best} is not legal in ${fen}`);
   return best;
 }
 
@@ -91,7 +85,7 @@ try {
   const first = checkBestMove(seen, 'rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1', 'after 1. e4');
   const game = new Chess();
   game.move('e4');
-  game.move({ from: first.slice(0, 2), to: first.slice(2, 4) });
+  playCoordinate(game, first);
   const reply = game.moves({ verbose: true })[0];
   game.move(reply);
   send(`position startpos moves e2e4 ${first} ${reply.from}${reply.to}`);

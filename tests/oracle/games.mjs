@@ -1,6 +1,7 @@
-// Games played by chess-selfplay (the engine facade as the game drives it),
-// each move checked with chess.js, and the game texts read back by
-// pgn-extract. Shared by the check-*.mjs scripts.
+// What the oracle scripts share: games played by chess-selfplay (the engine
+// facade as the game drives it), each move checked with chess.js, the game
+// texts read back by pgn-extract; a move in coordinates made on chess.js's
+// board, a game's adjudicated end, and a program's lines read as they come.
 import { spawn, spawnSync } from 'node:child_process';
 import { existsSync, readFileSync, writeFileSync } from 'node:fs';
 import { delimiter, join } from 'node:path';
@@ -47,6 +48,35 @@ export function random(seed) {
 }
 
 const coordinate = (move) => move.from + move.to + (move.promotion ?? '');
+
+// A move in coordinates ("e2e4", "a7a8q") made on `chess`: what chess.js made,
+// or null, the board unchanged, when the text is no legal move so written (a
+// promotion names its piece; chess.js alone would make a queen).
+export function playCoordinate(chess, text) {
+  if (!/^[a-h][1-8][a-h][1-8][qrbn]?$/.test(text)) return null;
+  let made;
+  try {
+    made = chess.move({ from: text.slice(0, 2), to: text.slice(2, 4), promotion: text[4] });
+  } catch {
+    return null;
+  }
+  if (made.promotion && text.length === 4) {
+    chess.undo();
+    return null;
+  }
+  return made;
+}
+
+// How a game ends on the board, or after `maxPlies` plies; null while it goes on.
+export function adjudicate(chess, plies, maxPlies) {
+  if (chess.isCheckmate()) return { result: chess.turn() === 'w' ? '0-1' : '1-0', why: 'checkmate' };
+  if (chess.isStalemate()) return { result: '1/2-1/2', why: 'stalemate' };
+  if (chess.isInsufficientMaterial()) return { result: '1/2-1/2', why: 'insufficient material' };
+  if (chess.isThreefoldRepetition()) return { result: '1/2-1/2', why: 'threefold repetition' };
+  if (chess.isDrawByFiftyMoves()) return { result: '1/2-1/2', why: 'fifty moves' };
+  if (plies >= maxPlies) return { result: '1/2-1/2', why: `${maxPlies} plies played` };
+  return null;
+}
 
 // Up to `plies` random legal moves from fen that do not end the game.
 export function randomOpening(fen, plies, next) {
@@ -131,13 +161,8 @@ export function checkGame(game, lines) {
       const engineFen = fenFields.join(' ');
       result.engineFen = engineFen;
       const before = chess.fen();
-      let made;
-      try {
-        made = chess.move({ from: move.slice(0, 2), to: move.slice(2, 4), promotion: move[4] });
-      } catch {
-        return `${where()}: ${move} is not legal in ${before}`;
-      }
-      if (made.promotion && move.length === 4) return `${where()}: ${move} promotes without saying to what`;
+      const made = playCoordinate(chess, move);
+      if (!made) return `${where()}: ${move} is not a legal move in ${before} (a promotion names its piece)`;
       if (made.captured || made.piece === 'p') clockExact = true;
       const difference = fenDifference(engineFen, chess, clockExact);
       if (difference) return `${where()}: after ${move} the ${difference} differs: engine ${engineFen}, chess.js ${chess.fen()}`;

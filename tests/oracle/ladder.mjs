@@ -16,7 +16,7 @@ import { spawn } from 'node:child_process';
 import { appendFileSync, existsSync, readFileSync } from 'node:fs';
 import { parseArgs } from 'node:util';
 import { Chess } from 'chess.js';
-import { INITIAL, LineProcess, ProtocolError, findProgram, random, randomOpening } from './games.mjs';
+import { INITIAL, LineProcess, ProtocolError, adjudicate, findProgram, playCoordinate, random, randomOpening } from './games.mjs';
 import { fitRatings } from './ladder-fit.mjs';
 
 const { values, positionals } = parseArgs({
@@ -105,16 +105,6 @@ function startPlayer(id) {
   };
 }
 
-function adjudicate(chess, plies) {
-  if (chess.isCheckmate()) return { result: chess.turn() === 'w' ? '0-1' : '1-0', why: 'checkmate' };
-  if (chess.isStalemate()) return { result: '1/2-1/2', why: 'stalemate' };
-  if (chess.isInsufficientMaterial()) return { result: '1/2-1/2', why: 'insufficient material' };
-  if (chess.isThreefoldRepetition()) return { result: '1/2-1/2', why: 'threefold repetition' };
-  if (chess.isDrawByFiftyMoves()) return { result: '1/2-1/2', why: 'fifty moves' };
-  if (plies >= maxPlies) return { result: '1/2-1/2', why: `${maxPlies} plies played` };
-  return null;
-}
-
 // One game; a's score (1, 0.5, 0) and the move times of each level.
 async function playGame(a, b, aWhite, opening) {
   const pa = startPlayer(a);
@@ -126,20 +116,14 @@ async function playGame(a, b, aWhite, opening) {
     const chess = new Chess();
     const moves = [];
     for (const m of opening) {
-      chess.move({ from: m.slice(0, 2), to: m.slice(2, 4), promotion: m[4] });
+      playCoordinate(chess, m);
       moves.push(m);
     }
-    let end = adjudicate(chess, moves.length);
+    let end = adjudicate(chess, moves.length, maxPlies);
     while (!end) {
       const player = players[chess.turn()];
       const { move, ms } = await player.engine.move(moves);
-      let made = null;
-      try {
-        made = chess.move({ from: move.slice(0, 2), to: move.slice(2, 4), promotion: move[4] });
-      } catch {
-        made = null;
-      }
-      if (!made || !/^[a-h][1-8][a-h][1-8][qrbn]?$/.test(move) || (made.promotion && move.length === 4)) {
+      if (!playCoordinate(chess, move)) {
         throw new ProtocolError(
           `${player.engine.name} plays ${move}, not a legal move in ${chess.fen()} after position startpos moves ` +
             `${moves.join(' ')}; it said last:\n    ${player.engine.recent.join('\n    ')}`,
@@ -147,7 +131,7 @@ async function playGame(a, b, aWhite, opening) {
       }
       times[player.engine.name].push(ms);
       moves.push(move);
-      end = adjudicate(chess, moves.length);
+      end = adjudicate(chess, moves.length, maxPlies);
     }
     const whiteScore = end.result === '1-0' ? 1 : end.result === '0-1' ? 0 : 0.5;
     return { score: aWhite ? whiteScore : 1 - whiteScore, why: end.why, plies: moves.length, moves, times };

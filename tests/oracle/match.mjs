@@ -16,7 +16,7 @@ import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { parseArgs } from 'node:util';
 import { Chess } from 'chess.js';
-import { INITIAL, LineProcess, ProtocolError, findProgram, random, randomOpening } from './games.mjs';
+import { INITIAL, LineProcess, ProtocolError, adjudicate, findProgram, playCoordinate, random, randomOpening } from './games.mjs';
 
 const { values, positionals } = parseArgs({
   allowPositionals: true,
@@ -130,16 +130,6 @@ class XboardEngine extends LineProcess {
   }
 }
 
-function adjudicate(chess, plies, maxPlies) {
-  if (chess.isCheckmate()) return { result: chess.turn() === 'w' ? '0-1' : '1-0', why: 'checkmate' };
-  if (chess.isStalemate()) return { result: '1/2-1/2', why: 'stalemate' };
-  if (chess.isInsufficientMaterial()) return { result: '1/2-1/2', why: 'insufficient material' };
-  if (chess.isThreefoldRepetition()) return { result: '1/2-1/2', why: 'threefold repetition' };
-  if (chess.isDrawByFiftyMoves()) return { result: '1/2-1/2', why: 'fifty moves' };
-  if (plies >= maxPlies) return { result: '1/2-1/2', why: `${maxPlies} plies played` };
-  return null;
-}
-
 const iniFolder = mkdtempSync(join(tmpdir(), 'pocket-polyglot-'));
 const ini = join(iniFolder, 'chess-uci.ini');
 writeFileSync(
@@ -186,7 +176,7 @@ try {
       engine.send('st 60');
     }
     for (const move of opening) {
-      chess.move({ from: move.slice(0, 2), to: move.slice(2, 4), promotion: move[4] });
+      playCoordinate(chess, move);
       ours.sendMove(move);
       theirs.sendMove(move);
     }
@@ -218,13 +208,7 @@ try {
         break;
       }
       const text = answer.move;
-      let made;
-      try {
-        made = chess.move({ from: text.slice(0, 2), to: text.slice(2, 4), promotion: text[4] });
-      } catch {
-        made = null;
-      }
-      if (!made || !/^[a-h][1-8][a-h][1-8][qrbn]?$/.test(text) || (made.promotion && text.length === 4)) {
+      if (!playCoordinate(chess, text)) {
         throw new ProtocolError(`game ${g + 1}: ${mover.name} plays ${text}, not a legal move in ${chess.fen()}`);
       }
       movesChecked += 1;
