@@ -13,7 +13,6 @@ void EngineThread::ThreadFunction() {
     std::lock_guard lock(errorMutex_);
     error_ = "The computer's move failed";
   }
-  engine->Thinking = false;
 }
 
 std::string EngineThread::TakeError() {

@@ -21,8 +21,8 @@ class EngineThread : public ThreadedJob {
   MoveFunction move = [](Engine& e) { e.AiPonderMove(); };
   std::vector<std::array<float, 3>> OutData;  // unused
 
-  // On the worker: AiPonderMove. An error clears engine->Thinking, so the game
-  // goes on, and is kept for the main thread to log (TakeError).
+  // On the worker: AiPonderMove. An error ends the job as a move does, so the
+  // game goes on, and is kept for the main thread to log (TakeError).
   void ThreadFunction() override;
   void OnFinished() override {}
 

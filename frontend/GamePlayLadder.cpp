@@ -1,7 +1,6 @@
 // The ladder on the game screen: the stored level's opponent plays, with its
 // name and rating shown, and a finished game against it pays gold.
 #include <limits>
-#include <mutex>
 
 #include "GamePlay.h"
 #include "Ladder.h"
@@ -17,26 +16,25 @@ void GamePlay::SetOpponent(int level) {
   Host& h = host();
   auto high = static_cast<std::uint32_t>(h.randomRange(0, std::numeric_limits<int>::max()));
   auto low = static_cast<std::uint32_t>(h.randomRange(0, std::numeric_limits<int>::max()));
-  engine->SetOpponentLevel(level, static_cast<std::uint64_t>(high) << 32 | low);
-  if (OpponentText == nullptr) return;
-  OpponentText->text.clear();
+  engine_->SetOpponentLevel(level, static_cast<std::uint64_t>(high) << 32 | low);
+  if (scene_.OpponentText == nullptr) return;
+  scene_.OpponentText->text.clear();
   // Appending sidesteps a false -Wrestrict of GCC 12 on operator+.
-  if (const OpponentLevel* opponent = engine->GetOpponentLevel()) {
-    OpponentText->text.append(opponent->Name).append(" (").append(std::to_string(opponent->Rating)).append(")");
+  if (const OpponentLevel* opponent = engine_->GetOpponentLevel()) {
+    scene_.OpponentText->text.append(opponent->Name).append(" (").append(std::to_string(opponent->Rating)).append(")");
   }
 }
 
 std::string GamePlay::PayLadderResult() {
-  const OpponentLevel* opponent = engine->GetOpponentLevel();
-  if (opponent == nullptr || engine->TrainingMode) return "";
+  const OpponentLevel* opponent = engine_->GetOpponentLevel();
+  if (opponent == nullptr || engine_->TrainingMode) return "";
   ladder::Outcome outcome;
-  {
-    std::lock_guard lock(engine->BoardMutex);
-    const bool white = engine->HumanPlayer == ChessPieceColor::White;
-    const bool playerMated = white ? engine->GetWhiteMate() : engine->GetBlackMate();
-    const bool opponentMated = white ? engine->GetBlackMate() : engine->GetWhiteMate();
-    outcome = opponentMated ? ladder::Outcome::Win : playerMated ? ladder::Outcome::Loss : ladder::Outcome::Draw;
-  }
+  outcome = Locked([](const Engine& e) {
+    const bool white = e.HumanPlayer == ChessPieceColor::White;
+    const bool playerMated = white ? e.GetWhiteMate() : e.GetBlackMate();
+    const bool opponentMated = white ? e.GetBlackMate() : e.GetWhiteMate();
+    return opponentMated ? ladder::Outcome::Win : playerMated ? ladder::Outcome::Loss : ladder::Outcome::Draw;
+  });
   Host& h = host();
   const int unlockedBefore = ladder::UnlockedLevels(h);
   const int earned = ladder::RecordResult(h, opponent->Number, outcome);

@@ -1,16 +1,13 @@
-// The board presentation of GamePlay: piece objects, views and cameras, the
-// status line, the menu and PGN panels and the sound switch.
-#include <mutex>
+// What the game screen shows beside the board itself (BoardView): the view
+// and its label, the status line, the menu and PGN panels and the sound switch.
 #include <string>
 
-#include "BoardSquares.h"
 #include "GUIHelper.h"
 #include "GamePlay.h"
 #include "PGN.h"
 #include "Search.h"
 #include "host/AudioSource.h"
 #include "host/Host.h"
-#include "host/Renderers.h"
 
 using namespace host;
 
@@ -21,77 +18,43 @@ void GamePlay::RunAndRefreshChessBoard() {
 }
 
 void GamePlay::RebuildChessBoard() {
-  if (Pieces != nullptr) {
-    for (GameObject* child : std::vector<GameObject*>(Pieces->children())) host().scene().destroy(*child);
-  }
-  square_info = {};
   CurrentSource = {};
   CurrentDestination = {};
-  pieces3D = {};
-  bool black = engine->HumanPlayer == ChessPieceColor::Black;
-  for (int row = 0; row < 8; ++row) {
-    for (int column = 0; column < 8; ++column) {
-      int n = row * 8 + column;
-      GameObject& piece = host().scene().createObject(std::string("p").append(std::to_string(n)), Pieces);
-      pieces3D[static_cast<std::size_t>(n)] = &piece;
-      Vec3 c = SquareCentre(column + row * 8);
-      if (TwoDMode) {
-        piece.addComponent<SpriteRenderer>();
-        piece.localPosition = {c.x, 0.005f, c.z};
-        piece.localEulerAngles = {90, black ? -180.0f : 0.0f, 0};
-        piece.localScale = {0.036f, 0.036f, 0.036f};  // the glyph covers most of a square
-      } else {
-        piece.addComponent<MeshFilter>();
-        piece.addComponent<MeshRenderer>();
-        piece.localPosition = c;
-        piece.localEulerAngles = {270, 0, 0};
-        piece.localScale = {1, 1, 1};
-      }
-    }
-  }
+  view_.Rebuild(host().scene(), twoDMode_, HumanPlaysBlack());
   DrawBoard();
-  if (Menu != nullptr) Menu->setActive(false);
+  if (scene_.Menu != nullptr) scene_.Menu->setActive(false);
 }
 
 void GamePlay::SetCamera() {
-  for (Camera* camera : {Camera3dWhite, Camera3dBlack, Camera2dWhite, Camera2dBlack}) {
-    if (camera != nullptr) camera->gameObject().setActive(false);
-  }
-  bool black = engine->HumanPlayer == ChessPieceColor::Black;
-  Camera* active = TwoDMode ? (black ? Camera2dBlack : Camera2dWhite) : (black ? Camera3dBlack : Camera3dWhite);
-  if (active != nullptr) active->gameObject().setActive(true);
-  if (CameraText != nullptr) CameraText->text = TwoDMode ? "3D Mode" : "2D Mode";
-  PlaceCoordinates();
-  Message = TwoDMode ? "2D Mode" : "3D Mode";
-  if (TwoDMode) {
-    Hide3DGameObjects();
-  } else {
-    Show3DGameObjects();
-  }
-  if (Menu != nullptr) Menu->setActive(false);
+  view_.ShowView(twoDMode_, HumanPlaysBlack());
+  if (scene_.CameraText != nullptr) scene_.CameraText->text = twoDMode_ ? "3D Mode" : "2D Mode";
+  message_ = twoDMode_ ? "2D Mode" : "3D Mode";
+  if (scene_.Menu != nullptr) scene_.Menu->setActive(false);
 }
 
-void GamePlay::Hide3DGameObjects() {
-  for (GameObject* object : HideGameObjects) object->setActive(false);
-}
-
-void GamePlay::Show3DGameObjects() {
-  for (GameObject* object : HideGameObjects) object->setActive(true);
+void GamePlay::DrawBoard() {
+  BoardView::Marks marks;
+  marks.selected = SelectedSquare();
+  marks.showTargets = !computer_.Thinking();
+  marks.hover = input_.HoverSquare();
+  marks.dragged = input_.DraggedSquare();
+  marks.draggedTo = input_.DraggedTo();
+  marks.hint = HintMove();
+  view_.Draw(*engine_, host().time().time, marks);
 }
 
 void GamePlay::ChangeCamera() {
-  TwoDMode = !TwoDMode;
+  twoDMode_ = !twoDMode_;
   RebuildChessBoard();
   SetCamera();
-  if (Menu != nullptr) Menu->setActive(false);
 }
 
 void GamePlay::ToggleMenu() {
-  if (Menu == nullptr) return;
-  bool opening = !Menu->activeInHierarchy();
+  if (scene_.Menu == nullptr) return;
+  bool opening = !scene_.Menu->activeInHierarchy();
   // The menu takes the end panel's place; the finished board stays read-only.
-  if (opening && EndPanel != nullptr) EndPanel->setActive(false);
-  Menu->setActive(opening);
+  if (opening && scene_.EndPanel != nullptr) scene_.EndPanel->setActive(false);
+  scene_.Menu->setActive(opening);
 }
 
 void GamePlay::ToggleSound() {
@@ -103,89 +66,88 @@ void GamePlay::ToggleSound() {
   } else if (sound != nullptr) {
     sound->setEnabled(true);
   }
-  if (SoundText != nullptr) SoundText->text = text;
-  Message = text;
+  if (scene_.SoundText != nullptr) scene_.SoundText->text = text;
+  message_ = text;
   ToggleMenu();
 }
 
 void GamePlay::ShowPNG() {
   ToggleMenu();
-  pngString = GetPGNString();
-  pgnView.scrollToStart();
-  if (SharePNGButton != nullptr) SharePNGButton->setActive(host().platform().canShare());
-  if (PNGMenu != nullptr) PNGMenu->setActive(true);
+  pngString_ = GetPGNString();
+  pgnView_.scrollToStart();
+  if (scene_.SharePNGButton != nullptr) scene_.SharePNGButton->setActive(host().platform().canShare());
+  if (scene_.PNGMenu != nullptr) scene_.PNGMenu->setActive(true);
 }
 
 void GamePlay::ClosePNG() {
-  if (PNGMenu != nullptr) PNGMenu->setActive(false);
+  if (scene_.PNGMenu != nullptr) scene_.PNGMenu->setActive(false);
 }
 
 std::string GamePlay::GetPGNString() {
-  bool humanWhite = engine->HumanPlayer == ChessPieceColor::White, twoPlayers = engine->TrainingMode;
+  bool humanWhite = engine_->HumanPlayer == ChessPieceColor::White, twoPlayers = engine_->TrainingMode;
   std::string white = humanWhite || twoPlayers ? "Human Opponent" : "Computer Opponent";
   std::string black = !humanWhite || twoPlayers ? "Human Opponent" : "Computer Opponent";
-  std::vector<MoveContent> history;
   PGN::Result result = PGN::Result::Ongoing;
   std::string startFen;
-  {
-    std::lock_guard lock(engine->BoardMutex);
-    history = engine->GetMoveHistory();
-    startFen = engine->HistoryStartFEN;
-    if (engine->IsGameOver()) {
-      result = engine->GetBoard().WhiteMate   ? PGN::Result::Black
-               : engine->GetBoard().BlackMate ? PGN::Result::White
-                                              : PGN::Result::Tie;
+  std::vector<MoveContent> history = Locked([&](const Engine& e) {
+    startFen = e.HistoryStartFEN;
+    if (e.IsGameOver()) {
+      result = e.GetBoard().WhiteMate   ? PGN::Result::Black
+               : e.GetBoard().BlackMate ? PGN::Result::White
+                                        : PGN::Result::Tie;
     }
-  }
+    return e.GetMoveHistory();
+  });
   return PGN::GeneratePGN(history, 0, white, black, result, startFen);
 }
 
 std::string GamePlay::StatusText() {
-  if (engine->Thinking) {
-    int progress = engine->Progress();
-    Message = "";
+  if (computer_.Thinking()) {
+    int progress = engine_->Progress();
+    message_ = "";
     // Appending sidesteps a false -Wrestrict of GCC 12 on operator+.
     std::string text = "Thinking ";
     text.append(std::to_string(progress == 100 ? 0 : progress)).append("%");
     return text;
   }
-  if (!Message.empty()) return Message;
+  if (!message_.empty()) return message_;
   return TurnState();
 }
 
 std::string GamePlay::TurnState() {
-  std::lock_guard lock(engine->BoardMutex);
-  const Board& board = engine->GetBoard();
-  if (board.WhiteMate) return "Black Wins";
-  if (board.BlackMate) return "White Wins";
-  if (engine->IsTie()) return "Tie";
-  if (board.BlackCheck) return "Black Check";
-  if (board.WhiteCheck) return "White Check";
-  return board.WhoseMove == ChessPieceColor::Black ? "Black's Turn" : "White's Turn";
+  return Locked([](const Engine& e) -> std::string {
+    const Board& board = e.GetBoard();
+    if (board.WhiteMate) return "Black Wins";
+    if (board.BlackMate) return "White Wins";
+    if (e.IsTie()) return "Tie";
+    if (board.BlackCheck) return "Black Check";
+    if (board.WhiteCheck) return "White Check";
+    return board.WhoseMove == ChessPieceColor::Black ? "Black's Turn" : "White's Turn";
+  });
 }
 
 void GamePlay::lateUpdate() {
   // The worker's progress and its move come without an event: look again soon.
-  if (engine->Thinking || ThreadedJob::LastJobRunning()) host().wakeWithin(1.0 / 30);
+  if (computer_.Thinking() || ThreadedJob::LastJobRunning()) host().wakeWithin(1.0 / 30);
   DrawBoard();
   std::string status = StatusText();
-  if (TurnStateText != nullptr) {
+  if (TextWidget* turn = scene_.TurnStateText) {
     std::string state = TurnState();
     bool check = state.find("Check") != std::string::npos;
-    TurnStateText->color = check ? Color::rgb(0xff8a80) : Color::rgb(0xc8d0da);
-    TurnStateText->text = state == status ? "" : std::move(state);
+    turn->color = check ? Color::rgb(0xff8a80) : Color::rgb(0xc8d0da);
+    turn->text = state == status ? "" : std::move(state);
   }
   host().announceStatus(status);
   // Retained widgets draw before onGUI: setting the text here shows it this frame.
-  if (TurnText != nullptr) TurnText->text = std::move(status);
+  if (scene_.TurnText != nullptr) scene_.TurnText->text = std::move(status);
 }
 
 void GamePlay::onGUI() {
-  if (PNGMenu != nullptr && PNGMenu->activeInHierarchy()) {
+  if (scene_.PNGMenu != nullptr && scene_.PNGMenu->activeInHierarchy()) {
     // The text area draws a carriage return as a missing glyph: show the lines without them.
-    std::string shown = pngString;
+    std::string shown = pngString_;
     std::erase(shown, '\r');
-    pgnView.draw(host().gui(), host().input(), GUIHelper::screenRect(0.1f, 0.23f, 0.8f, 0.48f), shown);
+    pgnView_.draw(host().gui(), host().input(), GUIHelper::screenRect(0.1f, 0.23f, 0.8f, 0.48f), shown);
   }
-  if (TurnText != nullptr) TurnText->text = StatusText();
+  if (scene_.TurnText != nullptr) scene_.TurnText->text = StatusText();
 }

@@ -43,7 +43,6 @@ bool MoveTiming::Poll() {
     e.AiPonderMove();
     *seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   };
-  engine->Thinking = true;
   job_->Start();
   return false;
 }

@@ -30,7 +30,7 @@ GamePlay* game(host::Host& h) {
 
 bool computerBusy(host::Host& h) {
   GamePlay* g = game(h);
-  return ThreadedJob::LastJobRunning() || (g != nullptr && (g->EnginePending() || g->engine->Thinking || !g->PlayedSound));
+  return ThreadedJob::LastJobRunning() || (g != nullptr && (g->ComputerBusy() || !g->PlayedSound()));
 }
 
 std::vector<double> framesWhileBusy(host::Host& h, bool& quit) {
@@ -86,7 +86,7 @@ int RunScript(const std::string& file, host::Host& h, host::SdlPlatform& platfor
         continue;
       }
       for (const std::string& square : {a, b}) {
-        g->SetSelection(static_cast<std::uint8_t>(square[0] - 'a'), static_cast<std::uint8_t>('8' - square[1]));
+        g->Tap((square[0] - 'a') + ('8' - square[1]) * 8);
         if (!h.runFrame()) quit = true;
       }
     } else if (command == "key") {  // "key End": pressed for a frame, through the window's events

@@ -36,21 +36,21 @@ std::string boardJson(host::Host& game, GamePlay& play, float pixelRatio) {
   }
   // Seen from Black's side, a1 is drawn above a8 and h1 leftmost.
   bool flipped = at[56].y < at[0].y;
-  int selected = play.CurrentSource.Selected ? play.CurrentSource.Column + play.CurrentSource.Row * 8 : -1;
+  int selected = play.SelectedSquare();
   std::string json = std::string("{\"flipped\":") + (flipped ? "true" : "false") +
                      ",\"hidden\":" + (play.PanelOpen() ? "true" : "false") + ",\"squares\":[";
-  std::lock_guard lock(play.engine->BoardMutex);
+  std::lock_guard lock(play.engine()->BoardMutex);
   for (int shownRow = 0; shownRow < 8; ++shownRow) {
     for (int shownColumn = 0; shownColumn < 8; ++shownColumn) {
       int row = flipped ? 7 - shownRow : shownRow, column = flipped ? 7 - shownColumn : shownColumn;
       int i = column + row * 8;
       auto index = static_cast<std::uint8_t>(i);
       std::string name = squareName(i) + ", ";
-      ChessPieceType type = play.engine->GetPieceTypeAt(index);
+      ChessPieceType type = play.engine()->GetPieceTypeAt(index);
       if (type == ChessPieceType::None) {
         name += "empty";
       } else {
-        name += play.engine->GetPieceColorAt(index) == ChessPieceColor::White ? "white " : "black ";
+        name += play.engine()->GetPieceColorAt(index) == ChessPieceColor::White ? "white " : "black ";
         name += PieceWord(type);
       }
       if (i == selected) name += ", selected";
@@ -74,13 +74,13 @@ AccessibleGame::Update AccessibleGame::update(host::Host& game, float pixelRatio
   Update out;
   host::GameObject* controller = game.scene().find("GamePlay");
   GamePlay* play = controller != nullptr ? controller->getComponent<GamePlay>() : nullptr;
-  std::string board = play != nullptr && play->engine ? boardJson(game, *play, pixelRatio) : "null";
+  std::string board = play != nullptr && play->engine() ? boardJson(game, *play, pixelRatio) : "null";
   if (board != board_) out.board = board_ = board;
-  if (play == nullptr || !play->engine) {
+  if (play == nullptr || !play->engine()) {
     engine_ = nullptr;
     return out;
   }
-  Engine& engine = *play->engine;
+  Engine& engine = *play->engine();
   std::vector<std::string>& said = out.announced;
   std::lock_guard lock(engine.BoardMutex);
   std::size_t moves = engine.GetMoveHistory().size();
@@ -88,7 +88,7 @@ AccessibleGame::Update AccessibleGame::update(host::Host& game, float pixelRatio
     engine_ = &engine;
     moves_ = moves;
     thinking_ = promoting_ = false;
-    ended_ = play->isEndGamePopup != 0;
+    ended_ = play->GameOver();
     lastStatus_.clear();
   }
   if (moves > moves_ && !engine.GetMoveHistory().back().PgnMove.empty()) {
@@ -102,14 +102,14 @@ AccessibleGame::Update AccessibleGame::update(host::Host& game, float pixelRatio
     said.push_back("Move taken back, " + turnInWords(engine));
     moves_ = moves;
   }
-  bool thinking = engine.Thinking;
+  bool thinking = play->ComputerThinking();
   if (thinking && !thinking_) said.push_back("Thinking");
   thinking_ = thinking;
-  bool promoting = open(play->PromoteImage);
+  bool promoting = open(play->SceneContent().PromoteImage);
   if (promoting && !promoting_) said.push_back("Promote to: queen, rook, bishop or knight");
   promoting_ = promoting;
-  if (play->Message != lastStatus_) {
-    lastStatus_ = play->Message;
+  if (play->Message() != lastStatus_) {
+    lastStatus_ = play->Message();
     // The status line's messages ("3D Mode", "Sound Off"); a continued game says whose turn it is.
     if (lastStatus_ == "Game Loaded") {
       said.push_back("Game Loaded, " + turnInWords(engine));
@@ -117,8 +117,8 @@ AccessibleGame::Update AccessibleGame::update(host::Host& game, float pixelRatio
       said.push_back(lastStatus_);
     }
   }
-  bool ended = play->isEndGamePopup != 0;
-  if (ended && !ended_ && play->EndText != nullptr) said.push_back(play->EndText->text);
+  bool ended = play->GameOver();
+  if (ended && !ended_ && play->SceneContent().EndText != nullptr) said.push_back(play->SceneContent().EndText->text);
   ended_ = ended;
   return out;
 }

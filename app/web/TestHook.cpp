@@ -60,7 +60,7 @@ std::string TestState(host::Host& game, float pixelRatio, const std::vector<std:
   host::Camera* camera = game.activeCamera();
   host::GameObject* controller = scene.find("GamePlay");
   GamePlay* play = controller != nullptr ? controller->getComponent<GamePlay>() : nullptr;
-  if (camera != nullptr && play != nullptr && play->engine) {
+  if (camera != nullptr && play != nullptr && play->engine()) {
     host::Vec2 screen{static_cast<float>(game.screenWidth()), static_cast<float>(game.screenHeight())};
     std::string squares, pieces;
     for (int i = 0; i < 64; ++i) {
@@ -68,17 +68,17 @@ std::string TestState(host::Host& game, float pixelRatio, const std::vector<std:
       if (square == nullptr) continue;
       host::Vec2 at = camera->worldToScreenPoint(square->worldPosition(), screen);
       squares += (squares.empty() ? "" : ",") + host::json::Text(squareName(i)) + ":[" + css(at.x) + "," + css(at.y) + "]";
-      host::GameObject* piece = play->pieces3D[static_cast<std::size_t>(i)];
+      host::GameObject* piece = play->PieceObject(i);
       std::string shown = piece != nullptr ? drawnPiece(*piece) : "";
       if (!shown.empty()) pieces += (pieces.empty() ? "" : ",") + host::json::Text(squareName(i)) + ":" + host::json::Text(shown);
     }
     std::string fen;
     {
-      std::lock_guard lock(play->engine->BoardMutex);
-      fen = play->engine->FEN();
+      std::lock_guard lock(play->engine()->BoardMutex);
+      fen = play->engine()->FEN();
     }
     json += ",\"squares\":{" + squares + "},\"pieces\":{" + pieces + "},\"fen\":" + host::json::Text(fen);
-    json += std::string(",\"thinking\":") + (play->engine->Thinking ? "true" : "false");
+    json += std::string(",\"thinking\":") + (play->ComputerThinking() ? "true" : "false");
   }
 
   json += ",\"texts\":[";

@@ -164,13 +164,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE int pocket_resolve_typed_move() {
   if (g_game == nullptr) return -1;
   host::GameObject* controller = g_game->scene().find("GamePlay");
   GamePlay* play = controller != nullptr ? controller->getComponent<GamePlay>() : nullptr;
-  if (play == nullptr || !play->engine || play->engine->Thinking || !play->BoardTakesMoves()) return -1;
+  if (play == nullptr || !play->engine() || play->ComputerBusy() || !play->BoardTakesMoves()) return -1;
   char* text = pocket_typed_move();
   TypedMove move;
   bool found = false;
   {
-    std::lock_guard lock(play->engine->BoardMutex);
-    found = ResolveTypedMove(*play->engine, text, move);
+    std::lock_guard lock(play->engine()->BoardMutex);
+    found = ResolveTypedMove(*play->engine(), text, move);
   }
   std::free(text);
   if (!found) return -1;

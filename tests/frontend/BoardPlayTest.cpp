@@ -62,7 +62,7 @@ TEST(Dragging, ADropOnALegalSquarePlaysTheMoveAndAnywhereElseReturnsThePiece) {
       Board t(Engine::StartFen, view);
       t.drag("e2", "e5", touch);  // too far for a pawn
       EXPECT_EQ(t.fen(), Engine::StartFen);
-      EXPECT_FALSE(t.game().CurrentSource.Selected);
+      EXPECT_FALSE((t.game().SelectedSquare() >= 0));
       host::Vec3 e2 = SquareCentre(GameHarness::square("e2"));
       EXPECT_NEAR(t.drawnAt("e2").x, e2.x, 1e-4f);  // back on its square
       EXPECT_NEAR(t.drawnAt("e2").z, e2.z, 1e-4f);
@@ -101,7 +101,7 @@ TEST(Dragging, ThePieceFollowsThePointerLiftedAndATapWithoutMovementStaysATap) {
   t.h.platform.releasePointer(t.at("e7"), true);
   t.frames(1);
   EXPECT_FALSE(t.game().Dragging());
-  EXPECT_TRUE(t.game().CurrentSource.Selected);
+  EXPECT_TRUE((t.game().SelectedSquare() >= 0));
 }
 
 TEST(MoveMotion, TapsWhileAMoveSlidesWaitUntilItHasLandedAndMoveOnlyWhatTheyName) {
@@ -114,7 +114,7 @@ TEST(MoveMotion, TapsWhileAMoveSlidesWaitUntilItHasLandedAndMoveOnlyWhatTheyName
   t.h.platform.tap(t.at("e5"));
   t.frames(1);
   EXPECT_EQ(t.fen(), "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1");
-  EXPECT_FALSE(t.game().CurrentSource.Selected);
+  EXPECT_FALSE((t.game().SelectedSquare() >= 0));
   t.waitForMotion();
   t.frames(1);
   EXPECT_EQ(t.fen(), "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2");
@@ -184,7 +184,7 @@ TEST(BoardMarks, TheLastMoveTheSelectionTheTargetsAndACheckAreMarkedAndFollowThe
   EXPECT_FALSE(t.shown("squareSelected"));
   EXPECT_EQ(t.marked(), Squares({"a1", "a8", "e8"}));  // the move's two squares and the king in check
   auto* king = t.h.host->scene().find(chess_testing::mark(GameHarness::square("e8")))->getComponent<host::SpriteRenderer>();
-  EXPECT_EQ(king->color, t.game().checkMaterial->color);
+  EXPECT_EQ(king->color, t.game().SceneContent().checkMaterial->color);
   t.tapMove("e8", "e7");
   EXPECT_EQ(t.marked(), Squares({"e8", "e7"}));
 }
@@ -196,7 +196,7 @@ TEST(BoardMarks, FollowTheComputersMoveUndoAndAContinuedGame) {
   t.tapMove("e2", "e4");
   t.waitForComputer();
   t.waitForMotion();
-  const MoveContent reply = t.game().engine->GetMoveHistory().back();
+  const MoveContent reply = t.game().engine()->GetMoveHistory().back();
   auto marked = [&] {
     std::vector<int> squares;
     for (int i = 0; i < 64; ++i) {

@@ -15,12 +15,12 @@ TEST(ComputerMove, AStoredGameWithTheHumanAsBlackStartsWithTheComputersMoveThenS
   t.store().setString("FEN", Engine::StartFen);
   t.open("MainScene");
   GamePlay& g = t.game();
-  EXPECT_TRUE(g.EnginePending());
+  EXPECT_TRUE(g.ComputerPending());
   t.tapSquare("e7");  // refused while the start is pending
-  EXPECT_FALSE(g.CurrentSource.Selected);
+  EXPECT_FALSE((g.SelectedSquare() >= 0));
   std::size_t sounds = t.sounds();
   t.waitForComputer();
-  EXPECT_EQ(g.engine->GetBoard().WhoseMove, ChessPieceColor::Black);
+  EXPECT_EQ(g.engine()->GetBoard().WhoseMove, ChessPieceColor::Black);
   EXPECT_EQ(t.sounds(), sounds + 1);
   EXPECT_EQ(t.store().getString("FEN"), t.fen());
   t.frames(10);
@@ -36,40 +36,48 @@ TEST(ComputerMove, RepliesToATapMoveOnTheWorkerAtTheHardLevel) {
   GamePlay& g = t.game();
   t.tapMove("a2", "a3");
   EXPECT_EQ(t.store().getString("FEN"), t.fen());  // the human's move is kept at once
-  EXPECT_TRUE(g.EnginePending());
+  EXPECT_TRUE(g.ComputerPending());
   bool sawThinking = false;
   auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-  while (std::chrono::steady_clock::now() < until && (g.EnginePending() || g.engine->Thinking || !g.PlayedSound)) {
+  while (std::chrono::steady_clock::now() < until && (g.ComputerBusy() || !g.PlayedSound())) {
     t.frames(1);  // the main loop keeps drawing meanwhile
-    if (g.engine->Thinking) {
+    if (g.ComputerThinking()) {
       sawThinking = true;
-      EXPECT_EQ(g.TurnText->text.rfind("Thinking ", 0), 0u) << g.TurnText->text;
+      EXPECT_EQ(g.SceneContent().TurnText->text.rfind("Thinking ", 0), 0u) << g.SceneContent().TurnText->text;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   t.frames(1);
   EXPECT_TRUE(sawThinking);
-  EXPECT_EQ(g.engine->GetBoard().WhoseMove, ChessPieceColor::White);
-  EXPECT_EQ(g.engine->GetMoveHistory().size(), 2u);
+  EXPECT_EQ(g.engine()->GetBoard().WhoseMove, ChessPieceColor::White);
+  EXPECT_EQ(g.engine()->GetMoveHistory().size(), 2u);
   EXPECT_EQ(t.store().getString("FEN"), t.fen());
 }
 
 TEST(ComputerMove, ASideChangeWhileTheComputerThinksIsHeldBackUntilTheJobEnds) {
   GameHarness t;
+  t.store().setString("Side", "Black");
+  t.store().setString("FEN", Engine::StartFen);
   t.open("MainScene");
   GamePlay& g = t.game();
-  // As if a job were running: the engine thinks and the move's end is awaited.
-  g.engine->Thinking = true;
-  g.PlayedSound = false;
+  std::shared_ptr<std::atomic<bool>> released = t.holdComputer(false);  // it ends with no move played
+  t.frames(8);  // past the computer's 0.1 s: its job for White runs
+  ASSERT_TRUE(g.ComputerThinking());
+  g.SetComputerMove(nullptr);  // the next job plays the engine's move
   t.tapButton("MenuButton");
-  t.tapButton("SidesButton");
-  EXPECT_EQ(g.engine->HumanPlayer, ChessPieceColor::Black);
-  EXPECT_FALSE(g.EnginePending());  // skipped for now
-  g.engine->Thinking = false;       // the job ends: White (the computer's side now) is to move
-  t.frames(1);
-  EXPECT_TRUE(g.EnginePending());
+  t.tapButton("SidesButton");  // the human takes White, whose turn it is
+  t.tapButton("MenuButton");
+  t.tapButton("SidesButton");  // and gives it back: the computer's turn again
+  EXPECT_EQ(g.engine()->HumanPlayer, ChessPieceColor::Black);
+  EXPECT_FALSE(g.ComputerPending());  // skipped for now
+  *released = true;                   // the job ends: White (the computer's side) is still to move
+  for (int i = 0; i < 200 && !g.ComputerPending(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    t.frames(1);
+  }
+  EXPECT_TRUE(g.ComputerPending());
   t.waitForComputer();
-  EXPECT_EQ(g.engine->GetBoard().WhoseMove, ChessPieceColor::Black);
+  EXPECT_EQ(g.engine()->GetBoard().WhoseMove, ChessPieceColor::Black);
 }
 
 TEST(ComputerMove, ANewGameCancelsAPendingStartAndWaitsForAJobOfTheOldGame) {
@@ -79,16 +87,16 @@ TEST(ComputerMove, ANewGameCancelsAPendingStartAndWaitsForAJobOfTheOldGame) {
   t.open("MainScene");
   GamePlay& g = t.game();
   t.tapMove("b1", "c3");
-  ASSERT_TRUE(g.EnginePending());
+  ASSERT_TRUE(g.ComputerPending());
   t.tapButton("MenuButton");
   t.tapButton("NewGameButton");
-  EXPECT_FALSE(g.EnginePending());  // the new game's White is the human's
+  EXPECT_FALSE(g.ComputerPending());  // the new game's White is the human's
   t.frames(30);
-  EXPECT_EQ(g.myJob, nullptr);
+  EXPECT_TRUE(g.PlayedSound()) << "no job of the new game";
   EXPECT_EQ(t.fen(), Engine::StartFen);
 
   // A job of the old game still running holds back the new game's computer move.
-  auto old = g.engine;
+  auto old = g.engine();
   t.tapMove("e2", "e4");
   auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (!old->Thinking && std::chrono::steady_clock::now() < until) t.frames(1);
@@ -97,10 +105,10 @@ TEST(ComputerMove, ANewGameCancelsAPendingStartAndWaitsForAJobOfTheOldGame) {
   t.tapButton("SidesButton");  // the human takes Black: the computer has White... of the new game
   t.tapButton("MenuButton");
   t.tapButton("NewGameButton");
-  EXPECT_EQ(g.engine->HumanPlayer, ChessPieceColor::Black);
+  EXPECT_EQ(g.engine()->HumanPlayer, ChessPieceColor::Black);
   t.waitForComputer();
-  EXPECT_EQ(g.engine->GetMoveHistory().size(), 1u);
-  EXPECT_EQ(g.engine->GetBoard().WhoseMove, ChessPieceColor::Black);
+  EXPECT_EQ(g.engine()->GetMoveHistory().size(), 1u);
+  EXPECT_EQ(g.engine()->GetBoard().WhoseMove, ChessPieceColor::Black);
 }
 
 TEST(ComputerMove, LeavingTheProgramDuringASearchWaitsForItAndKeepsTheGame) {
@@ -110,7 +118,7 @@ TEST(ComputerMove, LeavingTheProgramDuringASearchWaitsForItAndKeepsTheGame) {
   t.open("MainScene");
   t.tapMove("d2", "d3");
   t.frames(10);  // past the 0.1 s wait: the job runs
-  std::shared_ptr<Engine> engine = t.game().engine;
+  std::shared_ptr<Engine> engine = t.game().engine();
   t.h.host.reset();            // the scene goes, saving the game under the engine's lock
   ThreadedJob::WaitForLast();  // what the program does before the tables go
   EXPECT_FALSE(engine->Thinking);
@@ -119,31 +127,31 @@ TEST(ComputerMove, LeavingTheProgramDuringASearchWaitsForItAndKeepsTheGame) {
   EXPECT_TRUE(t.store().hasKey("FEN"));
 }
 
-TEST(ComputerMove, AFailedMoveClearsThinkingLogsTheErrorAndTheGameGoesOn) {
+TEST(ComputerMove, AFailedMoveEndsTheJobLogsTheErrorAndTheGameGoesOn) {
   GameHarness t;
   t.store().setString("FEN", Engine::StartFen);
   t.open("MainScene");
   GamePlay& g = t.game();
-  g.jobMove = [](Engine&) { throw std::runtime_error("no memory for the tables"); };
+  g.SetComputerMove([](Engine&) { throw std::runtime_error("no memory for the tables"); });
   t.tapMove("e2", "e4");
-  ASSERT_TRUE(g.EnginePending());
+  ASSERT_TRUE(g.ComputerPending());
   t.waitForComputer();
-  EXPECT_FALSE(g.engine->Thinking);
-  EXPECT_FALSE(g.EnginePending());
+  EXPECT_FALSE(g.engine()->Thinking);
+  EXPECT_FALSE(g.ComputerPending());
   EXPECT_TRUE(t.h.host->log().contains("The computer's move failed: no memory for the tables"));
-  EXPECT_EQ(g.engine->GetMoveHistory().size(), 1u);  // nothing played for the computer
+  EXPECT_EQ(g.engine()->GetMoveHistory().size(), 1u);  // nothing played for the computer
   EXPECT_EQ(t.status(), "Black's Turn");        // not stuck on "Thinking"
   EXPECT_EQ(t.store().getString("FEN"), t.fen());
   // The game goes on: the menu answers, and with a working move the computer replies.
-  g.jobMove = nullptr;
+  g.SetComputerMove(nullptr);
   t.tapButton("MenuButton");
   t.tapButton("SidesButton");  // the human takes Black, whose turn it is
   t.tapButton("MenuButton");
   t.tapButton("SidesButton");  // and gives it back: the computer's turn again
-  ASSERT_TRUE(g.EnginePending());
+  ASSERT_TRUE(g.ComputerPending());
   t.waitForComputer();
-  EXPECT_EQ(g.engine->GetMoveHistory().size(), 2u);
-  EXPECT_EQ(g.engine->GetBoard().WhoseMove, ChessPieceColor::White);
+  EXPECT_EQ(g.engine()->GetMoveHistory().size(), 2u);
+  EXPECT_EQ(g.engine()->GetBoard().WhoseMove, ChessPieceColor::White);
 }
 
 struct CountingJob : ThreadedJob {

@@ -52,8 +52,8 @@ std::ostream& operator<<(std::ostream& out, const Seen& s) {
   return out << s.fen << " | " << s.status << " | repeated " << s.repeated << " | tie " << s.tie << "\n" << s.pgn;
 }
 Seen Look(GameHarness& t) {
-  t.game().Message.clear();  // a transient message ("Game Loaded") is not the game
-  return {t.game().GetPGNString(), Marks(t), t.status(), t.game().engine->GetRepeatedMove(), t.game().engine->IsTie(),
+  // The game's own state: a transient message ("Game Loaded") is not the game.
+  return {t.game().GetPGNString(), Marks(t), t.game().TurnState(), t.game().engine()->GetRepeatedMove(), t.game().engine()->IsTie(),
           t.fen()};
 }
 
@@ -70,7 +70,7 @@ void RestartAndContinue(GameHarness& t) {
 void PlayTwoPlayerGame(GameHarness& t, const std::vector<std::string>& moves) {
   for (const std::string& move : moves) {
     t.tapMove(move.substr(0, 2), move.substr(2, 2));
-    ASSERT_EQ(t.game().engine->GetMoveHistory().back().MovingPiecePrimary.DstPosition, GameHarness::square(move.substr(2, 2)))
+    ASSERT_EQ(t.game().engine()->GetMoveHistory().back().MovingPiecePrimary.DstPosition, GameHarness::square(move.substr(2, 2)))
         << move << " was not played";
   }
 }
@@ -111,7 +111,7 @@ TEST(ContinueGame, AFortyPlyGameWithARepetitionIsTheSameAfterARestartAsWithout) 
   EXPECT_EQ(t.game().EndOfGameText(), "Draw by threefold repetition");
   t.tapButton("ShowBoardButton");
   t.tapMove("g1", "h1");
-  EXPECT_EQ(t.game().engine->GetMoveHistory().size(), 40u);
+  EXPECT_EQ(t.game().engine()->GetMoveHistory().size(), 40u);
 }
 
 TEST(ContinueGame, AGameAgainstTheComputerComesBackWithItsTextMarksAndUndo) {
@@ -122,24 +122,24 @@ TEST(ContinueGame, AGameAgainstTheComputerComesBackWithItsTextMarksAndUndo) {
   t.waitForComputer();  // the computer opens
   // The player answers with the first legal move of the engine's order, four times.
   for (int i = 0; i < 4; ++i) {
-    Board position(t.game().engine->GetBoard());
+    Board position(t.game().engine()->GetBoard());
     Engine::Regenerate(position);
     const CoordinateMove move = LegalMoves(position).front();
-    const std::size_t plies = t.game().engine->GetMoveHistory().size();
+    const std::size_t plies = t.game().engine()->GetMoveHistory().size();
     const std::string text = ToCoordinate(move);
     t.tapMove(text.substr(0, 2), text.substr(2, 2));
-    ASSERT_EQ(t.game().engine->GetMoveHistory().size(), plies + 1) << text;
+    ASSERT_EQ(t.game().engine()->GetMoveHistory().size(), plies + 1) << text;
     t.waitForComputer();
   }
   const Seen before = Look(t);
-  ASSERT_EQ(t.game().engine->GetMoveHistory().size(), 9u);
+  ASSERT_EQ(t.game().engine()->GetMoveHistory().size(), 9u);
   RestartAndContinue(t);
   EXPECT_EQ(Look(t), before);
-  EXPECT_EQ(t.game().engine->HumanPlayer, ChessPieceColor::Black);
+  EXPECT_EQ(t.game().engine()->HumanPlayer, ChessPieceColor::Black);
   // Undo takes back the player's last move and the computer's reply, as before the restart.
-  t.game().engine->Undo();
-  EXPECT_EQ(t.game().engine->GetMoveHistory().size(), 7u);
-  EXPECT_EQ(t.game().engine->WhoseMove(), ChessPieceColor::Black);
+  t.game().engine()->Undo();
+  EXPECT_EQ(t.game().engine()->GetMoveHistory().size(), 7u);
+  EXPECT_EQ(t.game().engine()->WhoseMove(), ChessPieceColor::Black);
 }
 
 // The old game's job still runs on its engine while Continue replays the stored game.
@@ -152,13 +152,13 @@ TEST(ContinueGame, AGameLeftWhileTheComputerThinksIsContinuedFromThePlayersMove)
   } release{released};
   t.store().setString("Easy", "True");
   t.open("MainScene");
-  t.game().jobMove = [&released](Engine& engine) {
+  t.game().SetComputerMove([&released](Engine& engine) {
     while (!released) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     engine.AiPonderMove();
-  };
+  });
   t.tapMove("e2", "e4");
   t.frames(8);  // past the 0.1 s wait: the job runs
-  ASSERT_TRUE(t.game().engine->Thinking);
+  ASSERT_TRUE(t.game().ComputerThinking());
   t.h.platform.pressKey(host::Key::Escape);
   t.frames(2);
   t.h.platform.releaseKey(host::Key::Escape);
@@ -168,11 +168,11 @@ TEST(ContinueGame, AGameLeftWhileTheComputerThinksIsContinuedFromThePlayersMove)
   t.frames(1);
   ASSERT_EQ(t.sceneName(), "MainScene");
   EXPECT_TRUE(ThreadedJob::LastJobRunning()) << "the old game's computer is still thinking";
-  EXPECT_EQ(t.game().engine->GameMoves(), "e2e4");
+  EXPECT_EQ(t.game().engine()->GameMoves(), "e2e4");
   released = true;
   t.waitForComputer();
-  EXPECT_EQ(t.game().engine->GetMoveHistory().size(), 2u) << "the computer answers in the continued game";
-  EXPECT_EQ(t.store().getString(stored_game::kMoves), t.game().engine->GameMoves());
+  EXPECT_EQ(t.game().engine()->GetMoveHistory().size(), 2u) << "the computer answers in the continued game";
+  EXPECT_EQ(t.store().getString(stored_game::kMoves), t.game().engine()->GameMoves());
 }
 
 TEST(ContinueGame, AStoredRecordThatDoesNotLeadToTheStoredPositionFallsBackToThePosition) {
@@ -206,7 +206,7 @@ TEST(ContinueGame, AStoredRecordThatDoesNotLeadToTheStoredPositionFallsBackToThe
     ASSERT_EQ(t.sceneName(), "MainScene") << c.why;
     EXPECT_EQ(t.fen(), fen) << c.why;
     EXPECT_EQ(t.status(), "Game Loaded") << c.why;
-    EXPECT_TRUE(t.game().engine->GetMoveHistory().empty()) << c.why;
+    EXPECT_TRUE(t.game().engine()->GetMoveHistory().empty()) << c.why;
     EXPECT_TRUE(Marks(t).empty()) << c.why;
     // Played on from the position, the game text names it.
     t.tapMove("f1", "c4");
@@ -223,7 +223,7 @@ TEST(ContinueGame, AStoredRecordThatDoesNotLeadToTheStoredPositionFallsBackToThe
   t.store().setString(stored_game::kMoves, "e2e4 e7e5 g1f3 b8c6");
   t.open("MainScene");
   EXPECT_EQ(t.fen(), fen);
-  EXPECT_EQ(t.game().engine->GetMoveHistory().size(), 4u);
+  EXPECT_EQ(t.game().engine()->GetMoveHistory().size(), 4u);
   EXPECT_EQ(Marks(t), (std::vector<int>{1, 18}));
   EXPECT_NE(t.game().GetPGNString().find("\r\n1. e4 e5 2. Nf3 Nc6 "), std::string::npos);
 }

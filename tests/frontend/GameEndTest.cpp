@@ -45,8 +45,8 @@ TEST(EndOfGame, EachEndingOpensThePanelWithItsReasonAndTheStatusKeepsTheResult) 
     t.open("MainScene");
     Play(t, c.moves);
     EXPECT_TRUE(t.active("EndPanel"));
-    EXPECT_NE(t.game().isEndGamePopup, 0);
-    EXPECT_EQ(t.game().EndText->text, c.reason);
+    EXPECT_TRUE(t.game().GameOver());
+    EXPECT_EQ(t.game().SceneContent().EndText->text, c.reason);
     EXPECT_NE(t.h.platform.lastFrame().findText(c.reason), nullptr);
     EXPECT_EQ(t.status(), c.status);
   }
@@ -58,19 +58,19 @@ TEST(EndOfGame, AfterARepetitionTheBoardRefusesPlayAndTheGameTextEndsWithTheResu
   t.open("MainScene");
   Play(t, kRepetition);
   ASSERT_TRUE(t.active("EndPanel"));
-  EXPECT_EQ(t.game().EndText->text, "Draw by threefold repetition");
+  EXPECT_EQ(t.game().SceneContent().EndText->text, "Draw by threefold repetition");
   std::string drawn = t.fen();
   t.tapButton("ShowBoardButton");
   EXPECT_FALSE(t.active("EndPanel"));
   t.tapMove("e7", "e5");
   t.tapMove("e2", "e4");
   EXPECT_EQ(t.fen(), drawn);
-  EXPECT_FALSE(t.game().CurrentSource.Selected);
-  EXPECT_EQ(t.game().engine->GetMoveHistory().size(), kRepetition.size());
+  EXPECT_FALSE((t.game().SelectedSquare() >= 0));
+  EXPECT_EQ(t.game().engine()->GetMoveHistory().size(), kRepetition.size());
   // The menu and the game text still work on the finished board.
   t.tapButton("MenuButton");
   t.tapButton("PGNButton");
-  const std::string& pgn = t.game().pngString;
+  const std::string& pgn = t.game().PgnText();
   EXPECT_NE(pgn.find("[Result \"1/2-1/2\"]"), std::string::npos) << pgn;
   EXPECT_NE(pgn.find("5. Nf3 "), std::string::npos) << pgn;
   EXPECT_EQ(pgn.substr(pgn.find_last_not_of(" \r\n") - 6, 7), "1/2-1/2") << pgn;
@@ -86,9 +86,9 @@ TEST(EndOfGame, TheComputerIsNotStartedAfterTheHumansMoveDrawsOrMates) {
     t.tapMove(fen[0] == '4' ? "e1" : "h1", fen[0] == '4' ? "d2" : "h8");
     t.frames(12);  // past the computer's 0.1 s wait
     EXPECT_TRUE(t.active("EndPanel"));
-    EXPECT_FALSE(t.game().EnginePending());
-    EXPECT_EQ(t.game().myJob, nullptr);
-    EXPECT_EQ(t.game().engine->GetMoveHistory().size(), 1u);
+    EXPECT_FALSE(t.game().ComputerPending());
+    EXPECT_EQ(t.sounds(), 1u) << "the player's move alone: no computer's move has ended";
+    EXPECT_EQ(t.game().engine()->GetMoveHistory().size(), 1u);
     EXPECT_EQ(t.store().getString("FEN"), t.fen());  // the final position is kept
   }
 }
@@ -99,9 +99,9 @@ TEST(EndOfGame, TheComputersMateOpensThePanel) {
   t.open("MainScene");
   t.tapMove("a2", "a3");
   t.waitForComputer();  // Rd1 mates on the back rank
-  EXPECT_TRUE(t.game().engine->GetBoard().WhiteMate);
+  EXPECT_TRUE(t.game().engine()->GetBoard().WhiteMate);
   EXPECT_TRUE(t.active("EndPanel"));
-  EXPECT_EQ(t.game().EndText->text, "Black wins by checkmate");
+  EXPECT_EQ(t.game().SceneContent().EndText->text, "Black wins by checkmate");
   EXPECT_EQ(t.status(), "Black Wins");
 }
 
@@ -121,16 +121,16 @@ TEST(EndOfGame, NewGameAndPlayTheOtherSideKeepTheLevelViewAndPlayers) {
     t.tapButton(c.button);
     GamePlay& g = t.game();
     EXPECT_FALSE(t.active("EndPanel"));
-    EXPECT_EQ(g.isEndGamePopup, 0);
+    EXPECT_FALSE(g.GameOver());
     EXPECT_EQ(t.fen(), Engine::StartFen);
-    EXPECT_EQ(g.engine->HumanPlayer, c.human);
-    EXPECT_TRUE(g.engine->TrainingMode);
-    EXPECT_TRUE(g.TwoDMode);
-    EXPECT_EQ(g.engine->PlyDepthSearched, 5);
-    EXPECT_EQ(t.h.host->activeCamera(), c.human == ChessPieceColor::Black ? g.Camera2dBlack : g.Camera2dWhite);
+    EXPECT_EQ(g.engine()->HumanPlayer, c.human);
+    EXPECT_TRUE(g.engine()->TrainingMode);
+    EXPECT_TRUE(g.TwoDMode());
+    EXPECT_EQ(g.engine()->PlyDepthSearched, 5);
+    EXPECT_EQ(t.h.host->activeCamera(), c.human == ChessPieceColor::Black ? g.SceneContent().Camera2dBlack : g.SceneContent().Camera2dWhite);
     EXPECT_EQ(t.store().getString("Side"), c.human == ChessPieceColor::Black ? "Black" : "White");
     t.tapMove("e2", "e4");  // the board plays again
-    EXPECT_EQ(g.engine->GetMoveHistory().size(), 1u);
+    EXPECT_EQ(g.engine()->GetMoveHistory().size(), 1u);
   }
 }
 
@@ -142,9 +142,9 @@ TEST(EndOfGame, PlayTheOtherSideAgainstTheComputerLetsItOpen) {
   ASSERT_TRUE(t.active("EndPanel"));
   t.tapButton("OtherSideButton");
   t.waitForComputer();
-  EXPECT_EQ(t.game().engine->HumanPlayer, ChessPieceColor::Black);
-  EXPECT_EQ(t.game().engine->GetMoveHistory().size(), 1u);
-  EXPECT_EQ(t.game().engine->GetBoard().WhoseMove, ChessPieceColor::Black);
+  EXPECT_EQ(t.game().engine()->HumanPlayer, ChessPieceColor::Black);
+  EXPECT_EQ(t.game().engine()->GetMoveHistory().size(), 1u);
+  EXPECT_EQ(t.game().engine()->GetBoard().WhoseMove, ChessPieceColor::Black);
 }
 
 TEST(EndOfGame, MainMenuKeepsTheFinishedGameAndContinueShowsItsResult) {
@@ -162,7 +162,7 @@ TEST(EndOfGame, MainMenuKeepsTheFinishedGameAndContinueShowsItsResult) {
   ASSERT_EQ(t.sceneName(), "MainScene");
   EXPECT_EQ(t.fen(), mated);
   EXPECT_TRUE(t.active("EndPanel"));
-  EXPECT_EQ(t.game().EndText->text, "Black wins by checkmate");
+  EXPECT_EQ(t.game().SceneContent().EndText->text, "Black wins by checkmate");
   t.tapButton("ShowBoardButton");
   t.tapMove("a2", "a3");
   EXPECT_EQ(t.fen(), mated);

@@ -30,7 +30,7 @@ struct Help : GameHarness {
   std::string pgn() { return game().GetPGNString(); }
   // The squares tinted in the colour of the mark named.
   std::vector<int> marks(const std::string& material) {
-    const auto& colour = material == "HintMark" ? game().hintMaterial : game().lastMoveMaterial;
+    const auto& colour = material == "HintMark" ? game().SceneContent().hintMaterial : game().SceneContent().lastMoveMaterial;
     std::vector<int> shown;
     for (int i = 0; i < 64; ++i) {
       auto* renderer = h.host->scene().find(chess_testing::mark(i))->getComponent<host::SpriteRenderer>();
@@ -60,16 +60,16 @@ TEST(GameUndo, TakesBackThePlayersMoveAndTheComputersReplyAsOftenAsThereAreMoves
   t.store().setString("Easy", "True");
   t.open("MainScene");
   EXPECT_FALSE(t.game().CanUndo()) << "nothing to take back yet";
-  EXPECT_FALSE(t.game().UndoButton->interactable);
+  EXPECT_FALSE(t.game().SceneContent().UndoButton->interactable);
   const std::string startText = t.pgn();
 
   t.moveAndReply("e2", "e4");
-  ASSERT_EQ(t.game().engine->GetMoveHistory().size(), 2u);
+  ASSERT_EQ(t.game().engine()->GetMoveHistory().size(), 2u);
   const std::string afterFirst = t.fen(), firstText = t.pgn();
   const std::vector<int> firstMarks = t.marks("LastMoveMark");
   t.moveAndReply("d2", "d4");
-  ASSERT_EQ(t.game().engine->GetMoveHistory().size(), 4u);
-  EXPECT_TRUE(t.game().UndoButton->interactable);
+  ASSERT_EQ(t.game().engine()->GetMoveHistory().size(), 4u);
+  EXPECT_TRUE(t.game().SceneContent().UndoButton->interactable);
 
   t.press("UndoButton");
   EXPECT_EQ(t.fen(), afterFirst) << "the position before the player's move";
@@ -78,7 +78,7 @@ TEST(GameUndo, TakesBackThePlayersMoveAndTheComputersReplyAsOftenAsThereAreMoves
   EXPECT_EQ(t.store().getString("FEN"), afterFirst) << "the stored game follows";
   EXPECT_EQ(Moves(t.store().getString("Moves")).size(), 2u);
   t.frames(10);
-  EXPECT_FALSE(t.game().engine->Thinking) << "the player's turn: the computer does not move";
+  EXPECT_FALSE(t.game().engine()->Thinking) << "the player's turn: the computer does not move";
 
   t.press("UndoButton");
   EXPECT_EQ(t.fen(), Engine::StartFen);
@@ -89,7 +89,7 @@ TEST(GameUndo, TakesBackThePlayersMoveAndTheComputersReplyAsOftenAsThereAreMoves
   EXPECT_EQ(t.fen(), Engine::StartFen) << "nothing more to take back";
 
   t.moveAndReply("g1", "f3");
-  EXPECT_EQ(t.game().engine->GetMoveHistory().size(), 2u) << "the game goes on";
+  EXPECT_EQ(t.game().engine()->GetMoveHistory().size(), 2u) << "the game goes on";
 }
 
 TEST(GameUndo, WorksAfterARestartOnTheStoredMoveRecord) {
@@ -105,7 +105,7 @@ TEST(GameUndo, WorksAfterARestartOnTheStoredMoveRecord) {
   t.tapButton("LoadButton");
   t.frames(2);
   ASSERT_EQ(t.sceneName(), "MainScene");
-  ASSERT_EQ(t.game().engine->GetMoveHistory().size(), 4u);
+  ASSERT_EQ(t.game().engine()->GetMoveHistory().size(), 4u);
   t.press("UndoButton");
   EXPECT_EQ(t.fen(), afterFirst);
   EXPECT_EQ(t.pgn(), firstText);
@@ -127,13 +127,13 @@ TEST(GameUndo, WithTwoPlayersTakesBackOneMoveAndKeepsTheDrawCountsAndTheEnd) {
   };
   std::vector<State> states;
   auto look = [&] {
-    return State{t.fen(), t.pgn(), t.game().engine->GetRepeatedMove(), t.game().engine->GetFiftyMoveCount()};
+    return State{t.fen(), t.pgn(), t.game().engine()->GetRepeatedMove(), t.game().engine()->GetFiftyMoveCount()};
   };
   for (const auto& move : moves) {
     states.push_back(look());
     t.tapMove(move[0], move[1]);
   }
-  ASSERT_TRUE(t.game().engine->IsTie());
+  ASSERT_TRUE(t.game().engine()->IsTie());
   ASSERT_TRUE(t.active("EndPanel"));
   ASSERT_TRUE(t.game().CanUndo()) << "a finished game can be taken back too";
 
@@ -145,13 +145,13 @@ TEST(GameUndo, WithTwoPlayersTakesBackOneMoveAndKeepsTheDrawCountsAndTheEnd) {
     EXPECT_EQ(now.repeated, states[static_cast<std::size_t>(i)].repeated) << i;
     EXPECT_EQ(now.fifty, states[static_cast<std::size_t>(i)].fifty) << i;
   }
-  EXPECT_FALSE(t.game().engine->IsTie());
+  EXPECT_FALSE(t.game().engine()->IsTie());
   EXPECT_FALSE(t.active("EndPanel"));
   EXPECT_TRUE(t.game().BoardTakesMoves());
   t.tapMove("f3", "g1");
   t.tapMove("f6", "g8");
   t.tapMove("g1", "f3");
-  EXPECT_TRUE(t.game().engine->IsTie()) << "the same repetition ends the game again";
+  EXPECT_TRUE(t.game().engine()->IsTie()) << "the same repetition ends the game again";
 }
 
 TEST(GameUndo, IsRefusedWhileTheComputerThinks) {
@@ -159,21 +159,21 @@ TEST(GameUndo, IsRefusedWhileTheComputerThinks) {
   std::atomic<bool> release{false};
   t.open("MainScene");
   t.moveAndReply("e2", "e4");
-  t.game().jobMove = [&release](Engine& e) {
+  t.game().SetComputerMove([&release](Engine& e) {
     while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     e.AiPonderMove();
-  };
+  });
   t.tapMove("d2", "d4");
   t.frames(10);  // past the computer's 0.1 s
-  ASSERT_TRUE(t.game().engine->Thinking);
-  EXPECT_FALSE(t.game().UndoButton->interactable);
-  EXPECT_FALSE(t.game().HintButton->interactable);
-  const std::size_t moves = t.game().engine->GetMoveHistory().size();
+  ASSERT_TRUE(t.game().ComputerThinking());
+  EXPECT_FALSE(t.game().SceneContent().UndoButton->interactable);
+  EXPECT_FALSE(t.game().SceneContent().HintButton->interactable);
+  const std::size_t moves = t.game().engine()->GetMoveHistory().size();
   t.press("UndoButton");
   t.press("HintButton");
   release = true;
   t.waitForComputer();
-  EXPECT_EQ(t.game().engine->GetMoveHistory().size(), moves + 1) << "the reply came and nothing was taken back";
+  EXPECT_EQ(t.game().engine()->GetMoveHistory().size(), moves + 1) << "the reply came and nothing was taken back";
   EXPECT_FALSE(t.game().HintMove().has_value());
 }
 
@@ -193,9 +193,9 @@ TEST(GameHint, ShowsTheHardLevelsMoveOnTheBoardAndPlaysNothing) {
   EXPECT_EQ(t.status(), "Hint: Ra8#");
   EXPECT_EQ(t.marks("HintMark"), (std::vector<int>{GameHarness::square("a8"), GameHarness::square("a1")}));
   EXPECT_EQ(t.fen(), fen) << "nothing played";
-  EXPECT_TRUE(t.game().engine->GetMoveHistory().empty());
+  EXPECT_TRUE(t.game().engine()->GetMoveHistory().empty());
   EXPECT_EQ(t.sounds(), sounds);
-  EXPECT_EQ(t.game().engine->PlyDepthSearched, 3) << "the game keeps its own level";
+  EXPECT_EQ(t.game().engine()->PlyDepthSearched, 3) << "the game keeps its own level";
 
   t.tapMove("g1", "f1");  // the player's own move ends the hint
   EXPECT_FALSE(t.game().HintMove().has_value());
@@ -211,12 +211,12 @@ TEST(GameHint, IsALegalMoveForEitherSideWithTwoPlayers) {
   t.waitForHint();
   auto hint = t.game().HintMove();
   ASSERT_TRUE(hint.has_value()) << "Black's hint";
-  Board position(t.game().engine->GetBoard());
+  Board position(t.game().engine()->GetBoard());
   Engine::Regenerate(position);
-  EXPECT_EQ(t.game().engine->GetPieceColorAt((*hint)[0]), ChessPieceColor::Black);
+  EXPECT_EQ(t.game().engine()->GetPieceColorAt((*hint)[0]), ChessPieceColor::Black);
   ChessPieceType promotion = IsPromotion(position, (*hint)[0], (*hint)[1]) ? ChessPieceType::Queen : ChessPieceType::None;
   EXPECT_TRUE(PlayLegalMove(position, {(*hint)[0], (*hint)[1], promotion}).has_value());
-  EXPECT_EQ(t.game().engine->GetMoveHistory().size(), 1u);
+  EXPECT_EQ(t.game().engine()->GetMoveHistory().size(), 1u);
 }
 
 TEST(GameHint, IsNotGivenOnTheComputersTurn) {
@@ -224,13 +224,13 @@ TEST(GameHint, IsNotGivenOnTheComputersTurn) {
   t.store().setString("Side", "Black");
   t.store().setString("FEN", "6k1/5ppp/8/8/8/8/5PPP/R5K1 w - - 0 1");
   t.open("MainScene");
-  t.game().jobMove = [](Engine&) {};  // the computer's move never comes
+  t.game().SetComputerMove([](Engine&) {});  // the computer's move never comes
   t.frames(20);
   ThreadedJob::WaitForLast();  // headless frames can outrun the worker's start and end
   t.frames(2);
-  ASSERT_FALSE(t.game().EnginePending());
+  ASSERT_FALSE(t.game().ComputerPending());
   ASSERT_FALSE(ThreadedJob::LastJobRunning());
-  ASSERT_EQ(t.game().engine->WhoseMove(), ChessPieceColor::White);
+  ASSERT_EQ(t.game().engine()->WhoseMove(), ChessPieceColor::White);
   EXPECT_FALSE(t.game().CanHint());
   t.press("HintButton");
   t.frames(2);

@@ -19,12 +19,12 @@ TEST(GameStartUp, AnEmptyStoreStartsANewGameForWhiteIn3DAtTheEasyLevel) {
   t.open("MainScene");
   GamePlay& g = t.game();
   EXPECT_EQ(t.status(), "3D Mode");
-  EXPECT_EQ(g.CameraText->text, "2D Mode");
-  EXPECT_EQ(g.DifficultyText->text, "Easy Mode");
-  EXPECT_EQ(g.engine->PlyDepthSearched, 3);
-  EXPECT_EQ(g.engine->HumanPlayer, ChessPieceColor::White);
-  EXPECT_FALSE(g.engine->TrainingMode);
-  EXPECT_EQ(t.h.host->activeCamera(), g.Camera3dWhite);
+  EXPECT_EQ(g.SceneContent().CameraText->text, "2D Mode");
+  EXPECT_EQ(g.SceneContent().DifficultyText->text, "Easy Mode");
+  EXPECT_EQ(g.engine()->PlyDepthSearched, 3);
+  EXPECT_EQ(g.engine()->HumanPlayer, ChessPieceColor::White);
+  EXPECT_FALSE(g.engine()->TrainingMode);
+  EXPECT_EQ(t.h.host->activeCamera(), g.SceneContent().Camera3dWhite);
   EXPECT_TRUE(t.active("Table"));
   EXPECT_EQ(t.fen(), Engine::StartFen);
   int pieces = 0;
@@ -32,7 +32,7 @@ TEST(GameStartUp, AnEmptyStoreStartsANewGameForWhiteIn3DAtTheEasyLevel) {
   EXPECT_EQ(pieces, 32);
   EXPECT_EQ(t.h.platform.lastFrame().findObject("p60")->mesh, "king");
   EXPECT_EQ(t.h.platform.lastFrame().findObject("p60")->material, "WhitePieces");
-  EXPECT_FALSE(g.EnginePending());
+  EXPECT_FALSE(g.ComputerPending());
 }
 
 TEST(GameStartUp, AStoredGameIsContinuedWithItsSideViewPlayersAndLevel) {
@@ -44,14 +44,14 @@ TEST(GameStartUp, AStoredGameIsContinuedWithItsSideViewPlayersAndLevel) {
   t.open("MainScene");
   GamePlay& g = t.game();
   EXPECT_EQ(t.status(), "Game Loaded");
-  EXPECT_TRUE(g.TwoDMode);
-  EXPECT_TRUE(g.engine->TrainingMode);
-  EXPECT_EQ(g.engine->PlyDepthSearched, 5);
-  EXPECT_EQ(g.DifficultyText->text, "Hard Mode");
-  EXPECT_EQ(g.PlayerText->text, "2 Players");  // every label reads the game's state
-  EXPECT_EQ(g.CameraText->text, "3D Mode");
-  EXPECT_EQ(g.SoundText->text, "Sound On");
-  EXPECT_EQ(t.h.host->activeCamera(), g.Camera2dWhite);
+  EXPECT_TRUE(g.TwoDMode());
+  EXPECT_TRUE(g.engine()->TrainingMode);
+  EXPECT_EQ(g.engine()->PlyDepthSearched, 5);
+  EXPECT_EQ(g.SceneContent().DifficultyText->text, "Hard Mode");
+  EXPECT_EQ(g.SceneContent().PlayerText->text, "2 Players");  // every label reads the game's state
+  EXPECT_EQ(g.SceneContent().CameraText->text, "3D Mode");
+  EXPECT_EQ(g.SceneContent().SoundText->text, "Sound On");
+  EXPECT_EQ(t.h.host->activeCamera(), g.SceneContent().Camera2dWhite);
   EXPECT_FALSE(t.active("Table"));
   EXPECT_EQ(t.h.platform.lastFrame().findObject("p36")->sprite, "WhitePawn");
   EXPECT_EQ(t.h.platform.lastFrame().findObject("p28")->sprite, "BlackPawn");
@@ -65,7 +65,7 @@ TEST(GameStartUp, AStoredPositionTheEngineRefusesStartsANewGameAndKeepsTheTextUn
   t.open("MainScene");
   EXPECT_EQ(t.status(), "New Game");
   EXPECT_EQ(t.fen(), Engine::StartFen);
-  EXPECT_EQ(t.game().engine->HumanPlayer, ChessPieceColor::Black);
+  EXPECT_EQ(t.game().engine()->HumanPlayer, ChessPieceColor::Black);
   EXPECT_EQ(t.store().getString("FEN"), "this is no position");
   t.tapMove("e2", "e4");  // two players: White's move by tap, then the save
   EXPECT_EQ(t.store().getString("FEN"), t.fen());
@@ -94,13 +94,13 @@ TEST(Keyboard, TheArrowsMoveACursorAndEnterOrSpaceMakeTheMove) {
       t.frames(1);
     };
     key(host::Key::Up);  // shows the cursor, moves nothing
-    EXPECT_FALSE(t.game().CurrentSource.Selected);
+    EXPECT_FALSE((t.game().SelectedSquare() >= 0));
     key(host::Key::Left);
     key(host::Key::Right);
     key(host::Key::Return);
     GamePlay& g = t.game();
-    ASSERT_TRUE(g.CurrentSource.Selected);
-    EXPECT_EQ(g.CurrentSource.Column, 4);  // the e-pawn of the player's side
+    ASSERT_TRUE((g.SelectedSquare() >= 0));
+    EXPECT_EQ(g.SelectedSquare() % 8, 4);  // the e-pawn of the player's side
     key(host::Key::Up);
     key(host::Key::Up);
     key(host::Key::Space);
@@ -113,20 +113,20 @@ TEST(Selection, TappingThePieceAgainPutsItBackAndAnotherOwnPieceTakesTheSelectio
   t.open("MainScene");
   GamePlay& g = t.game();
   t.tapSquare("e2");
-  ASSERT_TRUE(g.CurrentSource.Selected);
-  EXPECT_EQ(g.CurrentSource.Column, 4);
-  EXPECT_EQ(g.CurrentSource.Row, 6);
+  ASSERT_TRUE((g.SelectedSquare() >= 0));
+  EXPECT_EQ(g.SelectedSquare() % 8, 4);
+  EXPECT_EQ(g.SelectedSquare() / 8, 6);
   EXPECT_TRUE(shown(t, "squareSelected"));
   // The legal targets are marked: e3 and e4.
   EXPECT_TRUE(shown(t, target(GameHarness::square("e3"))));
   EXPECT_TRUE(shown(t, target(GameHarness::square("e4"))));
   EXPECT_FALSE(shown(t, target(GameHarness::square("e5"))));
   t.tapSquare("e2");
-  EXPECT_FALSE(g.CurrentSource.Selected);
+  EXPECT_FALSE((g.SelectedSquare() >= 0));
   t.tapSquare("e2");
   t.tapSquare("d2");
-  EXPECT_TRUE(g.CurrentSource.Selected);
-  EXPECT_EQ(g.CurrentSource.Column, 3);
+  EXPECT_TRUE((g.SelectedSquare() >= 0));
+  EXPECT_EQ(g.SelectedSquare() % 8, 3);
   EXPECT_TRUE(t.h.host->log().contains("Fiixxxxx"));
   EXPECT_EQ(t.fen(), Engine::StartFen);
 }
@@ -142,7 +142,7 @@ TEST(Selection, AMouseOverASquareShowsTheHoverNotTheSelectionAndALiftedFingerLea
       t.frames(1);
     }
     t.frames(2);
-    ASSERT_FALSE(t.game().CurrentSource.Selected);
+    ASSERT_FALSE((t.game().SelectedSquare() >= 0));
     EXPECT_FALSE(shown(t, "squareSelected"));
     EXPECT_EQ(shown(t, "squareRollover"), !touch);
     t.h.platform.movePointer({1, 1});  // off the board
@@ -150,7 +150,7 @@ TEST(Selection, AMouseOverASquareShowsTheHoverNotTheSelectionAndALiftedFingerLea
     EXPECT_FALSE(shown(t, "squareRollover"));
     t.h.platform.tap(e2, touch);  // the next tap still picks the piece up
     t.frames(1);
-    EXPECT_TRUE(t.game().CurrentSource.Selected);
+    EXPECT_TRUE((t.game().SelectedSquare() >= 0));
     EXPECT_TRUE(shown(t, "squareSelected"));
   }
 }
@@ -160,7 +160,7 @@ TEST(Selection, EmptySquaresAndTheOtherSidesPiecesAreNotPickedUp) {
   t.open("MainScene");
   for (const char* square : {"e4", "e7"}) {
     t.tapSquare(square);
-    EXPECT_FALSE(t.game().CurrentSource.Selected) << square;
+    EXPECT_FALSE((t.game().SelectedSquare() >= 0)) << square;
   }
 }
 
@@ -183,8 +183,8 @@ TEST(RefusedMoves, AnIllegalTargetOrAMoveIntoCheckIsRefusedSilently) {
     t.tapMove(c.from, c.to);
     EXPECT_EQ(t.fen(), before) << c.fen;
     EXPECT_EQ(t.sounds(), sounds) << c.fen;
-    EXPECT_FALSE(t.game().CurrentSource.Selected) << c.fen;
-    EXPECT_FALSE(t.game().EnginePending()) << c.fen;
+    EXPECT_FALSE((t.game().SelectedSquare() >= 0)) << c.fen;
+    EXPECT_FALSE(t.game().ComputerPending()) << c.fen;
     EXPECT_EQ(t.status(), "Game Loaded") << c.fen;  // the message stays
   }
 }
@@ -201,15 +201,15 @@ TEST(Promotion, TheChooserOpensForALegalPromotionAndRefusesBoardTaps) {
   // Board taps while the chooser is open (e1 lies outside it) change nothing... and cancel it.
   t.tapSquare("e1");
   EXPECT_FALSE(t.active("PromoteImage"));
-  EXPECT_EQ(g.engine->GetPieceTypeAt(GameHarness::square("e1")), ChessPieceType::King);
-  EXPECT_FALSE(g.CurrentSource.Selected);
+  EXPECT_EQ(g.engine()->GetPieceTypeAt(GameHarness::square("e1")), ChessPieceType::King);
+  EXPECT_FALSE((g.SelectedSquare() >= 0));
   t.tapMove("e7", "e8");
   ASSERT_TRUE(t.active("PromoteImage"));
   t.tapButton("PromoKnight");
   EXPECT_FALSE(t.active("PromoteImage"));
-  EXPECT_EQ(g.engine->GetPieceTypeAt(GameHarness::square("e8")), ChessPieceType::Knight);
-  EXPECT_EQ(g.engine->GetPieceTypeAt(GameHarness::square("e7")), ChessPieceType::None);
-  EXPECT_EQ(g.engine->GetPieceTypeAt(GameHarness::square("e1")), ChessPieceType::King);
+  EXPECT_EQ(g.engine()->GetPieceTypeAt(GameHarness::square("e8")), ChessPieceType::Knight);
+  EXPECT_EQ(g.engine()->GetPieceTypeAt(GameHarness::square("e7")), ChessPieceType::None);
+  EXPECT_EQ(g.engine()->GetPieceTypeAt(GameHarness::square("e1")), ChessPieceType::King);
 }
 
 TEST(Promotion, APawnWithoutALegalPromotionOpensNoChooserAndTheBoardPlaysOn) {
@@ -235,7 +235,7 @@ TEST(Promotion, APawnWithoutALegalPromotionOpensNoChooserAndTheBoardPlaysOn) {
     std::string before = t.fen();
     t.tapMove("e7", c.to);
     EXPECT_FALSE(t.active("PromoteImage"));
-    EXPECT_FALSE(g.CurrentSource.Selected);  // refused like any other move: the pawn is put back
+    EXPECT_FALSE((g.SelectedSquare() >= 0));  // refused like any other move: the pawn is put back
     EXPECT_EQ(t.fen(), before);
     // The board is not stuck: the king moves.
     t.tapMove(c.kingFrom, c.kingTo);
@@ -267,12 +267,12 @@ TEST(Promotion, TheChooserCancelledByItsButtonTheBackKeyOrATapOutsideLeavesThePa
     EXPECT_FALSE(t.active("PromoteImage"));
     EXPECT_EQ(t.sceneName(), "MainScene");  // the back key closed the chooser, not the game
     EXPECT_EQ(t.fen(), before);
-    EXPECT_FALSE(g.CurrentSource.Selected);
+    EXPECT_FALSE((g.SelectedSquare() >= 0));
     EXPECT_EQ(t.sounds(), 0u);
     t.tapMove("e7", "e8");  // and the promotion can still be made
     ASSERT_TRUE(t.active("PromoteImage"));
     t.tapButton("PromoQueen");
-    EXPECT_EQ(g.engine->GetPieceTypeAt(GameHarness::square("e8")), ChessPieceType::Queen);
+    EXPECT_EQ(g.engine()->GetPieceTypeAt(GameHarness::square("e8")), ChessPieceType::Queen);
   }
 }
 
@@ -287,7 +287,7 @@ TEST(TwoPlayers, BothColoursMoveByTapsWithoutAJobAndEveryMoveIsSaved) {
   EXPECT_EQ(t.fen(), "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2");
   EXPECT_EQ(t.store().getString("FEN"), t.fen());
   EXPECT_EQ(t.store().getString("2Player"), "True");
-  EXPECT_EQ(t.game().myJob, nullptr);
+  EXPECT_TRUE(t.game().PlayedSound()) << "no computer's move";
   EXPECT_EQ(t.sounds(), 2u);
   // The last move's squares are marked.
   EXPECT_TRUE(shown(t, mark(GameHarness::square("e7"))));
@@ -301,20 +301,20 @@ TEST(Menu, DifficultyAlternatesBetweenTheTwoLevelsAndDeeperLevelsOnlyCloseTheMen
   t.tapButton("MenuButton");
   ASSERT_TRUE(t.active("Menu"));
   t.tapSquare("a2");  // refused while the menu is open (a2 lies beside the panel)
-  EXPECT_FALSE(g.CurrentSource.Selected);
+  EXPECT_FALSE((g.SelectedSquare() >= 0));
   t.tapButton("DifficultyButton");
   EXPECT_FALSE(t.active("Menu"));
-  EXPECT_EQ(g.engine->PlyDepthSearched, 5);
-  EXPECT_EQ(g.DifficultyText->text, "Hard Mode");
+  EXPECT_EQ(g.engine()->PlyDepthSearched, 5);
+  EXPECT_EQ(g.SceneContent().DifficultyText->text, "Hard Mode");
   EXPECT_EQ(t.status(), "Hard Mode");
   t.tapButton("MenuButton");
   t.tapButton("DifficultyButton");
-  EXPECT_EQ(g.engine->PlyDepthSearched, 3);
+  EXPECT_EQ(g.engine()->PlyDepthSearched, 3);
   EXPECT_EQ(t.status(), "Easy Mode");
-  g.engine->PlyDepthSearched = 6;
+  g.engine()->PlyDepthSearched = 6;
   t.tapButton("MenuButton");
   t.tapButton("DifficultyButton");
-  EXPECT_EQ(g.engine->PlyDepthSearched, 6);
+  EXPECT_EQ(g.engine()->PlyDepthSearched, 6);
   EXPECT_FALSE(t.active("Menu"));
 }
 
@@ -324,22 +324,22 @@ TEST(Menu, PlayersSoundAndViewButtonsSetTheirLabelsAndMessages) {
   GamePlay& g = t.game();
   t.tapButton("MenuButton");
   t.tapButton("PlayerButton");
-  EXPECT_TRUE(g.engine->TrainingMode);
-  EXPECT_EQ(g.PlayerText->text, "2 Players");
+  EXPECT_TRUE(g.engine()->TrainingMode);
+  EXPECT_EQ(g.SceneContent().PlayerText->text, "2 Players");
   EXPECT_EQ(t.status(), "2 Players");
   t.tapButton("MenuButton");
   t.tapButton("SoundButton");
-  EXPECT_EQ(g.SoundText->text, "Sound Off");
+  EXPECT_EQ(g.SceneContent().SoundText->text, "Sound Off");
   EXPECT_EQ(t.status(), "Sound Off");
   std::size_t sounds = t.sounds();
   t.tapMove("e2", "e4");
   EXPECT_EQ(t.sounds(), sounds);  // silenced
   t.tapButton("MenuButton");
   t.tapButton("CameraButton");
-  EXPECT_TRUE(g.TwoDMode);
-  EXPECT_EQ(g.CameraText->text, "3D Mode");
+  EXPECT_TRUE(g.TwoDMode());
+  EXPECT_EQ(g.SceneContent().CameraText->text, "3D Mode");
   EXPECT_EQ(t.status(), "2D Mode");
-  EXPECT_EQ(t.h.host->activeCamera(), g.Camera2dWhite);
+  EXPECT_EQ(t.h.host->activeCamera(), g.SceneContent().Camera2dWhite);
   EXPECT_EQ(t.h.platform.lastFrame().findObject("p36")->sprite, "WhitePawn");
 }
 
@@ -350,10 +350,10 @@ TEST(Menu, BackToOnePlayerOnTheComputersTurnLetsItMove) {
   t.tapMove("e2", "e4");  // Black, the computer's colour, is to move
   t.tapButton("MenuButton");
   t.tapButton("PlayerButton");
-  EXPECT_EQ(t.game().PlayerText->text, "1 Player");
+  EXPECT_EQ(t.game().SceneContent().PlayerText->text, "1 Player");
   t.waitForComputer();
-  EXPECT_EQ(t.game().engine->GetMoveHistory().size(), 2u);
-  EXPECT_EQ(t.game().engine->GetBoard().WhoseMove, ChessPieceColor::White);
+  EXPECT_EQ(t.game().engine()->GetMoveHistory().size(), 2u);
+  EXPECT_EQ(t.game().engine()->GetBoard().WhoseMove, ChessPieceColor::White);
 }
 
 TEST(Menu, ChangingSidesTurnsTheViewAndTheComputerMovesForTheSideToMove) {
@@ -363,20 +363,20 @@ TEST(Menu, ChangingSidesTurnsTheViewAndTheComputerMovesForTheSideToMove) {
   GamePlay& g = t.game();
   t.tapButton("MenuButton");
   t.tapButton("SidesButton");
-  EXPECT_EQ(g.engine->HumanPlayer, ChessPieceColor::Black);
-  EXPECT_EQ(t.h.host->activeCamera(), g.Camera2dBlack);
+  EXPECT_EQ(g.engine()->HumanPlayer, ChessPieceColor::Black);
+  EXPECT_EQ(t.h.host->activeCamera(), g.SceneContent().Camera2dBlack);
   EXPECT_EQ(t.status(), "2D Mode");
-  EXPECT_FLOAT_EQ(g.pieces3D[0]->localEulerAngles.y, -180.0f);
-  EXPECT_TRUE(g.EnginePending());
+  EXPECT_FLOAT_EQ(g.PieceObject(0)->localEulerAngles.y, -180.0f);
+  EXPECT_TRUE(g.ComputerPending());
   t.waitForComputer();
-  EXPECT_EQ(g.engine->GetBoard().WhoseMove, ChessPieceColor::Black);
+  EXPECT_EQ(g.engine()->GetBoard().WhoseMove, ChessPieceColor::Black);
   EXPECT_EQ(t.store().getString("Side"), "Black");
   t.tapButton("MenuButton");
   t.tapButton("SidesButton");
-  EXPECT_EQ(g.engine->HumanPlayer, ChessPieceColor::White);
+  EXPECT_EQ(g.engine()->HumanPlayer, ChessPieceColor::White);
   EXPECT_EQ(t.status(), "Sides Changed");
   t.waitForComputer();
-  EXPECT_EQ(g.engine->GetBoard().WhoseMove, ChessPieceColor::White);
+  EXPECT_EQ(g.engine()->GetBoard().WhoseMove, ChessPieceColor::White);
 }
 
 TEST(Menu, ANewGameKeepsTheLevelThePlayersAndTheViewAndShowsThem) {
@@ -391,19 +391,19 @@ TEST(Menu, ANewGameKeepsTheLevelThePlayersAndTheViewAndShowsThem) {
   GamePlay& g = t.game();
   EXPECT_EQ(t.fen(), Engine::StartFen);
   EXPECT_EQ(t.status(), "New Game");
-  EXPECT_TRUE(g.engine->TrainingMode);
-  EXPECT_EQ(g.engine->PlyDepthSearched, 3);
-  EXPECT_TRUE(g.TwoDMode);
-  EXPECT_EQ(g.DifficultyText->text, "Easy Mode");
-  EXPECT_EQ(g.PlayerText->text, "2 Players");
-  EXPECT_EQ(g.CameraText->text, "3D Mode");
+  EXPECT_TRUE(g.engine()->TrainingMode);
+  EXPECT_EQ(g.engine()->PlyDepthSearched, 3);
+  EXPECT_TRUE(g.TwoDMode());
+  EXPECT_EQ(g.SceneContent().DifficultyText->text, "Easy Mode");
+  EXPECT_EQ(g.SceneContent().PlayerText->text, "2 Players");
+  EXPECT_EQ(g.SceneContent().CameraText->text, "3D Mode");
   EXPECT_EQ(t.store().getString("Easy"), "True");
   EXPECT_EQ(t.store().getString("2Player"), "True");
   EXPECT_EQ(t.store().getString("FEN"), Engine::StartFen);
   t.tapMove("e2", "e4");
   t.tapMove("e7", "e5");  // still two players: no computer, Black is moved by a tap
-  EXPECT_EQ(g.myJob, nullptr);
-  EXPECT_EQ(g.engine->GetMoveHistory().size(), 2u);
+  EXPECT_TRUE(g.PlayedSound()) << "no computer's move";
+  EXPECT_EQ(g.engine()->GetMoveHistory().size(), 2u);
 }
 
 TEST(Menu, ANewGameOnASmallDeviceEasesTheHardLevel) {
@@ -415,8 +415,8 @@ TEST(Menu, ANewGameOnASmallDeviceEasesTheHardLevel) {
     t.tapButton("MenuButton");
     t.tapButton("NewGameButton");
     GamePlay& g = t.game();
-    EXPECT_EQ(g.engine->PlyDepthSearched, memory < 1024 ? 3 : 5) << memory;
-    EXPECT_EQ(g.DifficultyText->text, memory < 1024 ? "Easy Mode" : "Hard Mode");
+    EXPECT_EQ(g.engine()->PlyDepthSearched, memory < 1024 ? 3 : 5) << memory;
+    EXPECT_EQ(g.SceneContent().DifficultyText->text, memory < 1024 ? "Easy Mode" : "Hard Mode");
     EXPECT_EQ(t.store().getString("Easy"), memory < 1024 ? "True" : "False");
   }
 }
@@ -429,9 +429,9 @@ TEST(Menu, ANewGameAsBlackLetsTheComputerOpen) {
   t.tapButton("MenuButton");
   t.tapButton("NewGameButton");
   t.waitForComputer();
-  EXPECT_EQ(t.game().engine->HumanPlayer, ChessPieceColor::Black);
-  EXPECT_EQ(t.game().engine->GetBoard().WhoseMove, ChessPieceColor::Black);
-  EXPECT_EQ(t.game().engine->GetMoveHistory().size(), 1u);
+  EXPECT_EQ(t.game().engine()->HumanPlayer, ChessPieceColor::Black);
+  EXPECT_EQ(t.game().engine()->GetBoard().WhoseMove, ChessPieceColor::Black);
+  EXPECT_EQ(t.game().engine()->GetMoveHistory().size(), 1u);
 }
 
 TEST(BackKey, ReturnsFromTheGameToTheMainMenuAndTheGameIsKept) {

@@ -33,7 +33,7 @@ TEST(StatusLine, ShowsCheckMateAndDrawsAfterTheMovesThatMakeThem) {
     for (auto [from, to] : c.moves) t.tapMove(from, to);
     t.frames(1);
     EXPECT_EQ(t.status(), c.status) << c.fen;
-    EXPECT_EQ(t.game().TurnText->text, c.status) << c.fen;
+    EXPECT_EQ(t.game().SceneContent().TurnText->text, c.status) << c.fen;
     EXPECT_NE(t.h.platform.lastFrame().findText(c.status), nullptr) << c.fen;
     std::string pgn = t.game().GetPGNString();
     EXPECT_NE(pgn.find(std::string("[Result \"").append(c.result).append("\"]")), std::string::npos) << pgn;
@@ -47,39 +47,45 @@ TEST(StatusLine, AMessageStaysUntilTheNextMoveAndThinkingShowsTheProgress) {
   t.tapButton("MenuButton");
   t.tapButton("SoundButton");
   t.frames(5);
-  EXPECT_EQ(g.TurnText->text, "Sound Off");
-  // The thinking text, read from the search's counter.
-  g.engine->Thinking = true;
-  g.engine->Context().progress = 45;
+  EXPECT_EQ(g.SceneContent().TurnText->text, "Sound Off");
+  // The thinking text, read from the search's counter, while the computer's job runs.
+  std::shared_ptr<std::atomic<bool>> released = t.holdComputer(false);
+  t.tapMove("e2", "e4");
+  t.frames(8);  // past the computer's 0.1 s
+  ASSERT_TRUE(g.ComputerThinking());
+  g.engine()->Context().progress = 45;
   t.frames(1);
-  EXPECT_EQ(g.TurnText->text, "Thinking 45%");
-  EXPECT_EQ(g.Message, "");
-  g.engine->Context().progress = 100;  // a finished search: the next one starts at 0
+  EXPECT_EQ(g.SceneContent().TurnText->text, "Thinking 45%");
+  EXPECT_EQ(g.Message(), "");
+  g.engine()->Context().progress = 100;  // a finished search: the next one starts at 0
   t.frames(1);
-  EXPECT_EQ(g.TurnText->text, "Thinking 0%");
-  g.engine->Thinking = false;
-  t.frames(1);
-  EXPECT_EQ(g.TurnText->text, "White's Turn");
+  EXPECT_EQ(g.SceneContent().TurnText->text, "Thinking 0%");
+  *released = true;  // the job ends with no move played
+  t.waitForComputer();
+  EXPECT_EQ(g.SceneContent().TurnText->text, "Black's Turn");
 }
 
 TEST(StatusLine, GoesToTheBackEndOnceForEachChangeAndIsClearedWhenTheGameIsLeft) {
   GameHarness t;
-  t.store().setString("2Player", "True");
   t.store().setString("FEN", Engine::StartFen);
   t.open("MainScene");
+  std::shared_ptr<std::atomic<bool>> released = t.holdComputer(false);  // it ends with no move played
   const std::vector<std::string>& sent = t.h.platform.statuses();
   t.frames(10);
   EXPECT_EQ(sent, (std::vector<std::string>{"Game Loaded"}));
   t.tapMove("e2", "e4");
-  t.frames(10);
   GamePlay& g = t.game();
-  g.engine->Thinking = true;
+  EXPECT_TRUE(g.ComputerPending());
+  t.frames(1);
+  t.h.platform.advanceClock(0.1);  // the computer's job starts
+  t.frames(1);
+  ASSERT_TRUE(g.ComputerThinking());
   for (int progress : {0, 0, 45, 45, 90}) {
-    g.engine->Context().progress = progress;
+    g.engine()->Context().progress = progress;
     t.frames(3);
   }
-  g.engine->Thinking = false;
-  g.engine->Context().progress = 0;
+  *released = true;
+  t.waitForComputer();
   t.frames(3);
   EXPECT_EQ(sent, (std::vector<std::string>{"Game Loaded", "Black's Turn", "Thinking 0%", "Thinking 45%",
                                             "Thinking 90%", "Black's Turn"}));
@@ -101,16 +107,16 @@ TEST(StatusLine, WhoseTurnAndACheckStayInSightWhileAMessageShows) {
       t.open("MainScene");
       t.tapMove("a1", "a8");
       ASSERT_EQ(t.status(), "Black Check");
-      EXPECT_EQ(t.game().TurnStateText->text, "");  // the status line says it itself
+      EXPECT_EQ(t.game().SceneContent().TurnStateText->text, "");  // the status line says it itself
       t.tapButton("MenuButton");
       t.tapButton("CameraButton");
       t.frames(1);
       EXPECT_EQ(t.status(), twoD ? "3D Mode" : "2D Mode");
-      EXPECT_EQ(t.game().TurnStateText->text, "Black Check");
+      EXPECT_EQ(t.game().SceneContent().TurnStateText->text, "Black Check");
       const auto* mark = t.h.platform.lastFrame().findText("Black Check");
       ASSERT_NE(mark, nullptr);
       // On the screen and clear of the status line.
-      host::Rect status = t.game().TurnText->pixelRect(), turn = t.game().TurnStateText->pixelRect();
+      host::Rect status = t.game().SceneContent().TurnText->pixelRect(), turn = t.game().SceneContent().TurnStateText->pixelRect();
       EXPECT_TRUE(turn.x + turn.width <= status.x || turn.y >= status.y + status.height);
       EXPECT_GE(turn.x, 0);
       EXPECT_LE(turn.x + turn.width, static_cast<float>(width));
@@ -129,7 +135,7 @@ TEST(PgnPanel, ShowsTheGameWithThePlayersNamesAndClosesAgain) {
   t.tapButton("PGNButton");
   ASSERT_TRUE(t.active("PNGMenu"));
   EXPECT_FALSE(t.active("Menu"));
-  const std::string& pgn = t.game().pngString;
+  const std::string& pgn = t.game().PgnText();
   // Two players: both are people.
   EXPECT_NE(pgn.find("[White \"Human Opponent\"]"), std::string::npos) << pgn;
   EXPECT_NE(pgn.find("[Black \"Human Opponent\"]"), std::string::npos) << pgn;
@@ -165,7 +171,7 @@ TEST(PgnPanel, ATapThroughTheOpenPanelMovesNothing) {
     std::string before = t.fen();
     t.tapMove(square, std::string(1, square[0]) + "5");
     EXPECT_EQ(t.fen(), before);
-    EXPECT_FALSE(t.game().CurrentSource.Selected);
+    EXPECT_FALSE((t.game().SelectedSquare() >= 0));
     EXPECT_TRUE(t.active("PNGMenu"));
     t.tapButton("ClosePNGButton");
     t.tapMove(square, std::string(1, square[0]) + "5");  // closed, the board takes the move
@@ -185,11 +191,11 @@ TEST(PgnPanel, TheButtonsItLiesOverTakeNoTap) {
     t.h.platform.tap({r.x + r.width / 2, r.y + r.height / 2});
     t.frames(2);
   }
-  EXPECT_EQ(t.game().engine->GetMoveHistory().size(), 1u);
+  EXPECT_EQ(t.game().engine()->GetMoveHistory().size(), 1u);
   EXPECT_EQ(t.status(), "Black's Turn");
   t.tapButton("ClosePNGButton");
   t.tapButton("UndoButton");  // closed, the button works
-  EXPECT_EQ(t.game().engine->GetMoveHistory().size(), 0u);
+  EXPECT_EQ(t.game().engine()->GetMoveHistory().size(), 0u);
 }
 
 TEST(PgnPanel, AContinuedGameNamesItsStartingPosition) {

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "../host/HostTestSupport.h"
 #include "ChessScenes.h"
@@ -27,7 +30,24 @@ struct GameHarness {
   explicit GameHarness(int width = 1280, int height = 720) : h(width, height) {
     menuIndex = RegisterChessScenes(h.host->scenes(), {});
   }
-  ~GameHarness() { ThreadedJob::WaitForLast(); }
+  ~GameHarness() {
+    for (auto& released : held_) *released = true;
+    ThreadedJob::WaitForLast();
+  }
+
+  // The computer's moves from now on wait on the worker until the flag is set
+  // (at the latest when the test ends), then play the engine's move, or none.
+  std::shared_ptr<std::atomic<bool>> holdComputer(bool thenMove = true) {
+    auto released = std::make_shared<std::atomic<bool>>(false);
+    held_.push_back(released);
+    game().SetComputerMove([released, thenMove](Engine& engine) {
+      while (!*released) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      if (thenMove) engine.AiPonderMove();
+    });
+    return released;
+  }
+  // An operation of the game screen by name, as its buttons send them.
+  void send(std::string_view operation) { game().receiveMessage(operation, {}); }
 
   host::SettingsStore& store() { return h.host->settings(); }
   void open(const std::string& scene) {
@@ -80,20 +100,23 @@ struct GameHarness {
     return object != nullptr && object->activeInHierarchy();
   }
   std::string status() { return game().StatusText(); }
-  std::string fen() { return game().engine->FEN(); }
+  std::string fen() { return game().engine()->FEN(); }
   // Frames until the computer's move has ended and been taken in (sound, save).
   void waitForComputer() {
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     h.frames(1);
     while (std::chrono::steady_clock::now() < until) {
       GamePlay& g = game();
-      if (!g.EnginePending() && !g.engine->Thinking && g.PlayedSound && !ThreadedJob::LastJobRunning()) break;
+      if (!g.ComputerBusy() && g.PlayedSound()) break;
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
       h.frames(1);
     }
     h.frames(1);
   }
   std::size_t sounds() const { return h.platform.playedSounds().size(); }
+
+ private:
+  std::vector<std::shared_ptr<std::atomic<bool>>> held_;
 };
 
 }  // namespace chess_testing

@@ -40,7 +40,7 @@ TEST(IdleFrames, TheBoardWaitingForTheHumanSleepsUntilATapAndDrawsTheSelectionAt
     EXPECT_TRUE(std::isinf(t.h.host->idleSeconds()));
     t.h.platform.tap(t.squarePoint(GameHarness::square("e2")), true);
     EXPECT_EQ(drawnIn(t, 1), 1);
-    EXPECT_TRUE(t.game().CurrentSource.Selected);
+    EXPECT_TRUE((t.game().SelectedSquare() >= 0));
     t.frames(3);
     EXPECT_EQ(drawnIn(t, 60), 0);
   }
@@ -52,20 +52,20 @@ TEST(IdleFrames, TheComputersStartItsSearchAndItsMoveWakeTheLoopWithoutAnEvent) 
   t.store().setString("Side", "Black");
   t.open("MainScene");
   GamePlay& g = t.game();
-  ASSERT_TRUE(g.EnginePending());  // the 0.1 s wait before the computer starts
+  ASSERT_TRUE(g.ComputerPending());  // the 0.1 s wait before the computer starts
   EXPECT_GT(t.h.host->idleSeconds(), 0);
   EXPECT_LE(t.h.host->idleSeconds(), 0.1);
   t.h.platform.advanceClock(0.1);
   t.frames(1);
-  EXPECT_FALSE(g.EnginePending());
+  EXPECT_FALSE(g.ComputerPending());
   auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while ((g.engine->Thinking || !g.PlayedSound) && std::chrono::steady_clock::now() < until) {
+  while ((g.ComputerThinking() || !g.PlayedSound()) && std::chrono::steady_clock::now() < until) {
     EXPECT_LE(t.h.host->idleSeconds(), 0.05);  // it looks again soon while the worker runs
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
     t.frames(1);
   }
   EXPECT_TRUE(t.h.host->lastFrameDrawn());  // the move shows in the frame that takes it in
-  EXPECT_EQ(g.engine->GetMoveHistory().size(), 1u);
+  EXPECT_EQ(g.engine()->GetMoveHistory().size(), 1u);
   t.waitForMotion();  // the move slides in
   ThreadedJob::WaitForLast();
   t.frames(2);

@@ -29,7 +29,7 @@ struct Ladder : GameHarness {
     open("MainScene");
   }
   int level() {
-    const OpponentLevel* opponent = game().engine->GetOpponentLevel();
+    const OpponentLevel* opponent = game().engine()->GetOpponentLevel();
     return opponent == nullptr ? 0 : opponent->Number;
   }
   int gold() { return store().getInt("TOTAL_SCORE", 0); }
@@ -40,7 +40,7 @@ TEST(LadderGame, AWinOnLevelOneOpensLevelTwoAndEarnsGold) {
   t.playAt(1, kMateInOne);
   ASSERT_EQ(t.level(), 1);
   const OpponentLevel& first = Opponent::Levels().front();
-  EXPECT_EQ(t.game().OpponentText->text, std::string(first.Name) + " (" + std::to_string(first.Rating) + ")")
+  EXPECT_EQ(t.game().SceneContent().OpponentText->text, std::string(first.Name) + " (" + std::to_string(first.Rating) + ")")
       << "the opponent's name and rating";
   EXPECT_EQ(ladder::UnlockedLevels(*t.h.host), 1);
   t.tapMove("a1", "a8");
@@ -48,7 +48,7 @@ TEST(LadderGame, AWinOnLevelOneOpensLevelTwoAndEarnsGold) {
   const int earned = ladder::GoldFor(1, ladder::Outcome::Win);
   EXPECT_EQ(t.gold(), earned);
   EXPECT_EQ(ladder::UnlockedLevels(*t.h.host), 2);
-  EXPECT_EQ(t.game().EndText->text, "White wins by checkmate\n+" + std::to_string(earned) + " gold, " +
+  EXPECT_EQ(t.game().SceneContent().EndText->text, "White wins by checkmate\n+" + std::to_string(earned) + " gold, " +
                                         Opponent::Level(2)->Name + " is open");
 
   // The stage select shows the gold and opens level 2, the game plays against it.
@@ -68,8 +68,8 @@ TEST(LadderGame, AWinOnLevelOneOpensLevelTwoAndEarnsGold) {
   ASSERT_EQ(t.sceneName(), "MainScene");
   EXPECT_EQ(t.level(), 2);
   EXPECT_EQ(t.fen(), Engine::StartFen) << "a new game";
-  EXPECT_EQ(t.game().engine->HumanPlayer, ChessPieceColor::White) << "the side last chosen";
-  EXPECT_EQ(t.game().OpponentText->text,
+  EXPECT_EQ(t.game().engine()->HumanPlayer, ChessPieceColor::White) << "the side last chosen";
+  EXPECT_EQ(t.game().SceneContent().OpponentText->text,
             std::string(Opponent::Level(2)->Name) + " (" + std::to_string(Opponent::Level(2)->Rating) + ")");
 }
 
@@ -77,16 +77,16 @@ TEST(LadderGame, AResultPaysOnceAndATakenBackDrawPaysOnlyTheRestOfAWin) {
   Ladder t;
   t.playAt(5, kStalemateInOne);
   t.tapMove("f1", "f7");
-  ASSERT_TRUE(t.game().engine->IsTie());
+  ASSERT_TRUE(t.game().engine()->IsTie());
   const int draw = ladder::GoldFor(5, ladder::Outcome::Draw), win = ladder::GoldFor(5, ladder::Outcome::Win);
   EXPECT_EQ(t.gold(), draw);
   EXPECT_EQ(ladder::UnlockedLevels(*t.h.host), 1) << "a draw opens nothing";
-  t.game().Undo();
+  t.send("Undo");
   t.tapMove("f1", "f8");  // mate instead
-  ASSERT_TRUE(t.game().engine->GetBlackMate());
+  ASSERT_TRUE(t.game().engine()->GetBlackMate());
   EXPECT_EQ(t.gold(), win) << "the win pays what the draw did not";
   EXPECT_EQ(ladder::UnlockedLevels(*t.h.host), 6);
-  t.game().Undo();
+  t.send("Undo");
   t.tapMove("f1", "f8");
   EXPECT_EQ(t.gold(), win) << "the same game pays once";
 
@@ -116,8 +116,8 @@ TEST(LadderGame, TheOptionsScreensEasyAndHardPlayWithoutALevel) {
   t.store().setString("Easy", "False");  // the options' Hard
   t.playAt(7, kMateInOne);
   ASSERT_EQ(t.level(), 7);
-  EXPECT_EQ(t.game().DifficultyText->text, "Level 7");
-  t.game().ChangeDifficulty();
+  EXPECT_EQ(t.game().SceneContent().DifficultyText->text, "Level 7");
+  t.send("ChangeDifficulty");
   EXPECT_EQ(t.level(), 7) << "the level stays; the stage select chooses another";
   t.open("Options");
   EXPECT_EQ(t.store().getString("Easy"), "False") << "a ladder game keeps the options' choice";
@@ -126,8 +126,8 @@ TEST(LadderGame, TheOptionsScreensEasyAndHardPlayWithoutALevel) {
   ASSERT_EQ(t.sceneName(), "MainScene");
   EXPECT_EQ(t.level(), 0);
   EXPECT_FALSE(t.store().hasKey("Level"));
-  EXPECT_EQ(t.game().OpponentText->text, "");
-  EXPECT_EQ(t.game().engine->PlyDepthSearched, 5) << "the options' Hard, as before";
+  EXPECT_EQ(t.game().SceneContent().OpponentText->text, "");
+  EXPECT_EQ(t.game().engine()->PlyDepthSearched, 5) << "the options' Hard, as before";
 }
 
 TEST(LadderGame, ADamagedStoredLevelPlaysWithoutALevel) {

@@ -77,9 +77,9 @@ TEST(NewGameFlow, BackFromTheOptionsKeepsTheStoredGameAndStartReplacesIt) {
   t.frames(2);
   EXPECT_EQ(t.sceneName(), "MainScene");
   EXPECT_EQ(t.fen(), Engine::StartFen);
-  EXPECT_FALSE(t.game().TwoDMode) << "the view last chosen";
-  EXPECT_EQ(t.game().engine->HumanPlayer, ChessPieceColor::Black) << "the side last chosen";
-  EXPECT_TRUE(t.game().engine->TrainingMode);
+  EXPECT_FALSE(t.game().TwoDMode()) << "the view last chosen";
+  EXPECT_EQ(t.game().engine()->HumanPlayer, ChessPieceColor::Black) << "the side last chosen";
+  EXPECT_TRUE(t.game().engine()->TrainingMode);
 }
 
 // A game as Black in 3D, left for the main menu; then New Game and Back (with
@@ -100,7 +100,7 @@ TEST(NewGameFlow, NewGameBackAndContinueKeepTheStoredGamesSideAndView) {
     t.tapMove("e7", "e5");
     t.waitForComputer();
     const std::string fen = t.fen();
-    ASSERT_EQ(t.game().engine->GetMoveHistory().size(), 3u);
+    ASSERT_EQ(t.game().engine()->GetMoveHistory().size(), 3u);
     t.h.platform.pressKey(host::Key::Escape);
     t.frames(2);
     t.h.platform.releaseKey(host::Key::Escape);
@@ -128,13 +128,13 @@ TEST(NewGameFlow, NewGameBackAndContinueKeepTheStoredGamesSideAndView) {
     ASSERT_EQ(t.sceneName(), "MainScene") << context;
     GamePlay& g = t.game();
     EXPECT_EQ(t.fen(), fen) << context;
-    EXPECT_EQ(g.engine->HumanPlayer, ChessPieceColor::Black) << context;
-    EXPECT_FALSE(g.TwoDMode) << context;
-    EXPECT_EQ(t.h.host->activeCamera(), g.Camera3dBlack) << context;
-    EXPECT_EQ(g.engine->PlyDepthSearched, 5) << context << ": the hard level";
+    EXPECT_EQ(g.engine()->HumanPlayer, ChessPieceColor::Black) << context;
+    EXPECT_FALSE(g.TwoDMode()) << context;
+    EXPECT_EQ(t.h.host->activeCamera(), g.SceneContent().Camera3dBlack) << context;
+    EXPECT_EQ(g.engine()->PlyDepthSearched, 5) << context << ": the hard level";
     t.frames(10);
-    EXPECT_FALSE(g.EnginePending()) << context << ": the player's turn; the computer does not play Black";
-    EXPECT_EQ(g.engine->GetMoveHistory().size(), 3u) << context;
+    EXPECT_FALSE(g.ComputerPending()) << context << ": the player's turn; the computer does not play Black";
+    EXPECT_EQ(g.engine()->GetMoveHistory().size(), 3u) << context;
   }
 }
 

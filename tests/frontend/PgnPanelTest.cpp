@@ -47,37 +47,37 @@ TEST(PgnPanel, TheWholeTextOfALongGameScrollsIntoSightOnASmallPhone) {
   t.store().setString("2Player", "True");
   t.open("MainScene");
   GamePlay& g = t.game();
-  PlayQuietPlies(*g.engine, 600);
+  PlayQuietPlies(*g.engine(), 600);
   t.tapButton("MenuButton");
   t.tapButton("PGNButton");
   t.frames(1);
-  ASSERT_GT(g.pgnView.lineCount(), 3 * g.pgnView.visibleLines());
+  ASSERT_GT(g.PgnView().lineCount(), 3 * g.PgnView().visibleLines());
   EXPECT_NE(t.h.platform.lastFrame().findTextContaining("[Date"), nullptr);
   // The wheel, then a drag upwards inside the text, then the End key: each goes further down.
-  int first = g.pgnView.firstLine();
+  int first = g.PgnView().firstLine();
   t.h.platform.movePointer({180, 300});
   t.h.platform.turnWheel(-2);
   t.frames(1);
-  EXPECT_GT(g.pgnView.firstLine(), first);
-  first = g.pgnView.firstLine();
+  EXPECT_GT(g.PgnView().firstLine(), first);
+  first = g.PgnView().firstLine();
   t.h.platform.pressPointer({180, 400});
   t.frames(1);
   t.h.platform.movePointer({180, 250});
   t.frames(1);
   t.h.platform.releasePointer({180, 250});
   t.frames(1);
-  EXPECT_GT(g.pgnView.firstLine(), first + 3);
+  EXPECT_GT(g.PgnView().firstLine(), first + 3);
   EXPECT_TRUE(t.active("PNGMenu"));  // a drag is no tap on the board or a button
   t.h.platform.pressKey(host::Key::End);
   t.frames(1);
   t.h.platform.releaseKey(host::Key::End);
   t.frames(1);
-  EXPECT_EQ(g.pgnView.firstLine() + g.pgnView.visibleLines(), g.pgnView.lineCount());
-  EXPECT_NE(t.h.platform.lastFrame().findTextContaining(LastMoveText(*g.engine)), nullptr);
+  EXPECT_EQ(g.PgnView().firstLine() + g.PgnView().visibleLines(), g.PgnView().lineCount());
+  EXPECT_NE(t.h.platform.lastFrame().findTextContaining(LastMoveText(*g.engine())), nullptr);
   EXPECT_EQ(t.h.platform.lastFrame().findTextContaining("[Date"), nullptr);
   t.h.platform.pressKey(host::Key::Home);
   t.frames(1);
-  EXPECT_EQ(g.pgnView.firstLine(), 0);
+  EXPECT_EQ(g.PgnView().firstLine(), 0);
 }
 
 }  // namespace

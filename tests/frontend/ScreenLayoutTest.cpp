@@ -57,11 +57,11 @@ TEST(PhoneLayout, EveryButtonOfEveryChessScreenIsFingerSizedAndOnTheScreen) {
     ASSERT_TRUE(t.active("ClosePNGButton"));
     ExpectButtonsFitForFingers(t, name + " PGN panel");
     t.tapButton("ClosePNGButton");
-    t.game().PromoteImage->setActive(true);
+    t.game().SceneContent().PromoteImage->setActive(true);
     t.frames(1);
     ExpectButtonsFitForFingers(t, name + " promotion");
-    t.game().PromoteImage->setActive(false);
-    t.game().EndPanel->setActive(true);
+    t.game().SceneContent().PromoteImage->setActive(false);
+    t.game().SceneContent().EndPanel->setActive(true);
     t.frames(1);
     ASSERT_TRUE(t.active("OtherSideButton"));
     ExpectButtonsFitForFingers(t, name + " end of the game");
@@ -81,7 +81,7 @@ TEST(PhoneLayout, TheBoardFillsTheShorterSideWithTheStatusAndMenuAboveOrBesideIt
     float square = (h1.x - a8.x) / 7;
     float boardTop = a8.y - square / 2, boardLeft = a8.x - square / 2, boardRight = h1.x + square / 2;
     host::Rect menu = t.h.host->scene().find("MenuButton")->getComponent<host::ButtonWidget>()->pixelRect();
-    host::Rect status = t.game().TurnText->pixelRect();
+    host::Rect status = t.game().SceneContent().TurnText->pixelRect();
     bool wide = w >= 1.7f * h;
     if (wide) {  // beside the board, which then takes (nearly) the full height
       EXPECT_GE(8 * square, 0.85f * h);

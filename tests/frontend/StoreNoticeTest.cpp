@@ -38,7 +38,7 @@ TEST(StoreNotice, AGameThatCannotBeSavedIsToldOnceUntilASaveWorksAgain) {
   EXPECT_EQ(NoticeShown(t), StoreNotice::kNotSavedText);
   t.tapButton("StoreNoticeButton");
   EXPECT_EQ(NoticeShown(t), "") << "a tap closes it";
-  EXPECT_EQ(t.game().engine->GetMoveHistory().size(), 2u) << "the tap was the notice's, not the board's";
+  EXPECT_EQ(t.game().engine()->GetMoveHistory().size(), 2u) << "the tap was the notice's, not the board's";
   t.tapMove("g1", "f3");
   t.tapMove("b8", "c6");
   t.frames(2);

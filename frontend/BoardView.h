@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "BoardMotion.h"
+#include "Engine.h"
+#include "GameSceneContent.h"
+#include "host/Scene.h"
+
+// The board as the player sees it: the 64 piece objects drawn from the
+// engine's squares in the 2D or the 3D view, the last move sliding, a dragged
+// piece, the marks (last move, hint, check, selection, pointer, legal
+// targets), the coordinates along the edges, and the camera of the view and
+// side. Drawing only. Main thread only.
+class BoardView {
+ public:
+  // What the board shows besides the position, this frame.
+  struct Marks {
+    int selected = -1;         // the selected piece's square
+    bool showTargets = false;  // dots and rings on its legal targets
+    int hover = -1;            // the pointer's or the keyboard's square
+    int dragged = -1;          // the dragged piece's square, drawn at `draggedTo`
+    host::Vec3 draggedTo;
+    std::optional<std::array<std::uint8_t, 2>> hint;
+  };
+
+  explicit BoardView(const GameSceneContent& content) : content_(content) {}
+
+  // The 64 piece objects made anew for the view and the side.
+  void Rebuild(host::Scene& scene, bool twoD, bool humanBlack);
+  // The view's camera from the human's side, the 3D-only objects, the coordinates.
+  void ShowView(bool twoD, bool humanBlack);
+  void Show3DObjects(bool shown);
+  // Reads the position in one hold of the engine's board lock.
+  void Draw(Engine& engine, double now, const Marks& marks);
+  // The last move shown where it has gone, with no slide (a dropped piece).
+  void Landed(const Engine& engine, double now);
+  bool Moving(double now) const { return motion_.Moving(now); }
+  host::GameObject* Piece(int square) const { return pieces3D_[static_cast<std::size_t>(square)]; }
+
+ private:
+  struct Position {
+    std::array<ChessPieceType, 64> types{};
+    std::array<ChessPieceColor, 64> colors{};
+    std::optional<std::array<std::uint8_t, 2>> lastMove;
+    std::vector<std::uint8_t> targets;
+    int check = -1;  // the square of the king in check
+  };
+  void Set3DPiece(int square, ChessPieceType pieceType, ChessPieceColor pieceColor);
+  void PlacePieces(double now, const Marks& marks);
+  void DrawMarks(const Position& position, const Marks& marks);
+  void PlaceCoordinates();
+
+  const GameSceneContent& content_;
+  bool twoD_ = false;
+  bool humanBlack_ = false;
+  std::array<host::GameObject*, 64> pieces3D_{};
+  BoardMotion motion_;
+  std::shared_ptr<host::Material> takenMaterial_;
+};

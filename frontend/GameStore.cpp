@@ -1,0 +1,56 @@
+#include "GameStore.h"
+
+#include <mutex>
+
+#include "Ladder.h"
+#include "Opponent.h"
+#include "StoredGame.h"
+
+namespace stored_game {
+
+namespace {
+std::string Text(const host::SettingsStore& store, std::string_view key) {
+  return store.hasKey(key) ? store.getString(key) : "";
+}
+}  // namespace
+
+StoredGame Read(const host::SettingsStore& store) {
+  return {store.hasKey(kFen),       Text(store, kFen),  Text(store, kSide),
+          Text(store, kTwoD),       Text(store, kTwoPlayer), Text(store, kEasy)};
+}
+
+std::shared_ptr<Engine> Replay(const host::SettingsStore& store, host::Log& log, const StoredGame& game) {
+  auto replayed = std::make_shared<Engine>(game.fen);
+  if (!store.hasKey(kStartFen) || !store.hasKey(kMoves)) return replayed;
+  if (game.side == "Black") replayed->HumanPlayer = ChessPieceColor::Black;
+  if (game.twoP == "True") replayed->TrainingMode = true;
+  if (replayed->ReplayGame(store.getString(kStartFen), store.getString(kMoves)) && replayed->FEN() == game.fen) {
+    return replayed;
+  }
+  log.write("Stored moves do not lead to the stored position; continuing from the position alone");
+  return std::make_shared<Engine>(game.fen);
+}
+
+void Save(host::SettingsStore& store, Engine& engine, bool twoD, bool easy) {
+  std::string fen, start, moves;
+  {
+    std::lock_guard lock(engine.BoardMutex);
+    fen = Board::Fen(false, engine.GetBoard());
+    start = engine.GameStartFEN();
+    moves = engine.GameMoves();
+  }
+  store.setString(kFen, fen);
+  store.setString(kStartFen, start);
+  store.setString(kMoves, moves);
+  store.setString(kSide, engine.HumanPlayer == ChessPieceColor::Black ? "Black" : "White");
+  store.setString(kTwoPlayer, engine.TrainingMode ? "True" : "False");
+  store.setString(kTwoD, twoD ? "True" : "False");
+  store.setString(kEasy, easy ? "True" : "False");
+  if (const OpponentLevel* opponent = engine.GetOpponentLevel()) {
+    store.setString(ladder::kLevelKey, std::to_string(opponent->Number));
+  } else {
+    store.deleteKey(ladder::kLevelKey);
+  }
+}
+
+}  // namespace stored_game
