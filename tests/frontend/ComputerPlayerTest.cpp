@@ -10,122 +10,118 @@
 
 namespace {
 
-using host::testing::HeadlessHost;
+// The computer plays White from the start position on a headless host.
+struct Computer {
+  host::testing::HeadlessHost h;
+  host::GameObject* owner = nullptr;
+  std::shared_ptr<Engine> engine = std::make_shared<Engine>();
+  ComputerPlayer computer;
+  std::atomic<bool> released{false};
 
-// Frames until the worker has ended (or a minute has passed).
-void FramesUntilDone(HeadlessHost& h) {
-  auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-  while (ThreadedJob::LastJobRunning() && std::chrono::steady_clock::now() < until) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  Computer() {
+    h.frames(1);  // the clock runs
+    owner = &h.host->scene().createObject("GamePlay");
+    engine->HumanPlayer = ChessPieceColor::Black;
+  }
+  ~Computer() {
+    released = true;
+    ThreadedJob::WaitForLast();
+  }
+  // Its moves wait on the worker until released, then play the engine's move or none.
+  void HoldMoves(bool thenMove) {
+    computer.move = [this, thenMove](Engine& e) {
+      while (!released) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      if (thenMove) e.AiPonderMove();
+    };
+  }
+  void PastTheWait() {
+    h.platform.advanceClock(0.1);
     h.frames(1);
   }
-  h.frames(1);
-}
+  // Frames until the worker has ended (or a minute has passed).
+  void FramesUntilDone() {
+    auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (ThreadedJob::LastJobRunning() && std::chrono::steady_clock::now() < until) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      h.frames(1);
+    }
+    h.frames(1);
+  }
+};
 
 TEST(ComputerPlayer, HandsTheEndOfItsMoveOverOnceAndOnlyAfterTheJobHasEnded) {
-  HeadlessHost h;
-  h.frames(1);  // the clock runs
-  host::GameObject& owner = h.host->scene().createObject("GamePlay");
-  auto engine = std::make_shared<Engine>();
-  engine->HumanPlayer = ChessPieceColor::Black;
-  std::atomic<bool> released{false};
-  ComputerPlayer computer;
-  computer.move = [&released](Engine& e) {
-    while (!released) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    e.AiPonderMove();
-  };
-  computer.RequestIfItsTurn(engine, owner);
-  EXPECT_TRUE(computer.Pending());
-  EXPECT_TRUE(computer.PlayedSound());
-  h.platform.advanceClock(0.1);
-  h.frames(1);
-  EXPECT_FALSE(computer.Pending());
-  EXPECT_TRUE(computer.Thinking());
-  EXPECT_FALSE(computer.PlayedSound());
-  EXPECT_FALSE(computer.TakeEndedMove().has_value()) << "the job still runs";
-  released = true;
-  ThreadedJob::WaitForLast();
-  auto ended = computer.TakeEndedMove();
+  Computer c;
+  c.HoldMoves(true);
+  c.computer.RequestIfItsTurn(c.engine, *c.owner);
+  EXPECT_TRUE(c.computer.Pending());
+  EXPECT_TRUE(c.computer.PlayedSound());
+  c.PastTheWait();
+  EXPECT_FALSE(c.computer.Pending());
+  EXPECT_TRUE(c.computer.Thinking());
+  EXPECT_FALSE(c.computer.PlayedSound());
+  EXPECT_FALSE(c.computer.TakeEndedMove().has_value()) << "the job still runs";
+  c.released = true;
+  c.FramesUntilDone();
+  auto ended = c.computer.TakeEndedMove();
   ASSERT_TRUE(ended.has_value());
   EXPECT_EQ(ended->error, "");
-  EXPECT_EQ(engine->GetMoveHistory().size(), 1u);
-  EXPECT_FALSE(computer.TakeEndedMove().has_value()) << "taken once";
-  EXPECT_TRUE(computer.PlayedSound());
-  EXPECT_FALSE(computer.Busy());
+  EXPECT_FALSE(ended->askedAgain);
+  EXPECT_EQ(c.engine->GetMoveHistory().size(), 1u);
+  EXPECT_FALSE(c.computer.TakeEndedMove().has_value()) << "taken once";
+  EXPECT_TRUE(c.computer.PlayedSound());
+  EXPECT_FALSE(c.computer.Busy());
 }
 
 TEST(ComputerPlayer, AskedAgainWhileThinkingSaysSoWhenTheMoveEnds) {
-  HeadlessHost h;
-  h.frames(1);  // the clock runs
-  host::GameObject& owner = h.host->scene().createObject("GamePlay");
-  auto engine = std::make_shared<Engine>();
-  engine->HumanPlayer = ChessPieceColor::Black;
-  std::atomic<bool> released{false};
-  ComputerPlayer computer;
-  computer.move = [&released](Engine&) {
-    while (!released) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  };
-  computer.Request(engine, owner);
-  h.platform.advanceClock(0.1);
-  h.frames(1);
-  ASSERT_TRUE(computer.Thinking());
-  computer.RequestIfItsTurn(engine, owner);
-  EXPECT_FALSE(computer.Pending()) << "held back while its job runs";
-  released = true;
-  FramesUntilDone(h);
-  auto ended = computer.TakeEndedMove();
+  Computer c;
+  c.HoldMoves(false);
+  c.computer.Request(c.engine, *c.owner);
+  c.PastTheWait();
+  ASSERT_TRUE(c.computer.Thinking());
+  c.computer.RequestIfItsTurn(c.engine, *c.owner);
+  EXPECT_FALSE(c.computer.Pending()) << "held back while its job runs";
+  c.released = true;
+  c.FramesUntilDone();
+  auto ended = c.computer.TakeEndedMove();
   ASSERT_TRUE(ended.has_value());
   EXPECT_TRUE(ended->askedAgain);
 }
 
 TEST(ComputerPlayer, CancelledItForgetsTheWaitAndTheJobWhichEndsUnseen) {
-  HeadlessHost h;
-  h.frames(1);  // the clock runs
-  host::GameObject& owner = h.host->scene().createObject("GamePlay");
-  auto engine = std::make_shared<Engine>();
-  engine->HumanPlayer = ChessPieceColor::Black;
-  ComputerPlayer computer;
-  computer.Request(engine, owner);
-  computer.Cancel(owner);
-  h.platform.advanceClock(0.2);
-  h.frames(2);
-  EXPECT_FALSE(computer.Pending());
+  Computer c;
+  c.computer.Request(c.engine, *c.owner);
+  c.computer.Cancel(*c.owner);
+  c.PastTheWait();
+  c.h.frames(1);
+  EXPECT_FALSE(c.computer.Pending());
   EXPECT_FALSE(ThreadedJob::LastJobRunning()) << "no job was started";
 
-  std::atomic<bool> released{false};
-  computer.move = [&released](Engine&) {
-    while (!released) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  };
-  computer.Request(engine, owner);
-  h.platform.advanceClock(0.1);
-  h.frames(1);
-  ASSERT_TRUE(computer.Thinking());
-  computer.Cancel(owner);
-  EXPECT_FALSE(computer.Thinking());
-  EXPECT_TRUE(computer.Busy()) << "the forgotten job still holds the one search";
-  released = true;
-  FramesUntilDone(h);
-  EXPECT_FALSE(computer.TakeEndedMove().has_value());
-  EXPECT_FALSE(computer.Busy());
+  c.HoldMoves(false);
+  c.computer.Request(c.engine, *c.owner);
+  c.PastTheWait();
+  ASSERT_TRUE(c.computer.Thinking());
+  c.computer.Cancel(*c.owner);
+  EXPECT_FALSE(c.computer.Thinking());
+  EXPECT_TRUE(c.computer.Busy()) << "the forgotten job still holds the one search";
+  c.released = true;
+  c.FramesUntilDone();
+  EXPECT_FALSE(c.computer.TakeEndedMove().has_value());
+  EXPECT_FALSE(c.computer.Busy());
 }
 
 TEST(ComputerPlayer, PlaysNothingInTwoPlayerModeOrAfterTheResult) {
-  HeadlessHost h;
-  h.frames(1);  // the clock runs
-  host::GameObject& owner = h.host->scene().createObject("GamePlay");
-  ComputerPlayer computer;
-  auto twoPlayers = std::make_shared<Engine>();
-  twoPlayers->TrainingMode = true;
-  computer.Request(twoPlayers, owner);
-  EXPECT_FALSE(computer.Pending());
+  Computer c;
+  c.engine->TrainingMode = true;
+  c.computer.Request(c.engine, *c.owner);
+  EXPECT_FALSE(c.computer.Pending());
   auto mated = std::make_shared<Engine>("k7/1Q6/1K6/8/8/8/8/8 b - - 0 1");
   mated->CheckForMate();
-  computer.Request(mated, owner);
-  EXPECT_FALSE(computer.Pending());
-  h.platform.advanceClock(0.2);
-  h.frames(2);
+  c.computer.Request(mated, *c.owner);
+  EXPECT_FALSE(c.computer.Pending());
+  c.PastTheWait();
+  c.h.frames(1);
   EXPECT_FALSE(ThreadedJob::LastJobRunning());
-  EXPECT_TRUE(computer.PlayedSound());
+  EXPECT_TRUE(c.computer.PlayedSound());
 }
 
 }  // namespace
