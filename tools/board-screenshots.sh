@@ -6,12 +6,8 @@
 # progress and a move halfway through its slide. Uses a settings file of its own.
 # Usage: tools/board-screenshots.sh [out-folder]
 set -euo pipefail
-out="${1:-board-screenshots}"
-case "$out" in /*) ;; *) out="$PWD/$out" ;; esac
-cd "$(dirname "$0")/.."
-mkdir -p "$out"
-
-source tools/scripted-chess.sh
+source "$(dirname "$0")/scripted-chess.sh"
+pictures_folder "${1:-board-screenshots}"
 
 for size in 1280x720 720x1280; do
   for view in 3d 2d; do

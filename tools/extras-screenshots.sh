@@ -4,11 +4,8 @@
 # upgrade shop, pause) and saves PNGs at 1280x720 and 720x1280. Uses a settings file of its own.
 # Usage: tools/extras-screenshots.sh [out-folder]
 set -euo pipefail
-out="${1:-screenshots}"
-case "$out" in /*) ;; *) out="$PWD/$out" ;; esac
-cd "$(dirname "$0")/.."
-mkdir -p "$out"
-source tools/scripted-chess.sh
+source "$(dirname "$0")/scripted-chess.sh"
+pictures_folder "${1:-screenshots}"
 
 for size in 1280x720 720x1280; do
   s="$out/$size"

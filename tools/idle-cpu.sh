@@ -13,18 +13,14 @@ if [ $# -lt 2 ]; then
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
   cmake --build "$build" --target chess >/dev/null
 fi
-for tool in Xvfb xdotool pidstat; do
+for tool in xdotool pidstat; do
   command -v "$tool" >/dev/null || { echo "$tool is missing (bash tools/install-deps.sh test)" >&2; exit 1; }
 done
-number=90
-while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
-Xvfb ":$number" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+source tools/virtual-display.sh
+start_virtual_display 1280x720x24
 home=$(mktemp -d)
 game=""
 trap '[ -n "$game" ] && kill "$game" 2>/dev/null && wait "$game" 2>/dev/null; kill "$xvfb" 2>/dev/null || true; rm -rf "$home"' EXIT
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$number" ] && break; sleep 0.1; done
-export DISPLAY=":$number" LIBGL_ALWAYS_SOFTWARE=1
 HOME="$home" XDG_CONFIG_HOME="$home/.config" "$binary" --size 1280x720 2>/dev/null &
 game=$!
 sleep 4

@@ -7,8 +7,7 @@
 # Usage: tools/motion-frame-time.sh [SIZE]   (default 1280x720)
 set -euo pipefail
 size="${1:-1280x720}"
-cd "$(dirname "$0")/.."
-source tools/scripted-chess.sh
+source "$(dirname "$0")/scripted-chess.sh"
 for twoD in False True; do
   cat > "$work/measure.txt" <<SCRIPT
 clear

@@ -5,12 +5,8 @@
 # searches at depth 5. Uses a settings file of its own, never the player's.
 # Usage: tools/screenshots.sh [out-folder]
 set -euo pipefail
-out="${1:-screenshots}"
-case "$out" in /*) ;; *) out="$PWD/$out" ;; esac
-cd "$(dirname "$0")/.."
-mkdir -p "$out"
-
-source tools/scripted-chess.sh
+source "$(dirname "$0")/scripted-chess.sh"
+pictures_folder "${1:-screenshots}"
 
 for size in 1280x720 720x1280; do
   s="$out/$size"
