@@ -49,7 +49,7 @@ class Engine {
   ChessPieceType PromoteToPieceType = ChessPieceType::Queen;
   PiecesTaken PiecesTakenCount;
   std::atomic<ChessPieceColor> HumanPlayer{ChessPieceColor::White};
-  std::atomic<bool> Thinking{false};
+  std::atomic<bool> Thinking{false};  // set by AiPonderMove for its whole run, and by nothing else
   std::atomic<bool> TrainingMode{false};  // two humans; the engine never reads it
   std::int32_t NodesSearched = 0;
   std::int32_t NodesQuiessence = 0;

@@ -3,6 +3,7 @@
 // ThreadSanitizer this shows what the two threads share is synchronised.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 #include <thread>
 
@@ -13,8 +14,11 @@ namespace {
 TEST(ComputerMoveThread, MainThreadReadsTheBoardWhileTheWorkerSearches) {
   Engine engine("r2q1rk1/pp1b1ppp/2n1pn2/3p4/3P4/2PBPN2/P4PPP/R1BQ1RK1 w - - 0 11");  // not in the book
   engine.PlyDepthSearched = 4;
-  engine.Thinking = true;  // as the game screen marks it before starting the job
-  std::thread worker([&engine] { engine.AiPonderMove(); });
+  std::atomic<bool> done{false};
+  std::thread worker([&engine, &done] {
+    engine.AiPonderMove();
+    done = true;
+  });
 
   int frames = 0, pieces = 0;
   do {
@@ -29,7 +33,8 @@ TEST(ComputerMoveThread, MainThreadReadsTheBoardWhileTheWorkerSearches) {
     engine.PlyDepthSearched = 4;  // the menu may write the settings meanwhile
     ++frames;
     std::this_thread::yield();
-  } while (engine.Thinking);
+  } while (!done);
+  EXPECT_FALSE(engine.Thinking);
   worker.join();
   EXPECT_GT(frames, 0);
   EXPECT_GT(pieces, 0);

@@ -158,7 +158,6 @@ std::string ComputerMove(const std::shared_ptr<Engine>& engine) {
   engine->HumanPlayer = Opposite(engine->WhoseMove());
   auto job = std::make_shared<EngineThread>();
   job->engine = engine;
-  engine->Thinking = true;
   job->Start();
   while (!job->Update()) std::this_thread::sleep_for(std::chrono::microseconds(200));
   return job->TakeError();
