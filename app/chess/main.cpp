@@ -8,17 +8,11 @@
 #include <string>
 
 #include "ChessScenes.h"
+#include "MenuLinks.h"
 #include "ScriptRunner.h"
 #include "ThreadedJob.h"
 #include "host/Host.h"
 #include "host/backends/sdl/SdlPlatform.h"
-
-#ifndef POCKET_FOLLOW_LINK
-#define POCKET_FOLLOW_LINK ""
-#endif
-#ifndef POCKET_MORE_GAMES_LINK
-#define POCKET_MORE_GAMES_LINK ""
-#endif
 
 int main(int argc, char** argv) {
   int width = 1280, height = 720;
@@ -49,7 +43,7 @@ int main(int argc, char** argv) {
       options.logFile.clear();
     }
     host::Host game(platform, options);
-    int menu = RegisterChessScenes(game.scenes(), {POCKET_FOLLOW_LINK, POCKET_MORE_GAMES_LINK});
+    int menu = RegisterChessScenes(game.scenes(), BuiltMenuLinks());
     game.loadSceneNow(menu);
     int code = 0;
     if (script.empty()) {

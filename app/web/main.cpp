@@ -18,18 +18,12 @@
 #include "AccessibleGame.h"
 #include "ChessScenes.h"
 #include "GamePlay.h"
+#include "MenuLinks.h"
 #include "MoveWords.h"
 #include "MoveTiming.h"
 #include "TestHook.h"
 #include "host/Host.h"
 #include "host/backends/web/WebPlatform.h"
-
-#ifndef POCKET_FOLLOW_LINK
-#define POCKET_FOLLOW_LINK ""
-#endif
-#ifndef POCKET_MORE_GAMES_LINK
-#define POCKET_MORE_GAMES_LINK ""
-#endif
 
 // clang-format off
 EM_JS(void, pocket_publish, (const char* name, const char* text), {
@@ -194,7 +188,7 @@ int main(int argc, char** argv) {
     g_game = new host::Host(*g_platform, options);
     if (g_platform->droppedSettings()) g_game->settings().reportDamaged();
     g_accessible = new AccessibleGame;
-    int menu = RegisterChessScenes(g_game->scenes(), {POCKET_FOLLOW_LINK, POCKET_MORE_GAMES_LINK});
+    int menu = RegisterChessScenes(g_game->scenes(), BuiltMenuLinks());
     g_game->loadSceneNow(menu);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "chess: %s\n", error.what());
