@@ -107,6 +107,13 @@ host::Vec3 BaseMenuState::beginDrawing() {
   return gameObject().localPosition;
 }
 
+host::Vec2 BaseMenuState::beginMenu() {
+  // The margin, in screen fractions, that the menu screens add to their position.
+  constexpr float kMarginX = 0.05f, kMarginY = 0.1f;
+  const host::Vec3 p = beginDrawing();
+  return {p.x + kMarginX, p.y + kMarginY};
+}
+
 host::Rect BaseMenuState::beginShop(host::Rect startRect, const std::string& shopID) {
   const host::Vec3 p = beginDrawing();
   host::Rect r = startRect;

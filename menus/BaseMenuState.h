@@ -59,6 +59,9 @@ class BaseMenuState : public host::Component {
   void enable();
   // Sets the skin for this pass and returns the object's position (x, y).
   host::Vec3 beginDrawing();
+  // Begins drawing and returns where a menu screen's panel starts: the object's
+  // position with the screens' margin.
+  host::Vec2 beginMenu();
   // The shops' head: begins drawing, boxes startRect (moved by the object's
   // position) with the shop's name and the gold total, and returns the
   // rectangle of the first item row.

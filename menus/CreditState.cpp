@@ -1,7 +1,6 @@
 #include "CreditState.h"
 
 #include "GUIHelper.h"
-#include "MenuConstants.h"
 #include "host/Host.h"
 
 void CreditState::start() { m_index = 0; }
@@ -16,8 +15,7 @@ void CreditState::update() {
 }
 
 void CreditState::drawMenu() {
-  host::Vec3 p = beginDrawing();
-  float px = p.x + MenuConstants::OFFSET_X, py = p.y + MenuConstants::OFFSET_Y;
+  const host::Vec2 at = beginMenu();
   host::Gui& gui = host().gui();
   if (backgroundTexture) gui.drawTexture(GUIHelper::screenRect(0, 0, 1, 1), backgroundTexture.get());
   auto index = static_cast<std::size_t>(m_index);
@@ -26,6 +24,6 @@ void CreditState::drawMenu() {
     gui.label(GUIHelper::screenRect(0.55f, 0.4f, 0.6f, 0.1f), jobs[index]);
     gui.label(GUIHelper::screenRect(0.575f, 0.5f, 0.6f, 0.1f), workers[index]);
   }
-  gui.box(GUIHelper::screenRect(px, py, 0.45f, 0.89f), "Credits");
-  if (addButton(GUIHelper::screenRect(px + 0.05f, py + 0.775f, 0.35f, 0.1f), " Main Menu")) swapObjects(mainMenuGO);
+  gui.box(GUIHelper::screenRect(at.x, at.y, 0.45f, 0.89f), "Credits");
+  if (addButton(GUIHelper::screenRect(at.x + 0.05f, at.y + 0.775f, 0.35f, 0.1f), " Main Menu")) swapObjects(mainMenuGO);
 }

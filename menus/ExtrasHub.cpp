@@ -1,7 +1,6 @@
 #include "ExtrasHub.h"
 
 #include "GUIHelper.h"
-#include "MenuConstants.h"
 #include "host/Host.h"
 
 void ExtrasHub::start() { MenuStateManager::enterState(m_stateID); }
@@ -27,13 +26,12 @@ void ExtrasHub::showBeside(host::GameObject* go) {
 }
 
 void ExtrasHub::drawMenu() {
-  host::Vec3 p = beginDrawing();
-  float px = p.x + MenuConstants::OFFSET_X, py = p.y + MenuConstants::OFFSET_Y;
-  host().gui().box(GUIHelper::screenRect(px, py, 0.45f, 0.89f), "Extras");
+  const host::Vec2 at = beginMenu();
+  host().gui().box(GUIHelper::screenRect(at.x, at.y, 0.45f, 0.89f), "Extras");
   int row = 0;
   // Rows of 0.095 of the height: finger-sized (34 CSS pixels) on a phone on its side.
   auto next = [&] {
-    return GUIHelper::screenRect(px + 0.05f, py + 0.1f + 0.105f * static_cast<float>(row++), 0.35f, 0.095f);
+    return GUIHelper::screenRect(at.x + 0.05f, at.y + 0.1f + 0.105f * static_cast<float>(row++), 0.35f, 0.095f);
   };
   if (addButton(next(), "Options")) swapObjects(optionsGO);
   if (addButton(next(), "Credits")) swapObjects(creditsGO);

@@ -6,6 +6,7 @@
 #include "BaseMenuState.h"
 #include "GUIHelper.h"
 #include "Globals.h"
+#include "ShopRow.h"
 #include "host/Host.h"
 
 void GoldItem::creditGold() const {
@@ -26,15 +27,9 @@ void GoldItem::purchaseItem(const std::string& pid) {
 
 host::Rect GoldItem::onGUI(host::Rect r, BaseMenuState& bms) {
   host::Gui& gui = host::Host::current().gui();
-  r.y += 0.046875f;
-  r.x += 0.020833334f;
-  r.width = 0.26041666f;
-  r.height = 0.09375f;
-  gui.box(GUIHelper::screenRect(r), upgradeName);
-  r.x += 0.28125f;
-  r.width = 0.15625f;
-  if (bms.addButton(GUIHelper::screenRect(r), "Cost $" + costInUSD)) attemptUpgrade();
-  r.y += r.height + 0.0078125f;
+  const ShopRow row = ShopRowBelow(r);
+  gui.box(GUIHelper::screenRect(row.name), upgradeName);
+  if (bms.addButton(GUIHelper::screenRect(row.button), "Cost $" + costInUSD)) attemptUpgrade();
   gui.enabled = true;
-  return r;
+  return row.next;
 }

@@ -1,7 +1,6 @@
 #include "InputState.h"
 
 #include "GUIHelper.h"
-#include "MenuConstants.h"
 #include "host/Host.h"
 
 void InputState::start() {
@@ -10,8 +9,7 @@ void InputState::start() {
 }
 
 void InputState::drawMenu() {
-  host::Vec3 p = beginDrawing();
-  float px = p.x + MenuConstants::OFFSET_X, py = p.y + MenuConstants::OFFSET_Y;
-  host().gui().box(GUIHelper::screenRect(px + 0.525f, py, 0.4f, 0.45f), "Input Menu");
-  host().gui().label(GUIHelper::screenRect(px + 0.535f, py + 0.1f, 0.45f, 0.4f), m_controls);
+  const host::Vec2 at = beginMenu();
+  host().gui().box(GUIHelper::screenRect(at.x + 0.525f, at.y, 0.4f, 0.45f), "Input Menu");
+  host().gui().label(GUIHelper::screenRect(at.x + 0.535f, at.y + 0.1f, 0.45f, 0.4f), m_controls);
 }

@@ -1,17 +1,15 @@
 #include "OptionState.h"
 
 #include "GUIHelper.h"
-#include "MenuConstants.h"
 #include "host/GameObject.h"
 #include "host/Host.h"
 
 void OptionState::drawMenu() {
-  host::Vec3 p = beginDrawing();
-  float px = p.x + MenuConstants::OFFSET_X, py = p.y + MenuConstants::OFFSET_Y;
+  const host::Vec2 at = beginMenu();
   host::Gui& gui = host().gui();
   if (backTexture) gui.drawTexture(GUIHelper::screenRect(0, 0, 1, 1), backTexture.get());
-  gui.box(GUIHelper::screenRect(px, py, 0.45f, 0.89f), "Option Menu");
-  auto row = [&](float top) { return GUIHelper::screenRect(px + 0.05f, py + top, 0.35f, 0.1f); };
+  gui.box(GUIHelper::screenRect(at.x, at.y, 0.45f, 0.89f), "Option Menu");
+  auto row = [&](float top) { return GUIHelper::screenRect(at.x + 0.05f, at.y + top, 0.35f, 0.1f); };
   if (addButton(row(0.2f), graphicsSTR)) swapGameObject(graphicsGO);
   if (addButton(row(0.325f), audioSTR)) swapGameObject(audioGO);
   if (addButton(row(0.45f), inputSTR)) swapGameObject(inputGO);
