@@ -237,12 +237,6 @@ TEST_F(GuiTest, OnATallScreenTheStandardFontFollowsTheWidth) {
   EXPECT_LT(sizeAt(390, 844), sizeAt(844, 844));
 }
 
-}  // namespace
-}  // namespace host
-
-namespace host {
-namespace {
-
 TEST_F(GuiTest, ReportsWhetherThePointerWasOverAControl) {
   script->draw = [](Gui& gui) {
     gui.label({0, 0, 500, 500}, "a label is not a control");

@@ -286,12 +286,6 @@ TEST(SceneGraph, ObjectsCreatedDuringUpdateStartNextFrame) {
   EXPECT_EQ(spawner.spawned->updates, 1);
 }
 
-}  // namespace
-}  // namespace host
-
-namespace host {
-namespace {
-
 // Notes whether its object already had a Counter when onEnable ran.
 class SiblingChecker : public ComponentOf<SiblingChecker> {
  public:

@@ -96,11 +96,9 @@ TEST_F(WidgetTest, TextsShowUntilChangedAndPanelsHideTheirChildren) {
 TEST_F(WidgetTest, AButtonsImageCanBeSet) {
   auto pawn = std::make_shared<Sprite>(Sprite{"WhitePawn", Texture::solid("white-pawn", Color::white())});
   button->image = pawn;
-  const DrawRecord& record = h.frame();
-  auto it = std::find_if(record.rects.begin(), record.rects.end(),
-                         [](const DrawRecord::GuiRect& r) { return r.style == "Button"; });
-  ASSERT_NE(it, record.rects.end());
-  EXPECT_EQ(it->texture, "white-pawn");
+  const DrawRecord::GuiRect* drawn = h.frame().findRect("Button");
+  ASSERT_NE(drawn, nullptr);
+  EXPECT_EQ(drawn->texture, "white-pawn");
 }
 
 TEST_F(WidgetTest, AClickThatChangesTheButtonsImageDrawsTheOldOneInThatFrame) {
@@ -112,15 +110,12 @@ TEST_F(WidgetTest, AClickThatChangesTheButtonsImageDrawsTheOldOneInThatFrame) {
   };
   h.frames(1);
   h.platform.tap({640, 180});
-  const DrawRecord& record = h.frame();
-  auto it = std::find_if(record.rects.begin(), record.rects.end(),
-                         [](const DrawRecord::GuiRect& r) { return r.style == "Button"; });
-  ASSERT_NE(it, record.rects.end());
-  EXPECT_EQ(it->texture, "white-pawn");
-  const DrawRecord& next = h.frame();
-  it = std::find_if(next.rects.begin(), next.rects.end(), [](const DrawRecord::GuiRect& r) { return r.style == "Button"; });
-  ASSERT_NE(it, next.rects.end());
-  EXPECT_EQ(it->texture, "black-pawn");
+  const DrawRecord::GuiRect* drawn = h.frame().findRect("Button");
+  ASSERT_NE(drawn, nullptr);
+  EXPECT_EQ(drawn->texture, "white-pawn");
+  const DrawRecord::GuiRect* next = h.frame().findRect("Button");
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(next->texture, "black-pawn");
 }
 
 TEST_F(WidgetTest, ABindingToNothingIsLoggedNotFatal) {
@@ -145,12 +140,6 @@ TEST_F(WidgetTest, WidgetsDrawBeneathTheImmediateModeGui) {
   EXPECT_EQ(record.texts.back().text, "overlay");
 }
 
-}  // namespace
-}  // namespace host
-
-namespace host {
-namespace {
-
 TEST(PictureWidgets, PicturesKeepTheirShapeCentredInTheirRectangle) {
   testing::HeadlessHost h;  // 1280 x 720
   auto square = std::make_shared<Sprite>();
@@ -173,12 +162,6 @@ TEST(PictureWidgets, PicturesKeepTheirShapeCentredInTheirRectangle) {
   EXPECT_EQ(pictures[0], (Rect{460, 180, 360, 360})) << "as high as the rectangle, centred across it";
   EXPECT_EQ(pictures[1], (Rect{0, 116, 128, 128})) << "as wide as the button, centred down it";
 }
-
-}  // namespace
-}  // namespace host
-
-namespace host {
-namespace {
 
 TEST(WidgetSizes, TextsScaleWithTheShorterSideOfTheScreen) {
   testing::HeadlessHost h;
@@ -268,12 +251,6 @@ TEST_F(WidgetTest, TheAccessibleScreenListsWhatIsDrawnWithItsNamesAndPlaces) {
   h.frames(1);
   EXPECT_EQ(h.platform.screen().controls()[0].name, "Start a new game");
 }
-
-}  // namespace
-}  // namespace host
-
-namespace host {
-namespace {
 
 TEST(WidgetSizes, NoTextIsSmallerThanSixteenPointsOnAPhone) {
   testing::HeadlessHost h;

@@ -48,6 +48,11 @@ const DrawRecord::ObjectDraw* DrawRecord::findObject(std::string_view name) cons
   return it != objects.end() ? &*it : nullptr;
 }
 
+const DrawRecord::GuiRect* DrawRecord::findRect(std::string_view style) const {
+  auto it = std::find_if(rects.begin(), rects.end(), [&](const GuiRect& r) { return r.style == style; });
+  return it != rects.end() ? &*it : nullptr;
+}
+
 std::size_t DrawRecord::countRects(std::string_view style) const {
   return static_cast<std::size_t>(
       std::count_if(rects.begin(), rects.end(), [&](const GuiRect& r) { return r.style == style; }));

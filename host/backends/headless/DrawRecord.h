@@ -43,6 +43,7 @@ struct DrawRecord {
   const GuiText* findText(std::string_view text) const;          // exact match, first drawn
   const GuiText* findTextContaining(std::string_view part) const;
   const ObjectDraw* findObject(std::string_view name) const;
+  const GuiRect* findRect(std::string_view style) const;  // first drawn in that style
   std::size_t countRects(std::string_view style) const;
 };
 
