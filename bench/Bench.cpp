@@ -17,34 +17,20 @@
 #include <vector>
 
 #include "Engine.h"
-#include "FenCounters.h"
 #include "FenValidation.h"
+#include "MoveTiming.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-struct Position {
-  std::string fen;  // in the engine's form: the fifth field counts full moves
-  std::string name;
-};
+using Position = MoveTiming::Position;
 
 struct DepthResult {
   int depth = 0;
   std::vector<double> seconds;
   std::int64_t nodes = 0;
 };
-
-std::vector<Position> ReadPositions(const std::string& path) {
-  std::vector<Position> positions;
-  std::ifstream in(path);
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line[0] == '#') continue;
-    const auto tab = line.find('\t');
-    positions.push_back({EngineFenFromStandard(line.substr(0, tab)), tab == std::string::npos ? "" : line.substr(tab + 1)});
-  }
-  return positions;
-}
 
 DepthResult Run(const std::vector<Position>& positions, int depth, const std::shared_ptr<SearchContext>& context) {
   DepthResult result{depth, {}, 0};
@@ -70,7 +56,8 @@ double Median(std::vector<double> values) {
 
 int main(int argc, char** argv) {
   const std::string path = argc > 1 ? argv[1] : POCKET_BENCH_POSITIONS;
-  const std::vector<Position> positions = ReadPositions(path);
+  std::ifstream in(path);
+  const std::vector<Position> positions = MoveTiming::ReadPositions(in);
   if (positions.empty()) {
     std::fprintf(stderr, "no positions in %s\n", path.c_str());
     return 1;

@@ -16,24 +16,22 @@
 #include <vector>
 
 #include "Engine.h"
-#include "FenCounters.h"
+#include "MoveTiming.h"
 #include "SearchContext.h"
 
 int main(int argc, char** argv) {
   const int seeds = argc > 1 ? std::atoi(argv[1]) : 3;
   const char* path = argc > 2 ? argv[2] : POCKET_BENCH_POSITIONS;
-  std::vector<std::string> fens;
   std::ifstream in(path);
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty() && line[0] != '#') fens.push_back(EngineFenFromStandard(line.substr(0, line.find('\t'))));
-  if (fens.empty() || seeds < 1) {
+  const std::vector<MoveTiming::Position> positions = MoveTiming::ReadPositions(in);
+  if (positions.empty() || seeds < 1) {
     std::fprintf(stderr, "usage: chess-ladder-bench [seeds] [positions file]; no positions in %s?\n", path);
     return 1;
   }
 
   {
     // The first search of a process pages in the hash tables: not a level's time.
-    Engine warmUp(fens[0]);
+    Engine warmUp(positions[0].fen);
     warmUp.HumanPlayer = Opposite(warmUp.WhoseMove());
     warmUp.AiPonderMove();
   }
@@ -42,8 +40,8 @@ int main(int argc, char** argv) {
     std::vector<double> ms;
     for (int seed = 1; seed <= seeds; ++seed) {
       const auto context = std::make_shared<SearchContext>();
-      for (const std::string& fen : fens) {
-        Engine engine(fen, context);
+      for (const MoveTiming::Position& position : positions) {
+        Engine engine(position.fen, context);
         engine.HumanPlayer = Opposite(engine.WhoseMove());
         engine.SetOpponentLevel(level.Number, static_cast<std::uint64_t>(seed));
         const auto start = std::chrono::steady_clock::now();
