@@ -13,6 +13,7 @@
 #include "Board.h"
 #include "Book.h"
 #include "FenValidation.h"
+#include "RandomBytes.h"
 #include "UciSession.h"
 #include "host/Log.h"
 #include "host/SettingsFile.h"
@@ -41,13 +42,6 @@ class TempFolder : public ::testing::Test {
 
   fs::path folder_;
 };
-
-std::string RandomBytes(std::mt19937& random, std::size_t size) {
-  std::uniform_int_distribution<int> byte(0, 255);
-  std::string bytes(size, '\0');
-  for (char& c : bytes) c = static_cast<char>(byte(random));
-  return bytes;
-}
 
 bool IsBuiltInBook(const std::vector<OpeningMove>& book) {
   const auto builtIn = Book::PopulateOpeningBook();

@@ -8,17 +8,11 @@
 
 #include "../frontend/GameTestSupport.h"
 #include "FenValidation.h"
+#include "RandomBytes.h"
 
 namespace {
 
 using chess_testing::GameHarness;
-
-std::string RandomBytes(std::mt19937& random, std::size_t size) {
-  std::uniform_int_distribution<int> byte(0, 255);
-  std::string bytes(size, '\0');
-  for (char& c : bytes) c = static_cast<char>(byte(random));
-  return bytes;
-}
 
 // One or two edits of a real position: a piece turned into another (which
 // keeps the text's shape, so many of these still read as a position), or any
