@@ -70,18 +70,13 @@ async function shoot(width, height) {
   await page.waitForTimeout(500);
   await button('UndoButton').catch(() => {});
   await page.waitForTimeout(500);
-  await button('MenuButton');
-  await button('SidesButton');
-  await page.waitForTimeout(800);
-  await shot('3d-SIDE');
-  await button('MenuButton');
-  await button('CameraButton');
-  await page.waitForTimeout(800);
-  await shot('2d-SIDE');
-  await button('MenuButton');
-  await button('SidesButton');
-  await page.waitForTimeout(800);
-  await shot('2d-SIDE');
+  // The other side, the other view, the other side again: each from the in-game menu, once the camera has moved.
+  for (const [choice, what] of [['SidesButton', '3d-SIDE'], ['CameraButton', '2d-SIDE'], ['SidesButton', '2d-SIDE']]) {
+    await button('MenuButton');
+    await button(choice);
+    await page.waitForTimeout(800);
+    await shot(what);
+  }
   await context.close();
 }
 
