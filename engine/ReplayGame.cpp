@@ -1,10 +1,10 @@
 // A stored game brought back: its moves played again from its start.
-#include <sstream>
 #include <utility>
 
 #include "Engine.h"
 #include "FenValidation.h"
 #include "LegalMoves.h"
+#include "TextFields.h"
 
 std::string Engine::GameStartFEN() const { return MoveHistory.empty() ? FEN() : HistoryStartFEN; }
 
@@ -27,8 +27,7 @@ bool Engine::ReplayGame(const std::string& startFen, const std::string& moves) {
 
   const ChessPieceType chosenPromotion = PromoteToPieceType;
   bool replayed = true;
-  std::istringstream tokens(moves);
-  for (std::string token; replayed && tokens >> token;) {
+  for (const std::string& token : SplitIntoWords(moves)) {
     const auto move = ParseCoordinate(token);
     if (!move || !IsValidMove(move->Src, move->Dst) || GetPieceColorAt(move->Src) != WhoseMove() ||
         IsPromotion(ChessBoard, move->Src, move->Dst) != (move->Promotion != ChessPieceType::None)) {
@@ -52,6 +51,7 @@ bool Engine::ReplayGame(const std::string& startFen, const std::string& moves) {
       UndoGameBook = std::move(undoBook);
       undoHistorySize_ = undoSize;
     }
+    if (!replayed) break;
   }
   PromoteToPieceType = chosenPromotion;
   return replayed;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -13,4 +14,21 @@ inline std::vector<std::string> SplitOnSpaces(const std::string& text) {
     else fields.back() += c;
   }
   return fields;
+}
+
+// The words of a text: what lies between runs of white space, none empty, as
+// a protocol line or a list of moves is read.
+inline std::vector<std::string> SplitIntoWords(const std::string& text) {
+  std::vector<std::string> words;
+  std::string word;
+  for (char c : text) {
+    if (std::isspace(static_cast<unsigned char>(c)) == 0) {
+      word += c;
+    } else if (!word.empty()) {
+      words.push_back(std::move(word));
+      word.clear();
+    }
+  }
+  if (!word.empty()) words.push_back(std::move(word));
+  return words;
 }

@@ -1,22 +1,15 @@
 // Undo and Hint of the game screen: taking moves back by playing the game
 // again without them, and the hard level's move for the player (HintSearch).
-#include <sstream>
 #include <utility>
 
 #include "GamePlay.h"
 #include "host/Host.h"
 #include "host/widgets/ButtonWidget.h"
+#include "TextFields.h"
 
 using namespace host;
 
 namespace {
-
-std::vector<std::string> Words(const std::string& text) {
-  std::vector<std::string> words;
-  std::istringstream in(text);
-  for (std::string word; in >> word;) words.push_back(word);
-  return words;
-}
 
 ChessPieceColor SideToMove(const std::string& fen) {
   auto space = fen.find(' ');
@@ -28,7 +21,7 @@ ChessPieceColor SideToMove(const std::string& fen) {
 
 std::size_t GamePlay::MovesToTakeBack() {
   auto [start, played] = Locked([](const Engine& e) { return std::pair(e.GameStartFEN(), e.GameMoves()); });
-  std::vector<std::string> moves = Words(played);
+  std::vector<std::string> moves = SplitIntoWords(played);
   if (moves.empty()) return 0;
   if (engine_->TrainingMode) return 1;
   // Back to before the player's last move: the computer's replies after it, then that move.
@@ -50,7 +43,7 @@ void GamePlay::Undo() {
   // Played again from the start, each move keeps its bookkeeping: the game
   // text, the record with its repetition counts, the fifty-move count, the captures.
   bool replayed = Locked([takeBack](Engine& e) {
-    std::vector<std::string> moves = Words(e.GameMoves());
+    std::vector<std::string> moves = SplitIntoWords(e.GameMoves());
     moves.resize(moves.size() - takeBack);
     std::string kept;
     for (const std::string& move : moves) kept.append(kept.empty() ? "" : " ").append(move);

@@ -5,25 +5,18 @@
 #include <cstdint>
 #include <ostream>
 #include <random>
-#include <sstream>
 
 #include "Evaluation.h"
 #include "FenValidation.h"
 #include "LegalMoves.h"
 #include "Perft.h"
 #include "Search.h"
+#include "TextFields.h"
 
 namespace {
 
 // Deeper counts would keep a client waiting for hours; the engine has no stop point.
 constexpr int kMaxPerftDepth = 7;
-
-std::vector<std::string> Words(const std::string& text) {
-  std::istringstream stream(text);
-  std::vector<std::string> words;
-  for (std::string word; stream >> word;) words.push_back(word);
-  return words;
-}
 
 std::optional<int> Number(const std::string& text) {
   try {
@@ -111,7 +104,7 @@ void UciSession::JoinSearch() {
 }
 
 bool UciSession::HandleLine(const std::string& line) {
-  const std::vector<std::string> words = Words(line);
+  const std::vector<std::string> words = SplitIntoWords(line);
   if (words.empty()) return true;
   const std::string& command = words[0];
 

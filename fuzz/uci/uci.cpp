@@ -8,22 +8,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <ostream>
-#include <sstream>
 #include <streambuf>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "UciSession.h"
+#include "TextFields.h"
 
 namespace {
-
-std::vector<std::string> Words(const std::string& line) {
-  std::istringstream stream(line);
-  std::vector<std::string> words;
-  for (std::string word; stream >> word;) words.push_back(word);
-  return words;
-}
 
 bool Deep(const std::string& word) {
   try {
@@ -37,7 +30,7 @@ bool Deep(const std::string& word) {
 // "go perft N" and "go depth N" with N above 2 become depth 2, and every other
 // "go" gets "depth 2" last, which overrides the session's default depth.
 std::string Capped(const std::string& line) {
-  std::vector<std::string> words = Words(line);
+  std::vector<std::string> words = SplitIntoWords(line);
   if (words.empty() || words[0] != "go") return line;
   const bool perft = words.size() >= 2 && words[1] == "perft";
   for (std::size_t i = 1; i + 1 < words.size(); ++i)

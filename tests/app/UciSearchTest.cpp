@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <chrono>
-#include <sstream>
 #include <thread>
 
 #include "FenCounters.h"
 #include "LegalMoves.h"
 #include "MoveArrays.h"
 #include "UciClient.h"
+#include "TextFields.h"
 
 namespace {
 
@@ -19,16 +19,9 @@ using Clock = std::chrono::steady_clock;
 
 constexpr const char* kMiddlegame = "r2q1rk1/pp1b1ppp/2n1pn2/3p4/3P4/2PBPN2/P4PPP/R1BQ1RK1 w - - 0 11";
 
-std::vector<std::string> Words(const std::string& text) {
-  std::istringstream in(text);
-  std::vector<std::string> words;
-  for (std::string word; in >> word;) words.push_back(word);
-  return words;
-}
-
 // The value after `key` in an info line, or "".
 std::string Field(const std::string& line, const std::string& key) {
-  const std::vector<std::string> words = Words(line);
+  const std::vector<std::string> words = SplitIntoWords(line);
   for (std::size_t i = 0; i + 1 < words.size(); ++i)
     if (words[i] == key) return words[i + 1];
   return "";
@@ -36,7 +29,7 @@ std::string Field(const std::string& line, const std::string& key) {
 
 std::vector<std::string> Pv(const std::string& line) {
   const auto at = line.find(" pv ");
-  return at == std::string::npos ? std::vector<std::string>{} : Words(line.substr(at + 4));
+  return at == std::string::npos ? std::vector<std::string>{} : SplitIntoWords(line.substr(at + 4));
 }
 
 std::vector<std::string> InfoLines(const std::vector<std::string>& lines) {

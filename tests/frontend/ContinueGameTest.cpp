@@ -1,11 +1,11 @@
 // The whole stored game brought back by Continue after the program was closed.
 #include <atomic>
-#include <sstream>
 
 #include "GameTestSupport.h"
 #include "LegalMoves.h"
 #include "StoredGame.h"
 #include "host/Renderers.h"
+#include "TextFields.h"
 
 namespace {
 
@@ -18,13 +18,6 @@ const char* const kGame =
     "e2e4 e7e5 g1f3 b8c6 f1c4 f8c5 c2c3 g8f6 d2d3 d7d6 e1g1 e8g8 c1g5 h7h6 g5f6 d8f6 b1d2 c8e6 c4e6 f7e6 "
     "b2b4 c5b6 a2a4 a7a6 d1b3 g8h8 f1e1 a8e8 d2f1 c6d8 h2h3 f6g6 "
     "g1h1 h8g8 h1g1 g8h8 g1h1 h8g8 h1g1 g8h8";
-
-std::vector<std::string> Moves(const std::string& text) {
-  std::vector<std::string> moves;
-  std::istringstream in(text);
-  for (std::string move; in >> move;) moves.push_back(move);
-  return moves;
-}
 
 // The last-move squares and target dots shown on the board.
 std::vector<int> Marks(GameHarness& t) {
@@ -76,7 +69,7 @@ void PlayTwoPlayerGame(GameHarness& t, const std::vector<std::string>& moves) {
 }
 
 TEST(ContinueGame, AFortyPlyGameWithARepetitionIsTheSameAfterARestartAsWithout) {
-  const std::vector<std::string> moves = Moves(kGame);
+  const std::vector<std::string> moves = SplitIntoWords(kGame);
   ASSERT_EQ(moves.size(), 40u);
   Seen whole;
   {

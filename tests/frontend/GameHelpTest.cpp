@@ -1,21 +1,14 @@
 // Undo and Hint on the game screen, as a player taps them.
 #include <atomic>
-#include <sstream>
 
 #include "GameTestSupport.h"
 #include "LegalMoves.h"
 #include "host/Renderers.h"
+#include "TextFields.h"
 
 namespace {
 
 using chess_testing::GameHarness;
-
-std::vector<std::string> Moves(const std::string& text) {
-  std::vector<std::string> moves;
-  std::istringstream in(text);
-  for (std::string move; in >> move;) moves.push_back(move);
-  return moves;
-}
 
 struct Help : GameHarness {
   explicit Help(int width = 1280, int height = 720) : GameHarness(width, height) {}
@@ -76,7 +69,7 @@ TEST(GameUndo, TakesBackThePlayersMoveAndTheComputersReplyAsOftenAsThereAreMoves
   EXPECT_EQ(t.pgn(), firstText);
   EXPECT_EQ(t.marks("LastMoveMark"), firstMarks) << "the marks show the computer's reply again";
   EXPECT_EQ(t.store().getString("FEN"), afterFirst) << "the stored game follows";
-  EXPECT_EQ(Moves(t.store().getString("Moves")).size(), 2u);
+  EXPECT_EQ(SplitIntoWords(t.store().getString("Moves")).size(), 2u);
   t.frames(10);
   EXPECT_FALSE(t.game().engine()->Thinking) << "the player's turn: the computer does not move";
 

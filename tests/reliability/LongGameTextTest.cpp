@@ -5,7 +5,6 @@
 
 #include <memory>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "FenCounters.h"
 #include "LegalMoves.h"
 #include "PGN.h"
+#include "TextFields.h"
 
 namespace {
 
@@ -81,13 +81,6 @@ bool IsShortAlgebraic(std::string text) {
   return at + 2 == text.size() && text[at] == '=' && std::string("QRBN").find(text[at + 1]) != std::string::npos;
 }
 
-std::vector<std::string> Words(const std::string& text) {
-  std::istringstream in(text);
-  std::vector<std::string> words;
-  for (std::string w; in >> w;) words.push_back(w);
-  return words;
-}
-
 TEST(LongGameText, AThousandPliesAreNumberedAndWrittenMoveByMove) {
   const struct {
     const char* fen;  // empty: the initial position
@@ -114,7 +107,7 @@ TEST(LongGameText, AThousandPliesAreNumberedAndWrittenMoveByMove) {
     EXPECT_EQ(header.find("[FEN ") != std::string::npos, *c.fen != '\0');
 
     // Numbers, then the moves' own texts in order, then the result token.
-    const std::vector<std::string> words = Words(text.substr(body));
+    const std::vector<std::string> words = SplitIntoWords(text.substr(body));
     const bool blackFirst = engine.GetMoveHistory().front().MovingPiecePrimary.PieceColor == ChessPieceColor::Black;
     std::size_t w = 0;
     int number = c.firstNumber;
