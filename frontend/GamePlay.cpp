@@ -12,15 +12,16 @@ void GamePlay::start() {
   Host& h = host();
   const stored_game::StoredGame stored = stored_game::Read(h.settings());
   if (stored.hasPosition) {
-    if (auto problem = FenProblem(stored.fen)) {
+    FenReading reading = ReadFen(stored.fen, FenCounter::FullMoves);
+    if (!reading.position) {
       // A damaged store starts a new game; the text stays until the next save.
-      h.log().write("Stored game refused: " + *problem);
+      h.log().write("Stored game refused: " + reading.problem);
       h.settings().deleteKey(ladder::kPaidKey);
       SetUpEngine(std::make_shared<Engine>(), stored);
       message_ = "New Game";
       return;
     }
-    ContinueGame(stored);
+    ContinueGame(stored, *reading.position);
     message_ = "Game Loaded";
     CheckEndOfGame();  // a finished game comes back with its result
   } else {
@@ -29,8 +30,8 @@ void GamePlay::start() {
   }
 }
 
-void GamePlay::ContinueGame(const stored_game::StoredGame& stored) {
-  std::shared_ptr<Engine> game = stored_game::Replay(host().settings(), host().log(), stored);
+void GamePlay::ContinueGame(const stored_game::StoredGame& stored, const Board& position) {
+  std::shared_ptr<Engine> game = stored_game::Replay(host().settings(), host().log(), stored, position);
   // A position read from its text alone has not had the mate test: a finished game must not be played on.
   game->CheckForMate();
   SetUpEngine(std::move(game), stored);

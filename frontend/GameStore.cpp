@@ -19,8 +19,10 @@ StoredGame Read(const host::SettingsStore& store) {
           Text(store, kTwoD),       Text(store, kTwoPlayer), Text(store, kEasy)};
 }
 
-std::shared_ptr<Engine> Replay(const host::SettingsStore& store, host::Log& log, const StoredGame& game) {
-  auto replayed = std::make_shared<Engine>(game.fen);
+std::shared_ptr<Engine> Replay(const host::SettingsStore& store, host::Log& log, const StoredGame& game,
+                               const Board& position) {
+  auto fromPosition = [&position] { return std::make_shared<Engine>(position, std::make_shared<SearchContext>()); };
+  auto replayed = fromPosition();
   if (!store.hasKey(kStartFen) || !store.hasKey(kMoves)) return replayed;
   if (game.side == "Black") replayed->HumanPlayer = ChessPieceColor::Black;
   if (game.twoP == "True") replayed->TrainingMode = true;
@@ -28,7 +30,7 @@ std::shared_ptr<Engine> Replay(const host::SettingsStore& store, host::Log& log,
     return replayed;
   }
   log.write("Stored moves do not lead to the stored position; continuing from the position alone");
-  return std::make_shared<Engine>(game.fen);
+  return fromPosition();
 }
 
 void Save(host::SettingsStore& store, Engine& engine, bool twoD, bool easy) {

@@ -20,10 +20,12 @@ struct StoredGame {
 StoredGame Read(const host::SettingsStore& store);
 
 // The stored game played again from its start when its moves lead to its
-// position, else the position alone (an older build stored no moves; a record
-// that does not fit is logged). The side and the players are set before the
-// replay: who played which move decides what Undo takes back.
-std::shared_ptr<Engine> Replay(const host::SettingsStore& store, host::Log& log, const StoredGame& game);
+// position (`position`, read from its "FEN"), else the position alone (an
+// older build stored no moves; a record that does not fit is logged). The side
+// and the players are set before the replay: who played which move decides
+// what Undo takes back.
+std::shared_ptr<Engine> Replay(const host::SettingsStore& store, host::Log& log, const StoredGame& game,
+                               const Board& position);
 
 // The position, its start and moves, and the player's choices, set in one
 // frame so that the host writes them to the file together. Reads the board
