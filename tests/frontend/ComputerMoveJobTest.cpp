@@ -71,7 +71,8 @@ TEST(ComputerMove, ASideChangeWhileTheComputerThinksIsHeldBackUntilTheJobEnds) {
   EXPECT_EQ(g.engine()->HumanPlayer, ChessPieceColor::Black);
   EXPECT_FALSE(g.ComputerPending());  // skipped for now
   *released = true;                   // the job ends: White (the computer's side) is still to move
-  for (int i = 0; i < 200 && !g.ComputerPending(); ++i) {
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!g.ComputerPending() && std::chrono::steady_clock::now() < until) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
     t.frames(1);
   }

@@ -71,7 +71,7 @@ TEST(GameUndo, TakesBackThePlayersMoveAndTheComputersReplyAsOftenAsThereAreMoves
   EXPECT_EQ(t.store().getString("FEN"), afterFirst) << "the stored game follows";
   EXPECT_EQ(SplitIntoWords(t.store().getString("Moves")).size(), 2u);
   t.frames(10);
-  EXPECT_FALSE(t.game().engine()->Thinking) << "the player's turn: the computer does not move";
+  EXPECT_FALSE(t.game().ComputerThinking()) << "the player's turn: the computer does not move";
 
   t.press("UndoButton");
   EXPECT_EQ(t.fen(), Engine::StartFen);
