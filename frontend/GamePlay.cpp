@@ -16,8 +16,7 @@ void GamePlay::start() {
     if (!reading.position) {
       // A damaged store starts a new game; the text stays until the next save.
       h.log().write("Stored game refused: " + reading.problem);
-      h.settings().deleteKey(ladder::kPaidKey);
-      SetUpEngine(std::make_shared<Engine>(), stored);
+      SetupNewGame(stored);
       message_ = "New Game";
       return;
     }
@@ -25,9 +24,13 @@ void GamePlay::start() {
     message_ = "Game Loaded";
     CheckEndOfGame();  // a finished game comes back with its result
   } else {
-    h.settings().deleteKey(ladder::kPaidKey);  // a new game has paid nothing yet
-    SetUpEngine(std::make_shared<Engine>(), stored);
+    SetupNewGame(stored);
   }
+}
+
+void GamePlay::SetupNewGame(const stored_game::StoredGame& stored) {
+  host().settings().deleteKey(ladder::kPaidKey);  // a new game has paid nothing yet
+  SetUpEngine(std::make_shared<Engine>(), stored);
 }
 
 void GamePlay::ContinueGame(const stored_game::StoredGame& stored, const Board& position) {

@@ -1,38 +1,22 @@
 // Undo and Hint of the game screen: taking moves back by playing the game
 // again without them, and the hard level's move for the player (HintSearch).
-#include <utility>
-
 #include "GamePlay.h"
+#include "LegalMoves.h"
 #include "host/Host.h"
 #include "host/widgets/ButtonWidget.h"
-#include "TextFields.h"
 
 using namespace host;
 
-namespace {
-
-ChessPieceColor SideToMove(const std::string& fen) {
-  auto space = fen.find(' ');
-  return space != std::string::npos && fen.compare(space + 1, 1, "b") == 0 ? ChessPieceColor::Black
-                                                                           : ChessPieceColor::White;
-}
-
-}  // namespace
-
 std::size_t GamePlay::MovesToTakeBack() {
-  auto [start, played] = Locked([](const Engine& e) { return std::pair(e.GameStartFEN(), e.GameMoves()); });
-  std::vector<std::string> moves = SplitIntoWords(played);
-  if (moves.empty()) return 0;
-  if (engine_->TrainingMode) return 1;
-  // Back to before the player's last move: the computer's replies after it, then that move.
-  const ChessPieceColor first = SideToMove(start);
-  auto moverOf = [&](std::size_t i) {
-    bool firstMover = i % 2 == 0;
-    return firstMover == (first == ChessPieceColor::White) ? ChessPieceColor::White : ChessPieceColor::Black;
-  };
-  std::size_t keep = moves.size();
-  while (keep > 0 && moverOf(keep - 1) != engine_->HumanPlayer) --keep;
-  return keep == 0 ? 0 : moves.size() - keep + 1;
+  return Locked([](const Engine& e) -> std::size_t {
+    const auto& history = e.GetMoveHistory();
+    if (history.empty()) return 0;
+    if (e.TrainingMode) return 1;
+    // Back to before the player's last move: the computer's replies after it, then that move.
+    std::size_t keep = history.size();
+    while (keep > 0 && history[keep - 1].MovingPiecePrimary.PieceColor != e.HumanPlayer) --keep;
+    return keep == 0 ? 0 : history.size() - keep + 1;
+  });
 }
 
 bool GamePlay::CanUndo() { return !ComputerBusy() && MovesToTakeBack() > 0; }
@@ -43,10 +27,11 @@ void GamePlay::Undo() {
   // Played again from the start, each move keeps its bookkeeping: the game
   // text, the record with its repetition counts, the fifty-move count, the captures.
   bool replayed = Locked([takeBack](Engine& e) {
-    std::vector<std::string> moves = SplitIntoWords(e.GameMoves());
-    moves.resize(moves.size() - takeBack);
+    const auto& history = e.GetMoveHistory();
     std::string kept;
-    for (const std::string& move : moves) kept.append(kept.empty() ? "" : " ").append(move);
+    for (std::size_t i = 0; i + takeBack < history.size(); ++i) {
+      kept.append(kept.empty() ? "" : " ").append(ToCoordinate(history[i]));
+    }
     return e.ReplayGame(e.GameStartFEN(), kept);
   });
   if (!replayed) {

@@ -14,20 +14,12 @@ namespace {
 using chess_testing::GameHarness;
 
 struct Extras : GameHarness {
-  const host::DrawRecord& last() { return h.platform.lastFrame(); }
   // From the main menu, as a player gets there.
   void openFromMainMenu() {
     open("MainMenu");
     tapButton("ExtrasButton");
     frames(40);  // the scene change and the hub's slide
     ASSERT_EQ(sceneName(), "Extras");
-  }
-  bool tapText(const std::string& text) {
-    const auto* found = last().findText(text);
-    if (found == nullptr) return false;
-    h.platform.tap({found->rect.x + found->rect.width / 2, found->rect.y + found->rect.height / 2});
-    frames(40);
-    return true;
   }
   // The texts of the immediate-mode buttons drawn in the last frame, enabled ones only.
   std::vector<std::string> buttons() {

@@ -99,6 +99,16 @@ struct GameHarness {
     auto* object = h.host->scene().find(name);
     return object != nullptr && object->activeInHierarchy();
   }
+  // The last frame drawn, and a tap on the middle of a text drawn in it (then 40
+  // frames for what it opens to slide in); false when the text is not drawn.
+  const host::DrawRecord& last() { return h.platform.lastFrame(); }
+  bool tapText(const std::string& text) {
+    const auto* found = last().findText(text);
+    if (found == nullptr) return false;
+    h.platform.tap({found->rect.x + found->rect.width / 2, found->rect.y + found->rect.height / 2});
+    frames(40);
+    return true;
+  }
   std::string status() { return game().StatusText(); }
   std::string fen() { return game().engine()->FEN(); }
   // Frames until the computer's move has ended and been taken in (sound, save).

@@ -13,14 +13,6 @@ const char* const kMateInOne = "6k1/5ppp/8/8/8/8/5PPP/R5K1 w - - 0 1";  // Ra8#
 const char* const kStalemateInOne = "7k/8/6K1/8/8/8/8/5Q2 w - - 0 1";  // Qf7 stalemates
 
 struct Ladder : GameHarness {
-  const host::DrawRecord& last() { return h.platform.lastFrame(); }
-  bool tapText(const std::string& text) {
-    const auto* found = last().findText(text);
-    if (found == nullptr) return false;
-    h.platform.tap({found->rect.x + found->rect.width / 2, found->rect.y + found->rect.height / 2});
-    frames(40);
-    return true;
-  }
   // A stored game against `level` in `fen`, the player White, continued.
   void playAt(int level, const char* fen) {
     store().setString("Level", std::to_string(level));
