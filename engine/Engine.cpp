@@ -254,16 +254,6 @@ bool Engine::LoadOpeningBook() {
 
 std::int32_t Engine::ValidateOpeningBook() { return Book::ValidateOpeningBook(OpeningBook); }
 
-bool Engine::SaveGame(const std::string& filePath) {
-  ChessPieceColor whoseMove = ChessBoard.WhoseMove;
-  return FileIO::SaveGame(filePath, ChessBoard, whoseMove, MoveHistory);
-}
-
-bool Engine::LoadGame(const std::string& filePath) {
-  ChessPieceColor whoseMove = ChessBoard.WhoseMove;
-  std::vector<OpeningMove> undoBook = UndoGameBook.value_or(std::vector<OpeningMove>{});
-  return FileIO::LoadGame(filePath, ChessBoard, whoseMove, MoveHistory, CurrentGameBook, undoBook);
-}
 
 std::uint8_t Engine::FindSourcePositon(ChessPieceType chessPieceType, ChessPieceColor chessPieceColor,
                                        std::uint8_t dstPosition, bool capture, int forceCol, int forceRow) const {

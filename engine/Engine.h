@@ -14,6 +14,7 @@
 #include "OpeningMove.h"
 #include "Opponent.h"
 #include "PerformanceTest.h"
+#include "PgnReader.h"
 #include "PiecesTaken.h"
 #include "SearchContext.h"
 
@@ -209,8 +210,21 @@ class Engine {
 
   bool LoadOpeningBook();
   std::int32_t ValidateOpeningBook();
-  bool SaveGame(const std::string& filePath);
-  bool LoadGame(const std::string& filePath);
+  // The game as a PGN file, written atomically: the tags given (Date, White,
+  // Black and Result filled in when they are missing; the result from the
+  // board when no tag gives one), its start when it is not the initial
+  // position, and its moves. False and the reason when it cannot be written.
+  bool SaveGame(const std::string& filePath, const std::vector<PgnTag>& tags = {}, std::string* problem = nullptr);
+  // The text SaveGame writes.
+  std::string GameText(const std::vector<PgnTag>& tags = {});
+  // The first game of a PGN file becomes this engine's game: its start and its
+  // moves, played with their bookkeeping as ReplayGame plays them (set
+  // HumanPlayer and TrainingMode first). False and the reason, and the game
+  // as it was, when the file or its first game cannot be read or played;
+  // else tags gets the game's tags.
+  bool LoadGame(const std::string& filePath, std::string* problem = nullptr, std::vector<PgnTag>* tags = nullptr);
+  // The same for a game already read (a pasted text, a kept game).
+  bool LoadGame(const PgnGame& game, std::string* problem = nullptr);
 
   // The square from which a piece of this kind and colour reaches dstPosition
   // on the main board, for a move in short algebraic form; forceCol and

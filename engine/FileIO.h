@@ -1,24 +1,30 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "ChessPieceType.h"
+#include "PgnReader.h"
 
 class Board;
 class MoveContent;
 struct OpeningMove;
 
-// File save and load of a game. The game survives between runs as a FEN text
-// in the settings store instead, so these touch no file.
+// Games in PGN files, and the game record.
 class FileIO {
  public:
-  // True when filePath is not empty; they open no file and change nothing.
-  static bool SaveGame(const std::string& filePath, Board& chessBoard, ChessPieceColor& whoseMove,
-                       std::vector<MoveContent>& moveHistory);
-  static bool LoadGame(const std::string& filePath, Board& chessBoard, ChessPieceColor& whoseMove,
-                       std::vector<MoveContent>& moveHistory, std::vector<OpeningMove>& currentGameBook,
-                       std::vector<OpeningMove>& undoGameBook);
+  // Writes a game's text to filePath atomically: a temporary file beside it,
+  // renamed over it once whole, so the old file stays whole when anything
+  // fails. False and the reason when the file cannot be written.
+  static bool SaveGame(const std::string& filePath, const std::string& pgnText, std::string& problem);
+  // The first game of a PGN file, or why there is none to play: no such file,
+  // unreadable, larger than MaxGameFileBytes, or its first game cannot be read.
+  static PgnGameReading LoadGame(const std::string& filePath);
+  // A whole PGN file (for reading many games), or nothing and the reason.
+  static bool ReadGameFile(const std::string& filePath, std::string& text, std::string& problem);
+
+  static constexpr std::size_t MaxGameFileBytes = std::size_t{16} << 20;
 
   // Records a move in the game record: the position before it (previousBoard,
   // a full copy taken before the move), the position after it (currentBoard)

@@ -147,16 +147,6 @@ TEST(PGN, HeadersMovesAndResult) {
   EXPECT_TRUE(PGN::GeneratePGN(empty, 0, "a", "b", PGN::Result::Tie).ends_with("[Result \"1/2-1/2\"]\r\n 1/2-1/2"));
 }
 
-TEST(FileIO, SaveAndLoadOnlyCheckThePath) {
-  Board board;
-  ChessPieceColor side = ChessPieceColor::White;
-  std::vector<MoveContent> history;
-  EXPECT_FALSE(FileIO::SaveGame("", board, side, history));
-  const std::string path = ::testing::TempDir() + "pocket-chess-never-written";
-  EXPECT_TRUE(FileIO::SaveGame(path, board, side, history));
-  EXPECT_FALSE(std::ifstream(path).good()) << "no file is written";
-}
-
 }  // namespace
 
 TEST(CoordinateText, PromotionLetterIsOneOfTheFourLowerCaseKinds) {
