@@ -50,12 +50,19 @@ MoveContent Engine::ChooseComputerMove(Board& position) {
   if (opponent_)
     return opponent_->ChooseMove(*context_, position, NodesSearched, NodesQuiessence, pvLine, PlyDepthReached,
                                  RootMovesSearched, CurrentGameBook);
-  return Search::IterativeSearch(*context_, position, PlyDepthSearched.load(), NodesSearched, NodesQuiessence, pvLine,
-                                 PlyDepthReached, RootMovesSearched, CurrentGameBook);
+  std::uint8_t depth = PlyDepthSearched.load();
+  if (const std::uint8_t limit = DepthLimit.load(); limit > 0 && limit < depth) depth = limit;
+  MoveContent move = Search::IterativeSearch(*context_, position, depth, NodesSearched, NodesQuiessence, pvLine,
+                                             PlyDepthReached, RootMovesSearched, CurrentGameBook);
+  // Stopped before any move was searched whole: the first in the static order.
+  if (move.MovingPiecePrimary.PieceType == ChessPieceType::None)
+    move = *Search::GetSortValidMoves(*context_, position).Positions[0].LastMove;
+  return move;
 }
 
 void Engine::AiPonderMove() {
   ThinkingScope thinking(Thinking);
+  context_->stop = false;  // a stop meant for the move before must not cut this one short
   std::optional<Board> searchBoard;
   {
     std::lock_guard lock(BoardMutex);

@@ -58,6 +58,8 @@ class Engine {
   std::uint8_t PlyDepthReached = 0;
   std::uint8_t RootMovesSearched = 0;
   std::atomic<TimeSettings> GameTimeSettings{TimeSettings::Moves40In20Minutes};
+  // At most this deep for the plain search's moves (0: PlyDepthSearched alone): a clock running short.
+  std::atomic<std::uint8_t> DepthLimit{0};
   // The full FEN of the position before the first move of MoveHistory (the
   // game text names it when the game did not start from the initial position).
   std::string HistoryStartFEN;
@@ -168,6 +170,11 @@ class Engine {
   // Whether the computer declines to move in position (with its moves
   // generated): the side to move is mated or stalemated, or a draw rule holds.
   static bool DeclinesToMove(const Board& position);
+
+  // A running computer's move may be cut short from any thread with the
+  // context's `stop` (a clock about to fall): it then plays the best move
+  // searched whole, or the first in the static order. AiPonderMove clears it
+  // as it starts.
 
   // The ladder: from now on the computer's searched moves are those of level
   // 1 .. Opponent::LevelCount, its weaker choices drawn from seed; 0 (or any

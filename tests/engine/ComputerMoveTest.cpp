@@ -88,3 +88,42 @@ TEST(ComputerMove, UndoTakesBackTheHumanMoveAndTheReplyWithTheirCaptures) {
 }
 
 }  // namespace
+
+namespace {
+
+// A middle game out of the book, with many moves to choose from.
+constexpr const char* kMiddleGame = "r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP3PPP/R2QKB1R w KQ - 1 9";
+
+TEST(ComputerMove, AStoppedSearchStillPlaysALegalMove) {
+  Engine engine(kMiddleGame);
+  Board position(engine.GetBoard());
+  Engine::Regenerate(position);
+  engine.Context().stop = true;  // before any root move is searched whole
+  const MoveContent move = engine.ChooseComputerMove(position);
+  ASSERT_NE(move.MovingPiecePrimary.PieceType, ChessPieceType::None);
+  EXPECT_TRUE(engine.IsValidMove(move.MovingPiecePrimary.SrcPosition, move.MovingPiecePrimary.DstPosition));
+}
+
+TEST(ComputerMove, AStopLeftFromTheMoveBeforeDoesNotCutTheNextShort) {
+  Engine stopped(kMiddleGame), fresh(kMiddleGame);
+  for (Engine* engine : {&stopped, &fresh}) engine->PlyDepthSearched = 3;
+  stopped.Context().stop = true;
+  stopped.AiPonderMove();
+  fresh.AiPonderMove();
+  ASSERT_EQ(stopped.GetMoveHistory().size(), 1u);
+  EXPECT_EQ(stopped.GetMoveHistory().back().PgnMove, fresh.GetMoveHistory().back().PgnMove);
+  EXPECT_EQ(stopped.NodesSearched, fresh.NodesSearched);
+}
+
+TEST(ComputerMove, ADepthLimitShortensThePlainSearch) {
+  Engine limited(kMiddleGame), shallow(kMiddleGame);
+  limited.PlyDepthSearched = 5;
+  limited.DepthLimit = 2;
+  shallow.PlyDepthSearched = 2;
+  limited.AiPonderMove();
+  shallow.AiPonderMove();
+  EXPECT_EQ(limited.NodesSearched, shallow.NodesSearched);
+  EXPECT_EQ(limited.GetMoveHistory().back().PgnMove, shallow.GetMoveHistory().back().PgnMove);
+}
+
+}  // namespace
