@@ -26,7 +26,7 @@ std::optional<SettingValue> decodeValue(std::string_view text) {
       int value = 0;
       auto [end, error] = std::from_chars(body.data(), body.data() + body.size(), value);
       if (body.empty() || error != std::errc() || end != body.data() + body.size()) return std::nullopt;
-      return SettingValue(value);
+      return std::optional<SettingValue>(std::in_place, std::in_place_type<int>, value);
     }
     case 'f': {
       // strtod, not from_chars: the browser's library has no float from_chars.
@@ -35,10 +35,10 @@ std::optional<SettingValue> decodeValue(std::string_view text) {
       char* end = nullptr;
       double value = std::strtod(copy.c_str(), &end);
       if (end != copy.c_str() + copy.size() || !std::isfinite(value)) return std::nullopt;
-      return SettingValue(static_cast<float>(value));
+      return std::optional<SettingValue>(std::in_place, std::in_place_type<float>, static_cast<float>(value));
     }
     case 's':
-      return SettingValue(std::string(body));
+      return std::optional<SettingValue>(std::in_place, std::in_place_type<std::string>, body);
     default:
       return std::nullopt;
   }
