@@ -2,6 +2,9 @@
 # Installs what is missing, builds with warnings as errors, and runs every test;
 # then every unit test again under AddressSanitizer and UndefinedBehaviorSanitizer,
 # the threaded tests under ThreadSanitizer, and each fuzz target for a short time.
+# Each build and its test selection is a preset of CMakePresets.json (release,
+# asan, tsan, fuzz, web; folders build-test*), so one step can be run by hand:
+#   cmake --preset asan && cmake --build --preset asan && ctest --preset asan
 #
 # Usage: tools/test.sh [--quick]
 #   --quick (or POCKET_TEST_QUICK=1): only the normal build and its tests.
@@ -24,9 +27,9 @@ if [ "$quick" = 1 ]; then bash tools/install-deps.sh quick; else bash tools/inst
 bash tools/npm-deps.sh tests/oracle
 
 step "Release build, warnings as errors, every test"
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Release -DPOCKET_WERROR=ON >/dev/null
-cmake --build build-test
-ctest --test-dir build-test --output-on-failure --timeout 900 -j "$jobs"
+cmake --preset release >/dev/null
+cmake --build --preset release
+ctest --preset release -j "$jobs"
 
 [ "$quick" = 1 ] && exit 0
 
@@ -42,26 +45,20 @@ export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
 # five plies; both take minutes under a sanitizer and test nothing the unit
 # tests do not, so they run in the Release build only.
 step "AddressSanitizer and UndefinedBehaviorSanitizer: every unit test"
-cmake -S . -B build-test-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOCKET_SANITIZE=address \
-  -DPOCKET_BUILD_BENCH=OFF >/dev/null
-cmake --build build-test-asan --target engine_tests allocation_tests app_tests host_tests menus_tests frontend_tests \
-  reliability_tests
-ctest --test-dir build-test-asan --output-on-failure --timeout 900 -j "$jobs" -LE oracle -E '^PerftDeep\.'
+cmake --preset asan >/dev/null
+cmake --build --preset asan
+ctest --preset asan -j "$jobs"
 
 # The tests where a second thread runs: the computer's move on its worker in the
 # engine and in the game's screens, the UCI session's search thread.
 step "ThreadSanitizer: the threaded tests"
-cmake -S . -B build-test-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOCKET_SANITIZE=thread \
-  -DPOCKET_BUILD_BENCH=OFF >/dev/null
-cmake --build build-test-tsan --target engine_tests app_tests frontend_tests
-ctest --test-dir build-test-tsan --output-on-failure --timeout 900 -j "$jobs" -L 'frontend|app'
-ctest --test-dir build-test-tsan --output-on-failure --timeout 900 -j "$jobs" \
-  -R '^(ComputerMoveThread|IterativeSearch|MoveTablesFirstUse)\.'
+cmake --preset tsan >/dev/null
+cmake --build --preset tsan
+ctest --preset tsan -j "$jobs"
+ctest --preset tsan-engine -j "$jobs"
 
 step "libFuzzer: each target for ${POCKET_FUZZ_SECONDS:-30} s"
-cmake -S . -B build-test-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DPOCKET_FUZZ=ON -DPOCKET_FUZZ_SECONDS="${POCKET_FUZZ_SECONDS:-30}" -DPOCKET_SANITIZE=address \
-  -DPOCKET_BUILD_TESTS=OFF -DPOCKET_BUILD_BENCH=OFF >/dev/null
-cmake --build build-test-fuzz --target fuzzers
-ctest --test-dir build-test-fuzz --output-on-failure -j "$jobs" -L fuzz
+cmake --preset fuzz -DPOCKET_FUZZ_SECONDS="${POCKET_FUZZ_SECONDS:-30}" >/dev/null
+cmake --build --preset fuzz
+ctest --preset fuzz -j "$jobs"
 step "done"

@@ -14,9 +14,8 @@ export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 export PKG_CONFIG_LIBDIR="$root/web/pkgconfig"
 export PKG_CONFIG_PATH=
 
-emcmake cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DPOCKET_BUILD_TESTS=OFF -DPOCKET_BUILD_BENCH=OFF -DPOCKET_WERROR=ON \
-  -DCMAKE_CXX_FLAGS="-pthread" >/dev/null
+# The configuration is the preset "web" (CMakePresets.json), in the build folder asked for.
+(cd "$root" && emcmake cmake --preset web -B "$build") >/dev/null
 cmake --build "$build" --target chess-web
 
 mkdir -p "$site/icons"
