@@ -127,26 +127,34 @@ bool BoardInput::Keys(Host& h, Game& game, bool takesMoves) {
   int down = (input.keyPressedThisFrame(Key::Down) ? 1 : 0) - (input.keyPressedThisFrame(Key::Up) ? 1 : 0);
   // Enter and Space belong to the button that Tab is on, if any; an arrow brings the keyboard back here.
   Gui& gui = h.gui();
-  if (right != 0 || down != 0) gui.leaveKeyboardButton();
-  bool select = !gui.keyboardOnButton() &&
-                (input.keyPressedThisFrame(Key::Return) || input.keyPressedThisFrame(Key::Space));
-  if (!game.BoardTakesMoves()) {
+  if (!game.BoardTakesMoves()) {  // the arrows walk the open panel's buttons
     keyboardCursor_ = false;
     return false;
   }
+  if (right != 0 || down != 0) {
+    gui.claimKeys();
+    gui.leaveKeyboardButton();
+  }
+  bool select = !gui.keyboardOnButton() &&
+                (input.keyPressedThisFrame(Key::Return) || input.keyPressedThisFrame(Key::Space));
   if (right == 0 && down == 0 && !select && !keyboardCursor_) return false;
   if (!keyboardCursor_) {
     keyboardCursor_ = true;
     cursorPointer_ = pointer;
     Forget();
-    if (cursorSquare_ < 0) {
-      // First on the selected piece, else on the player's king's pawn.
-      int selected = game.SelectedSquare();
-      cursorSquare_ = selected >= 0 ? selected : (game.HumanPlaysBlack() ? 12 : 52);
+    if (hoverSquare_ >= 0) {
+      // The square the pointer marks is where the player sees the cursor: the key acts from there.
+      cursorSquare_ = hoverSquare_;
+    } else {
+      if (cursorSquare_ < 0) {
+        // First on the selected piece, else on the player's king's pawn.
+        int selected = game.SelectedSquare();
+        cursorSquare_ = selected >= 0 ? selected : (game.HumanPlaysBlack() ? 12 : 52);
+      }
+      // With no mark on the board the first key shows the cursor: the player sees it before it acts.
+      right = down = 0;
+      select = false;
     }
-    // The first key shows the cursor where it is: the player sees it before it acts.
-    right = down = 0;
-    select = false;
   }
   if (game.HumanPlaysBlack()) {
     right = -right;

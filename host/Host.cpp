@@ -111,6 +111,7 @@ void Host::switchScene(int index) {
   scene_->clear();
   time_.timeScale = 1;
   scenes_.markLoaded(index);
+  gui_.newScreen();
   scenes_.builder(index)(*scene_);
 }
 

@@ -22,6 +22,7 @@ enum class Key : std::size_t {
   PageDown,
   Home,
   End,
+  Shift,  // either Shift key: Shift+Tab walks backwards
   Count
 };
 

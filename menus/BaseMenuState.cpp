@@ -145,6 +145,8 @@ bool BaseMenuState::addButton(const host::Rect& r, const std::string& str) {
 
 void BaseMenuState::handleInput() {
   const host::Input& input = host().input();
+  // The arrows move this screen's own highlight, not the GUI's keyboard frame.
+  host().gui().claimKeys();
   if (input.keyPressedThisFrame(nextCode)) m_selectedButton = std::max(m_selectedButton - 1, 0);
   if (input.keyPressedThisFrame(prevCode)) m_selectedButton = std::min(m_buttonIndex - 1, m_selectedButton + 1);
   if (input.keyPressedThisFrame(host::Key::Space)) m_useSelectedButton = true;

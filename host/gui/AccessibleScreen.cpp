@@ -2,9 +2,9 @@
 
 namespace host {
 
-void AccessibleScreen::addButton(const Rect& rect, std::string_view name, bool enabled) {
+void AccessibleScreen::addButton(const Rect& rect, std::string_view name, bool enabled, bool behindDialog) {
   if (name.empty()) return;
-  controls_.push_back({AccessibleControl::Kind::Button, std::string(name), rect, enabled});
+  controls_.push_back({AccessibleControl::Kind::Button, std::string(name), rect, enabled, behindDialog});
 }
 
 void AccessibleScreen::addText(const Rect& rect, std::string_view text) {

@@ -18,6 +18,7 @@ struct AccessibleControl {
   std::string name;  // the button's label or the text
   Rect rect;
   bool enabled = true;
+  bool behindDialog = false;  // a button an open dialog keeps the keyboard away from
   friend bool operator==(const AccessibleControl&, const AccessibleControl&) = default;
 };
 
@@ -25,7 +26,7 @@ class AccessibleScreen {
  public:
   void clear() { controls_.clear(); }
   // Empty names are left out: nothing to read.
-  void addButton(const Rect& rect, std::string_view name, bool enabled = true);
+  void addButton(const Rect& rect, std::string_view name, bool enabled = true, bool behindDialog = false);
   void addText(const Rect& rect, std::string_view text);
   const std::vector<AccessibleControl>& controls() const { return controls_; }
   friend bool operator==(const AccessibleScreen&, const AccessibleScreen&) = default;

@@ -13,10 +13,7 @@ void Gui::beginFrame(const Input& input, Vec2 screenSize) {
   accessible_.clear();
   buttonsLastPass_ = buttonsThisPass_;
   buttonsThisPass_ = 0;
-  if (input.pointerPressedThisFrame() || input.keyPressedThisFrame(Key::Escape)) focused_ = -1;
-  if (input.keyPressedThisFrame(Key::Tab)) focused_ = buttonsLastPass_ > 0 ? (focused_ + 1) % buttonsLastPass_ : -1;
-  if (focused_ >= buttonsLastPass_) focused_ = -1;  // its panel closed
-  pressedByKey_ = focused_ >= 0 && (input.keyPressedThisFrame(Key::Return) || input.keyPressedThisFrame(Key::Space));
+  walkButtons(input);
   screen_ = screenSize;
   // The text size follows the height, but no further than a 2:3 portrait
   // screen's: on a taller phone lines would break inside a narrow screen.
@@ -33,6 +30,46 @@ void Gui::beginFrame(const Input& input, Vec2 screenSize) {
   // A new press starts a new drag; without a press or a release no slider is dragged.
   if (input.pointerPressedThisFrame() || (!input.pointerHeld() && !input.pointerReleasedThisFrame())) dragged_ = -1;
   drawList_.clear();
+}
+
+void Gui::walkButtons(const Input& input) {
+  bool claimed = keysClaimed_;
+  keysClaimed_ = false;
+  if (input.pointerPressedThisFrame()) {
+    focused_ = -1;
+    keyboardUsed_ = false;
+  }
+  int step = 0;
+  if (input.keyPressedThisFrame(Key::Tab)) {
+    step = input.keyHeld(Key::Shift) ? -1 : 1;
+  } else if (!claimed) {
+    if (input.keyPressedThisFrame(Key::Down) || input.keyPressedThisFrame(Key::Right)) step = 1;
+    if (input.keyPressedThisFrame(Key::Up) || input.keyPressedThisFrame(Key::Left)) step = -1;
+  }
+  int count = buttonsLastPass_;
+  if (step != 0) keyboardUsed_ = true;
+  if (step != 0 && count > 0) {
+    // From no button, forward starts at the first and backward at the last.
+    focused_ = focused_ < 0 ? (step > 0 ? 0 : count - 1) : (focused_ + step + count) % count;
+  }
+  if (focused_ >= count) focused_ = -1;  // its panel closed
+  if (dialogThisPass_ != dialogLastPass_) {
+    // The dialog is the one declared in the pass that ends now.
+    if (dialogLastPass_ == nullptr) opener_ = focused_;
+    bool closed = dialogThisPass_ == nullptr;
+    focused_ = !keyboardUsed_ ? -1 : closed ? opener_ : 0;
+    if (closed) opener_ = -1;
+  }
+  dialogLastPass_ = dialogThisPass_;
+  dialogThisPass_ = nullptr;
+  pressedByKey_ = focused_ >= 0 &&
+                  (input.keyPressedThisFrame(Key::Return) || input.keyPressedThisFrame(Key::Space));
+}
+
+void Gui::newScreen() {
+  dialogThisPass_ = dialogLastPass_ = nullptr;
+  opener_ = -1;
+  focused_ = keyboardUsed_ ? 0 : -1;
 }
 
 Gui::Interaction Gui::interact(const Rect& rect) {
@@ -86,15 +123,16 @@ void Gui::label(const Rect& rect, std::string_view text, const GuiStyle& style) 
 bool Gui::button(const Rect& rect, std::string_view text) { return button(rect, text, skin_->button); }
 bool Gui::button(const Rect& rect, std::string_view text, const GuiStyle& style) {
   ++controlIndex_;
-  accessible_.addButton(rect, text, enabled);
+  accessible_.addButton(rect, text, enabled, dialogLastPass_ != nullptr);
   Interaction i = interact(rect);
   const GuiStyleState& state = i.held ? style.active : i.hovered ? style.hover : style.normal;
   drawStyled(rect, text, style, state);
-  return keyboardButton(rect, true) || i.clicked;
+  // Immediate-mode buttons belong to no dialog.
+  return keyboardButton(rect, true, dialogLastPass_ == nullptr) || i.clicked;
 }
 
-bool Gui::keyboardButton(const Rect& rect, bool usable) {
-  if (buttonsThisPass_++ != focused_) return false;
+bool Gui::keyboardButton(const Rect& rect, bool usable, bool focusable) {
+  if (!focusable || buttonsThisPass_++ != focused_) return false;
   constexpr float kLine = 3;
   Color ring = Color::rgb(0xffd54a);
   drawList_.addRect({rect.x, rect.y, rect.width, kLine}, ring, "focus");

@@ -57,13 +57,28 @@ class Gui {
   Interaction interact(const Rect& rect);
 
   // Tab walks the buttons (immediate-mode and widgets, in drawing order) and
-  // Enter or Space presses the one it is on, which is drawn with a frame; the
-  // pointer's next press or Escape leaves the keyboard's button. A button
-  // control calls this once per pass after drawing itself: true when the
-  // keyboard pressed it this frame.
-  bool keyboardButton(const Rect& rect, bool usable);
+  // Shift+Tab walks back; the arrows do the same unless the screen takes them
+  // (claimKeys). Enter or Space presses the button the keyboard is on, which is
+  // drawn with a frame from the first key; the pointer's next press leaves it.
+  // A button control calls this once per pass after drawing itself: true when
+  // the keyboard pressed it this frame. `focusable` false (a button behind an
+  // open dialog) leaves it out of the walk.
+  bool keyboardButton(const Rect& rect, bool usable, bool focusable = true);
   bool keyboardOnButton() const { return focused_ >= 0; }
   void leaveKeyboardButton() { focused_ = -1; }  // the keyboard went elsewhere (the board)
+  // The arrows of this frame belong to the screen (the board's cursor, a menu's
+  // own highlight), not to the walk; called before the GUI pass.
+  void claimKeys() { keysClaimed_ = true; }
+
+  // A dialog (an open panel) keeps the keyboard inside itself: it declares
+  // itself when drawn, and from the next pass only buttons within it are
+  // walked. It takes the keyboard on its first button; when it closes the
+  // keyboard goes back to the button that was focused before it opened. The
+  // handle is only compared, never used.
+  void declareDialog(const void* panel) { dialogThisPass_ = panel; }
+  const void* dialog() const { return dialogLastPass_; }
+  // A new screen: no dialog, and the keyboard (if it was in use) on its first button.
+  void newScreen();
 
   // Whether the pointer was over a control that reacts to it (button, slider,
   // button widget) in the last finished GUI pass, so that scene code can leave
@@ -80,6 +95,7 @@ class Gui {
 
  private:
   void drawStyled(const Rect& rect, std::string_view text, const GuiStyle& style, const GuiStyleState& state);
+  void walkButtons(const Input& input);  // the keyboard's button for this pass
   Font fittedFont(Font font, std::string_view text, bool wordWrap, float width);
   Color faded(Color c) const { return enabled ? c : Color{c.r, c.g, c.b, c.a * 0.5f}; }
 
@@ -95,7 +111,12 @@ class Gui {
   int controlIndex_ = 0;  // counts controls in call order: the slider being dragged keeps its index
   int dragged_ = -1;
   int focused_ = -1;  // the keyboard's button, counted in drawing order; -1: none
+  int opener_ = -1;   // the button focused when the dialog opened
   int buttonsThisPass_ = 0, buttonsLastPass_ = 0;
+  const void* dialogThisPass_ = nullptr;
+  const void* dialogLastPass_ = nullptr;
+  bool keysClaimed_ = false;
+  bool keyboardUsed_ = false;  // since the pointer's last press
   bool pressedByKey_ = false;
   bool overThisPass_ = false;
   bool overLastPass_ = false;

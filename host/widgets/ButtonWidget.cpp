@@ -30,7 +30,11 @@ void ButtonWidget::onGUI() {
   gui.enabled = wasEnabled && interactable;
   Gui::Interaction interaction = gui.interact(rect);
   gui.enabled = wasEnabled;
-  gui.accessible().addButton(rect, spokenName(), interactable);
+  // Behind an open dialog a button is out of the keyboard's walk.
+  const void* dialog = gui.dialog();
+  bool inDialog = dialog == nullptr;
+  for (const GameObject* o = &gameObject(); o != nullptr && !inDialog; o = o->parent()) inDialog = o == dialog;
+  gui.accessible().addButton(rect, spokenName(), interactable, !inDialog);
   // Only a press the button was there for is its own: a tap that opened a panel
   // must not also press the button that the panel shows under the finger.
   const Input& input = host().input();
@@ -48,7 +52,7 @@ void ButtonWidget::onGUI() {
   } else {
     gui.drawList().addRect(rect, tint, "Button");
   }
-  bool keyed = gui.keyboardButton(rect, interactable);
+  bool keyed = gui.keyboardButton(rect, interactable, inDialog);
   if ((interaction.clicked && armed_) || keyed) click();
   if (!input.pointerHeld()) armed_ = false;
 }

@@ -30,6 +30,9 @@ Key keyOf(SDL_Keycode code) {
     case SDLK_PAGEDOWN: return Key::PageDown;
     case SDLK_HOME: return Key::Home;
     case SDLK_END: return Key::End;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+      return Key::Shift;
     default: return Key::Count;
   }
 }

@@ -1,0 +1,166 @@
+// The keyboard alone on the game's screens: Tab and Shift+Tab walk the buttons
+// both ways, the arrows walk a menu's buttons, an open panel keeps the keyboard
+// inside itself and gives it back when it closes, and the board's cursor moves
+// exactly as the arrows say from either side of the board.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "GameTestSupport.h"
+
+namespace {
+
+using chess_testing::GameHarness;
+using host::Key;
+
+void key(GameHarness& t, Key k, bool shift = false) {
+  if (shift) t.h.platform.pressKey(Key::Shift);
+  t.h.platform.pressKey(k);
+  t.h.platform.releaseKey(k);
+  t.frames(1);
+  if (shift) t.h.platform.releaseKey(Key::Shift);
+}
+
+// The button the keyboard's frame is drawn round in the last frame; empty for none.
+std::string framed(GameHarness& t) {
+  const host::DrawRecord::GuiRect* ring = t.last().findRect("focus");
+  if (ring == nullptr) return "";
+  for (const host::AccessibleControl& c : t.h.platform.screen().controls()) {
+    if (c.kind == host::AccessibleControl::Kind::Button && c.rect.x == ring->rect.x && c.rect.y == ring->rect.y &&
+        c.rect.width == ring->rect.width) {
+      return c.name;
+    }
+  }
+  return "(a frame round no button)";
+}
+
+TEST(MenuKeys, TabAndShiftTabWalkTheButtonsBothWaysAndTheArrowsWalkThemToo) {
+  struct Step {
+    Key key;
+    bool shift;
+    const char* framed;
+  };
+  // The main menu with a stored game: New Game, Continue, Extras.
+  const std::vector<Step> steps = {
+      {Key::Down, false, "New Game"},  // the first key shows the frame on the first button
+      {Key::Down, false, "Continue"},  {Key::Down, false, "Extras"},   {Key::Down, false, "New Game"},
+      {Key::Up, false, "Extras"},      {Key::Tab, false, "New Game"},  {Key::Tab, false, "Continue"},
+      {Key::Tab, true, "New Game"},    {Key::Tab, true, "Extras"},     {Key::Right, false, "New Game"},
+      {Key::Left, false, "Extras"},
+  };
+  GameHarness t(390, 844);
+  t.store().setString("FEN", Engine::StartFen);
+  t.open("MainMenu");
+  EXPECT_EQ(framed(t), "");  // no frame before a key
+  for (const Step& s : steps) {
+    key(t, s.key, s.shift);
+    EXPECT_EQ(framed(t), s.framed) << "after " << static_cast<int>(s.key) << (s.shift ? " with Shift" : "");
+  }
+  key(t, Key::Return);  // Extras, as framed
+  t.frames(5);
+  EXPECT_EQ(t.sceneName(), "Extras");
+}
+
+TEST(MenuKeys, ANewScreenTakesTheKeyboardOnItsFirstButton) {
+  GameHarness t(390, 844);
+  t.open("MainMenu");
+  key(t, Key::Tab);
+  ASSERT_EQ(framed(t), "New Game");
+  key(t, Key::Return);
+  t.frames(5);
+  ASSERT_EQ(t.sceneName(), "Options");
+  std::string first;
+  for (const host::AccessibleControl& c : t.h.platform.screen().controls()) {
+    if (c.kind == host::AccessibleControl::Kind::Button && first.empty()) first = c.name;
+  }
+  EXPECT_FALSE(first.empty());
+  EXPECT_EQ(framed(t), first);
+}
+
+// The end of the game's panel: Tab and the arrows go round its four buttons
+// only, never to the game screen's buttons behind it; Escape closes it. It
+// opened after a tapped move, so the keyboard goes back to the board.
+TEST(MenuKeys, TabStaysInsideTheEndPanelAndClosingItGivesTheKeyboardBack) {
+  GameHarness t(390, 844);
+  t.store().setString("FEN", "k7/8/1K6/8/8/8/8/7R w - - 0 1");
+  t.store().setString("2Player", "True");
+  t.open("MainScene");
+  t.tapMove("h1", "h8");  // mate: the end panel opens
+  t.frames(2);
+  ASSERT_TRUE(t.active("EndPanel"));
+  key(t, Key::Tab);  // the pointer's tap left the keyboard; its next key takes it to the panel
+  const std::vector<std::string> panel = {"New Game", "Play the Other Side", "Show the Board", "Main Menu"};
+  std::vector<std::string> seen;
+  for (int i = 0; i < 9; ++i) {
+    seen.push_back(framed(t));
+    key(t, i % 3 == 2 ? Key::Down : Key::Tab);
+  }
+  for (const std::string& name : seen) {
+    EXPECT_NE(std::find(panel.begin(), panel.end(), name), panel.end()) << name << " is not the end panel's";
+  }
+  EXPECT_EQ(seen.front(), "New Game");
+  for (const std::string& name : panel) EXPECT_NE(std::find(seen.begin(), seen.end(), name), seen.end()) << name;
+  key(t, Key::Tab, true);
+  key(t, Key::Tab, true);
+  EXPECT_EQ(framed(t), seen[seen.size() - 2]);  // Shift+Tab walks back the way it came
+  key(t, Key::Escape);
+  t.frames(2);
+  EXPECT_FALSE(t.active("EndPanel"));
+  EXPECT_EQ(framed(t), "");
+}
+
+TEST(MenuKeys, AnOpenedPanelTakesTheKeyboardOnItsFirstButtonAndGivesItBackToItsOpener) {
+  GameHarness t(390, 844);
+  t.open("MainScene");
+  for (int i = 0; i < 5 && framed(t) != "Menu"; ++i) key(t, Key::Tab);
+  ASSERT_EQ(framed(t), "Menu");
+  key(t, Key::Return);
+  t.frames(2);
+  ASSERT_TRUE(t.active("Menu"));
+  EXPECT_EQ(framed(t), "New Game");
+  key(t, Key::Up);  // round to the menu's last button
+  EXPECT_EQ(framed(t), "Close");
+  key(t, Key::Return);
+  t.frames(2);
+  EXPECT_FALSE(t.active("Menu"));
+  EXPECT_EQ(framed(t), "Menu");
+}
+
+// From a square the pointer marks, Right twice and Down three times land where
+// the player sees them go, on the board as it is shown: from White's side d5
+// goes to f2, from Black's side (turned round) to b8. Enter picks up the piece
+// there (a pawn of White's, a knight of Black's).
+TEST(BoardKeys, TheCursorLandsWhereTheArrowsSayFromEitherSide) {
+  struct Case {
+    const char* side;
+    const char* landed;
+  };
+  for (Case c : {Case{"White", "f2"}, Case{"Black", "b8"}}) {
+    SCOPED_TRACE(c.side);
+    GameHarness t(390, 844);
+    t.store().setString("Side", c.side);
+    t.store().setString("2Player", "True");
+    t.store().setString("FEN", std::string("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR ") +
+                                   (std::string(c.side) == "White" ? "w" : "b") + " KQkq - 0 1");
+    t.open("MainScene");
+    t.h.platform.movePointer(t.squarePoint(GameHarness::square("d5")));
+    t.frames(2);
+    for (Key k : {Key::Right, Key::Right, Key::Down, Key::Down, Key::Down}) key(t, k);
+    key(t, Key::Return);
+    EXPECT_EQ(t.game().SelectedSquare(), GameHarness::square(c.landed));
+  }
+}
+
+// Without a mark on the board the first arrow only shows the cursor (on the
+// king's pawn); from there the arrows count exactly, also into the corners.
+TEST(BoardKeys, WithNoMarkTheFirstArrowShowsTheCursorAndTheNextOnesCountExactly) {
+  GameHarness t(390, 844);
+  t.store().setString("2Player", "True");
+  t.open("MainScene");
+  key(t, Key::Left);  // shows the cursor on e2
+  for (Key k : {Key::Left, Key::Left, Key::Left, Key::Left, Key::Left, Key::Down, Key::Down}) key(t, k);
+  key(t, Key::Return);  // a1, past the edge the cursor stops
+  EXPECT_EQ(t.game().SelectedSquare(), GameHarness::square("a1"));
+}
+
+}  // namespace
