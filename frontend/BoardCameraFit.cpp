@@ -7,7 +7,7 @@
 #include "host/GameObject.h"
 #include "host/Host.h"
 #include "host/Matrix.h"
-#include "ScreenLayout.h"
+#include "GameLayout.h"
 
 namespace {
 // The squares span 0.8 and the board's frame 0.9, with its top at y = -0.006;
@@ -18,14 +18,8 @@ constexpr float kFrameTop = -0.006f;
 constexpr float kFrameBottom = -0.036f;
 constexpr float kPieceTop = 0.115f;
 constexpr float kCentreHalf = 0.35f;
-constexpr float kMargin = 0.01f;     // of the screen, on every side
 constexpr float kFieldOfView = 30;   // degrees, vertical: narrow, so that far squares are not much smaller than near ones
 constexpr float kLandscapePitch = 50, kPortraitPitch = 58;
-// Of the height, kept clear at the top for the status line and the buttons
-// (Menu, Undo, Hint) on tall screens; of the width, on each side on wide
-// screens, where they stand beside the board.
-constexpr float kStatusLine = 0.14f;
-constexpr float kSideColumn = 0.2f;
 
 std::array<host::Vec3, 16> MustShow() {
   std::array<host::Vec3, 16> points{};
@@ -65,12 +59,9 @@ Extent Project(const host::Camera& camera, host::Vec2 screen) {
   return e;
 }
 
-// The part of the screen the board may use: left, top, right, bottom in pixels.
-std::array<float, 4> Band(host::Vec2 screen) {
-  if (IsWideScreen(screen.x, screen.y)) {
-    return {kSideColumn * screen.x, kMargin * screen.y, (1 - kSideColumn) * screen.x, (1 - kMargin) * screen.y};
-  }
-  return {kMargin * screen.x, kStatusLine * screen.y, (1 - kMargin) * screen.x, (1 - kMargin) * screen.y};
+float AspectOf(const Extent& e) {
+  float h = e.bottom - e.top;
+  return h > 0 && e.right > e.left ? (e.right - e.left) / h : 1;
 }
 }  // namespace
 
@@ -81,15 +72,16 @@ float BoardCameraFit::PitchFor(host::Vec2 screen) {
   return kLandscapePitch + (kPortraitPitch - kLandscapePitch) * t;
 }
 
-bool BoardCameraFit::ShowsBoard(const host::Camera& camera, host::Vec2 screen) {
+bool BoardCameraFit::ShowsBoard(const host::Camera& camera, host::Vec2 screen, const host::Rect& band) {
   Extent e = Project(camera, screen);
-  auto band = Band(screen);
   const float slack = 0.5f;  // pixels: what the halving leaves
-  return !e.behind && e.left >= band[0] - slack && e.right <= band[2] + slack && e.top >= band[1] - slack &&
-         e.bottom <= band[3] + slack;
+  return !e.behind && e.left >= band.x - slack && e.right <= band.x + band.width + slack && e.top >= band.y - slack &&
+         e.bottom <= band.y + band.height + slack;
 }
 
-void BoardCameraFit::lateUpdate() {
+float BoardCameraFit::PictureAspect(bool threeD) const { return aspects_[threeD ? 0 : 2]; }
+
+void BoardCameraFit::refitIfResized() {
   host::Vec2 screen{static_cast<float>(host().screenWidth()), static_cast<float>(host().screenHeight())};
   if (screen.x != fitted_.x || screen.y != fitted_.y) fit();
 }
@@ -98,55 +90,79 @@ void BoardCameraFit::fit() {
   host::Vec2 screen{static_cast<float>(host().screenWidth()), static_cast<float>(host().screenHeight())};
   if (screen.x <= 0 || screen.y <= 0) return;
   fitted_ = screen;
-  auto band = Band(screen);
-  const float bandMiddle = (band[1] + band[3]) / 2;
-  for (host::Camera* camera : cameras) {
-    if (camera == nullptr) continue;
-    // A flat view widens; a 3D view keeps its angle and steps back along its line
-    // of sight to the board's middle (a wider angle would distort the near pieces).
-    // Either way more is seen the larger the value, so halving finds the smallest
-    // that fits; at each, the view slides along its own up direction until the
-    // board's picture is centred in the band.
-    host::GameObject& object = camera->gameObject();
-    if (!camera->orthographic) {
-      camera->fieldOfView = kFieldOfView;
-      object.localEulerAngles.x = PitchFor(screen);
+  for (std::size_t i = 0; i < 4; ++i) {
+    if (cameras[i] == nullptr) continue;
+    // The layout leaves the board a rectangle of the picture's shape, which
+    // is known only once fitted (and a perspective view changes it a little
+    // with its distance): two passes after a first guess settle it.
+    aspects_[i] = 1;
+    for (int pass = 0; pass < 3; ++pass) {
+      fit(*cameras[i], screen, LayOutGameScreen(screen.x, screen.y, aspects_[i]).board);
+      aspects_[i] = AspectOf(Project(*cameras[i], screen));
     }
-    host::Mat4 turn = host::Mat4::rotationEuler(object.localEulerAngles);
-    host::Vec3 back = turn.transformDirection({0, 0, -1}), up = turn.transformDirection({0, 1, 0});
-    auto place = [&](float value, float lift) {
-      if (camera->orthographic) {
-        camera->orthographicSize = value;
-        object.localPosition = {up.x * lift, 1.0f + up.y * lift, up.z * lift};
-      } else {
-        object.localPosition = back * value + up * lift;
-      }
-    };
-    auto centre = [&](float value) {
-      // The picture moves down as the view rises.
+  }
+}
+
+void BoardCameraFit::fit(host::Camera& camera, host::Vec2 screen, const host::Rect& band) {
+  const float bandMiddle = band.y + band.height / 2;
+  // A flat view widens; a 3D view keeps its angle and steps back along its line
+  // of sight to the board's middle (a wider angle would distort the near pieces).
+  // Either way more is seen the larger the value, so halving finds the smallest
+  // that fits; at each, the view slides along its own up and side directions
+  // until the board's picture is centred in the band.
+  host::GameObject& object = camera.gameObject();
+  if (!camera.orthographic) {
+    camera.fieldOfView = kFieldOfView;
+    object.localEulerAngles.x = PitchFor(screen);
+  }
+  host::Mat4 turn = host::Mat4::rotationEuler(object.localEulerAngles);
+  host::Vec3 back = turn.transformDirection({0, 0, -1}), up = turn.transformDirection({0, 1, 0}),
+             side = turn.transformDirection({1, 0, 0});
+  auto place = [&](float value, float lift, float shift) {
+    host::Vec3 offset = up * lift + side * shift;
+    if (camera.orthographic) {
+      camera.orthographicSize = value;
+      object.localPosition = {offset.x, 1.0f + offset.y, offset.z};
+    } else {
+      object.localPosition = back * value + offset;
+    }
+  };
+  // A slide along the view's up (side) direction moves the picture only up or
+  // down (left or right): each is found on its own by halving.
+  auto middle = [&](bool across) {
+    Extent e = Project(camera, screen);
+    return across ? (e.left + e.right) / 2 : (e.top + e.bottom) / 2;
+  };
+  auto centre = [&](float value) {
+    float lift = 0, shift = 0;
+    for (bool across : {false, true}) {
+      float target = across ? band.x + band.width / 2 : bandMiddle;
+      float& moved = across ? shift : lift;
+      place(value, across ? lift : -value, across ? -value : 0);
+      bool lowBelow = middle(across) < target;  // at the low end the picture lies before the target
       float low = -value, high = value;
       for (int i = 0; i < 20; ++i) {
-        float lift = (low + high) / 2;
-        place(value, lift);
-        Extent e = Project(*camera, screen);
-        if ((e.top + e.bottom) / 2 < bandMiddle) {
-          low = lift;
+        moved = (low + high) / 2;
+        place(value, lift, shift);
+        if ((middle(across) < target) == lowBelow) {
+          low = moved;
         } else {
-          high = lift;
+          high = moved;
         }
       }
-      return (low + high) / 2;
-    };
-    float low = camera->orthographic ? 0.05f : 0.2f, high = camera->orthographic ? 5.0f : 20.0f;
-    for (int i = 0; i < 24; ++i) {
-      float value = (low + high) / 2;
-      place(value, centre(value));
-      if (ShowsBoard(*camera, screen)) {
-        high = value;
-      } else {
-        low = value;
-      }
+      moved = (low + high) / 2;
     }
-    place(high, centre(high));
+    place(value, lift, shift);
+  };
+  float low = camera.orthographic ? 0.05f : 0.2f, high = camera.orthographic ? 5.0f : 20.0f;
+  for (int i = 0; i < 24; ++i) {
+    float value = (low + high) / 2;
+    centre(value);
+    if (ShowsBoard(camera, screen, band)) {
+      high = value;
+    } else {
+      low = value;
+    }
   }
+  centre(high);
 }

@@ -76,7 +76,7 @@ std::optional<std::array<std::uint8_t, 2>> GamePlay::HintMove() {
 }
 
 void GamePlay::RefreshHelpButtons() {
-  // The menu, the PGN panel and the chooser lie over these buttons on some screens: a tap there is the panel's.
+  // While the menu, the PGN panel or the chooser is open the game waits for it (some lie over these buttons).
   bool covered = false;
   for (const GameObject* panel : {scene_.Menu, scene_.PNGMenu, scene_.PromoteImage})
     covered = covered || (panel != nullptr && panel->activeInHierarchy());

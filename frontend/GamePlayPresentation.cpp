@@ -4,6 +4,7 @@
 
 #include "GUIHelper.h"
 #include "GamePlay.h"
+#include "GameScreenLayout.h"
 #include "PGN.h"
 #include "Search.h"
 #include "host/AudioSource.h"
@@ -27,6 +28,7 @@ void GamePlay::RebuildChessBoard() {
 
 void GamePlay::SetCamera() {
   view_.ShowView(twoDMode_, HumanPlaysBlack());
+  if (scene_.Layout != nullptr) scene_.Layout->ShowView(!twoDMode_, HumanPlaysBlack());
   if (scene_.CameraText != nullptr) scene_.CameraText->text = twoDMode_ ? "3D Mode" : "2D Mode";
   message_ = twoDMode_ ? "2D Mode" : "3D Mode";
   if (scene_.Menu != nullptr) scene_.Menu->setActive(false);
@@ -138,6 +140,8 @@ void GamePlay::lateUpdate() {
     turn->text = state == status ? "" : std::move(state);
   }
   host().announceStatus(status);
+  // The status line makes room for whose turn it is in the frame that shows it.
+  if (scene_.Layout != nullptr) scene_.Layout->apply();
   // Retained widgets draw before onGUI: setting the text here shows it this frame.
   if (scene_.TurnText != nullptr) scene_.TurnText->text = std::move(status);
 }

@@ -7,6 +7,7 @@
 #include "BoardSquares.h"
 #include "ChessScenes.h"
 #include "GamePlay.h"
+#include "GameScreenLayout.h"
 #include "PieceArt.h"
 #include "SceneController.h"
 #include "ScreenLayout.h"
@@ -46,10 +47,9 @@ GameObject& MeshObject(Scene& scene, std::string name, std::shared_ptr<Mesh> mes
   return object;
 }
 
-void BuildMenuPanel(Scene& scene, GameSceneContent& content, ScreenLayout& layout) {
-  const Rect tallPanel{0.3f, 0.1f, 0.4f, 0.8f}, widePanel{0.25f, 0.1f, 0.5f, 0.8f};
-  auto& panel = ui::Panel(scene, "Menu", tallPanel, kPanel);
-  layout.add(&panel, tallPanel, widePanel);
+void BuildMenuPanel(Scene& scene, GameSceneContent& content, GameScreenLayout& layout) {
+  auto& panel = ui::Panel(scene, "Menu", {}, kPanel);
+  GameScreenLayout::Overlay overlay{&panel, nullptr, {}};
   GameObject& menu = panel.gameObject();
   content.Menu = &menu;
   struct Entry {
@@ -69,16 +69,12 @@ void BuildMenuPanel(Scene& scene, GameSceneContent& content, ScreenLayout& layou
       {"MainMenuButton", "Main Menu", "GoToMainMenu", nullptr},
       {"CloseMenuButton", "Close", "ToggleMenu", nullptr},
   };
-  // One column on tall screens; two on wide ones, where a column of nine would be too short for a finger.
-  int i = 0;
   for (const Entry& entry : entries) {
-    Rect tall{0.32f, 0.115f + 0.0865f * static_cast<float>(i), 0.36f, 0.075f};
-    Rect wide{i % 2 == 0 ? 0.27f : 0.51f, 0.12f + 0.155f * static_cast<float>(i / 2), 0.22f, 0.135f};
-    auto button = ui::Button(scene, entry.name, tall, entry.label, "GamePlay", entry.operation, &menu);
-    layout.add(button, tall, wide);
+    auto button = ui::Button(scene, entry.name, {}, entry.label, "GamePlay", entry.operation, &menu);
+    overlay.buttons.push_back(button);
     if (entry.text != nullptr) *entry.text = button.label;
-    ++i;
   }
+  layout.overlays.push_back(std::move(overlay));
   menu.setActive(false);
 }
 
@@ -96,14 +92,11 @@ void BuildPromotionPanel(Scene& scene, GameSceneContent& content) {
 }
 
 // Over the board at the end of a game: the result, then the ways on.
-void BuildEndPanel(Scene& scene, GameSceneContent& content, ScreenLayout& layout) {
-  const Rect tallPanel{0.05f, 0.3f, 0.9f, 0.42f}, widePanel{0.3f, 0.12f, 0.4f, 0.76f};
-  auto& background = ui::Panel(scene, "EndPanel", tallPanel, kPanel);
-  layout.add(&background, tallPanel, widePanel);
+void BuildEndPanel(Scene& scene, GameSceneContent& content, GameScreenLayout& layout) {
+  auto& background = ui::Panel(scene, "EndPanel", {}, kPanel);
   GameObject& panel = background.gameObject();
-  const Rect tallText{0.05f, 0.31f, 0.9f, 0.1f}, wideText{0.3f, 0.13f, 0.4f, 0.14f};
-  content.EndText = &ui::Text(scene, "EndText", tallText, "", &panel, 30);
-  layout.add(content.EndText, tallText, wideText);
+  content.EndText = &ui::Text(scene, "EndText", {}, "", &panel, 30);
+  GameScreenLayout::Overlay overlay{&background, content.EndText, {}};
   struct Entry {
     const char* name;
     const char* label;
@@ -115,14 +108,10 @@ void BuildEndPanel(Scene& scene, GameSceneContent& content, ScreenLayout& layout
       {"ShowBoardButton", "Show the Board", "ShowBoard"},
       {"EndMainMenuButton", "Main Menu", "GoToMainMenu"},
   };
-  // Two by two on tall screens, one column on wide ones.
-  int i = 0;
   for (const Entry& entry : entries) {
-    Rect tall{i % 2 == 0 ? 0.07f : 0.51f, 0.43f + 0.14f * static_cast<float>(i / 2), 0.42f, 0.12f};
-    Rect wide{0.33f, 0.29f + 0.145f * static_cast<float>(i), 0.34f, 0.125f};
-    layout.add(ui::Button(scene, entry.name, tall, entry.label, "GamePlay", entry.operation, &panel), tall, wide);
-    ++i;
+    overlay.buttons.push_back(ui::Button(scene, entry.name, {}, entry.label, "GamePlay", entry.operation, &panel));
   }
+  layout.overlays.push_back(std::move(overlay));
   content.EndPanel = &panel;
   panel.setActive(false);
 }
@@ -241,36 +230,46 @@ void BuildMainScene(Scene& scene) {
 
   controller.addComponent<AudioSource>().clip = AudioClip::knock("MoveSound");
 
-  // Above the board on tall screens, beside it on wide ones.
+  // The generic layout places the panels that lie over the whole screen; the
+  // game's own (GameLayout) the rest, around the board.
   auto& layout = controller.addComponent<ScreenLayout>();
-  const Rect tallStatus{0.2f, 0.005f, 0.6f, 0.06f}, tallMenu{0.8f, 0.01f, 0.19f, 0.06f};
-  content.TurnText = &ui::Text(scene, "TurnText", tallStatus, "", nullptr, 30);
-  layout.add(content.TurnText, tallStatus, {0.01f, 0.03f, 0.18f, 0.2f});
-  // Whose turn, while the status line shows a message: left of it on tall screens, under it on wide ones.
-  const Rect tallTurn{0.01f, 0.005f, 0.19f, 0.06f};
-  content.TurnStateText = &ui::Text(scene, "TurnStateText", tallTurn, "", nullptr, 26);
-  layout.add(content.TurnStateText, tallTurn, {0.01f, 0.23f, 0.18f, 0.1f});
-  layout.add(ui::Button(scene, "MenuButton", tallMenu, "Menu", "GamePlay", "ToggleMenu"), tallMenu,
-             {0.81f, 0.03f, 0.18f, 0.12f});
-  // Below the board on tall screens, under the status on wide ones; the panels open over it.
-  AddStoreNotice(scene, layout, {0.03f, 0.88f, 0.94f, 0.1f}, {0.01f, 0.4f, 0.18f, 0.3f});
-  // Undo and Hint one tap away: under the Menu button, at least 48 pixels high
-  // on a phone either way up.
-  const Rect tallUndo{0.6f, 0.075f, 0.19f, 0.06f}, tallHint{0.8f, 0.075f, 0.19f, 0.06f};
-  auto undo = ui::Button(scene, "UndoButton", tallUndo, "Undo", "GamePlay", "Undo");
-  layout.add(undo, tallUndo, {0.81f, 0.17f, 0.18f, 0.12f});
-  content.UndoButton = undo.button;
-  auto hint = ui::Button(scene, "HintButton", tallHint, "Hint", "GamePlay", "Hint");
-  layout.add(hint, tallHint, {0.81f, 0.31f, 0.18f, 0.12f});
-  content.HintButton = hint.button;
-  // The ladder's opponent: under the status line on tall screens, under whose turn it is on wide ones.
-  const Rect tallOpponent{0.01f, 0.075f, 0.58f, 0.06f};
-  content.OpponentText = &ui::Text(scene, "OpponentText", tallOpponent, "", nullptr, 22);
-  layout.add(content.OpponentText, tallOpponent, {0.01f, 0.35f, 0.18f, 0.1f});
-  BuildMenuPanel(scene, content, layout);
+  auto& around = controller.addComponent<GameScreenLayout>();
+  around.fit = &fit;
+  content.Layout = &around;
+  content.TurnText = &ui::Text(scene, "TurnText", {}, "", nullptr, 30);
+  around.status = content.TurnText;
+  // Whose turn, while the status line shows a message.
+  content.TurnStateText = &ui::Text(scene, "TurnStateText", {}, "", nullptr, 26);
+  around.turnState = content.TurnStateText;
+  around.menu = ui::Button(scene, "MenuButton", {}, "Menu", "GamePlay", "ToggleMenu");
+  around.notice = AddStoreNotice(scene).Button();
+  // Undo and Hint one tap away, beside the Menu button.
+  around.undo = ui::Button(scene, "UndoButton", {}, "Undo", "GamePlay", "Undo");
+  content.UndoButton = around.undo.button;
+  around.hint = ui::Button(scene, "HintButton", {}, "Hint", "GamePlay", "Hint");
+  content.HintButton = around.hint.button;
+  // Each side's bar: its name and the pieces it has taken, with the difference in material.
+  for (ChessPieceColor side : {ChessPieceColor::White, ChessPieceColor::Black}) {
+    std::string colour = side == ChessPieceColor::White ? "White" : "Black";
+    auto s = static_cast<std::size_t>(side);
+    auto& name = ui::Text(scene, colour + "NameText", {}, colour, nullptr, 24);
+    name.alignment = TextAnchor::MiddleLeft;
+    name.wordWrap = false;
+    auto& captured = ui::Text(scene, colour + "CapturedText", {}, "", nullptr, 24);
+    captured.alignment = TextAnchor::MiddleLeft;
+    captured.wordWrap = false;
+    around.sides[s] = {&name, &captured};
+    content.CapturedTexts[s] = &captured;
+  }
+  // The ladder's opponent, after the name of the side at the far edge.
+  content.OpponentText = &ui::Text(scene, "OpponentText", {}, "", nullptr, 22);
+  content.OpponentText->alignment = TextAnchor::MiddleLeft;
+  content.OpponentText->wordWrap = false;
+  around.opponent = content.OpponentText;
+  BuildMenuPanel(scene, content, around);
   BuildPromotionPanel(scene, content);
   BuildPgnPanel(scene, content, layout);
-  BuildEndPanel(scene, content, layout);
+  BuildEndPanel(scene, content, around);
 
   GameObject& loading = ui::Panel(scene, "LoadingImage", {0, 0, 1, 1}, Color::rgb(0x10141a)).gameObject();
   ui::Text(scene, "LoadingText", {0, 0.45f, 1, 0.1f}, "Loading...", &loading, 36);

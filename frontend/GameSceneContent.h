@@ -12,6 +12,8 @@
 #include "host/widgets/ButtonWidget.h"
 #include "host/widgets/TextWidget.h"
 
+class GameScreenLayout;
+
 // What the game scene's builder makes for the game screen to use: cameras,
 // the pieces' art, the marks, panels, labels and buttons. The scene owns the
 // objects; the game screen only points at them. Any of them may be missing
@@ -62,4 +64,7 @@ struct GameSceneContent {
   host::ButtonWidget* UndoButton = nullptr;
   host::ButtonWidget* HintButton = nullptr;
   host::TextWidget* OpponentText = nullptr;  // a ladder opponent's name and rating
+  // The pieces each side has taken (by ChessPieceColor) and its lead in material.
+  std::array<host::TextWidget*, 2> CapturedTexts{};
+  GameScreenLayout* Layout = nullptr;  // where the parts around the board go
 };

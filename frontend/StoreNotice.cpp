@@ -24,12 +24,23 @@ bool StoreNotice::receiveMessage(std::string_view name, const MessageArgument&) 
 }
 
 StoreNotice& AddStoreNotice(Scene& scene, ScreenLayout& layout, Rect tall, Rect wide) {
+  StoreNotice& notice = AddStoreNotice(scene);
+  ui::LabelledButton button = notice.Button();
+  button.button->screenFraction = button.label->screenFraction = tall;
+  layout.add(button, tall, wide);
+  return notice;
+}
+
+ui::LabelledButton StoreNotice::Button() const {
+  return {Panel != nullptr ? Panel->getComponent<ButtonWidget>() : nullptr, Text};
+}
+
+StoreNotice& AddStoreNotice(Scene& scene) {
   auto& notice = scene.createObject("StoreNotice").addComponent<StoreNotice>();
-  auto button = ui::Button(scene, "StoreNoticeButton", tall, "", "StoreNotice", "CloseNotice");
+  auto button = ui::Button(scene, "StoreNoticeButton", {}, "", "StoreNotice", "CloseNotice");
   button.button->color = Color::rgb(0x7a2e2e);
   button.button->pressedColor = Color::rgb(0x5c2222);
   button.label->fontSize = 24;
-  layout.add(button, tall, wide);
   notice.Panel = &button.button->gameObject();
   notice.Text = button.label;
   notice.Panel->setActive(false);

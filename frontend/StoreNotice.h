@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "ScreenLayout.h"
+#include "UiParts.h"
 #include "host/Component.h"
 #include "host/GameObject.h"
 #include "host/Rect.h"
@@ -24,10 +25,13 @@ class StoreNotice : public host::ComponentOf<StoreNotice> {
   host::GameObject* Panel = nullptr;  // a button over the whole notice
   host::TextWidget* Text = nullptr;
 
+  ui::LabelledButton Button() const;  // to place it
   void update() override;  // shows a trouble not yet told
   void Close();
   bool receiveMessage(std::string_view name, const host::MessageArgument& argument) override;
 };
 
-// The notice on its own object "StoreNotice", hidden, placed by `layout`.
+// The notice on its own object "StoreNotice", hidden, placed by `layout`
+// (or, without one, by whoever places its Button).
 StoreNotice& AddStoreNotice(host::Scene& scene, ScreenLayout& layout, host::Rect tall, host::Rect wide);
+StoreNotice& AddStoreNotice(host::Scene& scene);

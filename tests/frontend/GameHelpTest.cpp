@@ -231,7 +231,7 @@ TEST(GameHint, IsNotGivenOnTheComputersTurn) {
   EXPECT_FALSE(t.game().HintMove().has_value());
 }
 
-TEST(GameHelp, UndoAndHintSitBesideTheMenuButtonFingerSizedOnPhones) {
+TEST(GameHelp, UndoAndHintSitInTheMenuButtonsRowFingerSizedOnPhones) {
   for (auto [width, height] : {std::pair{390, 844}, std::pair{844, 390}, std::pair{1280, 720}, std::pair{720, 1280}}) {
     Help t(width, height);
     t.open("MainScene");
@@ -244,10 +244,9 @@ TEST(GameHelp, UndoAndHintSitBesideTheMenuButtonFingerSizedOnPhones) {
       EXPECT_GE(r.width, 44) << name << " " << width << "x" << height;
       EXPECT_GE(r.height, 44) << name << " " << width << "x" << height;
       EXPECT_FALSE(r.contains({menu.x + menu.width / 2, menu.y + menu.height / 2})) << name;
-      // Beside the Menu button: within a button's size of it.
-      float gapX = std::max({0.0f, r.x - (menu.x + menu.width), menu.x - (r.x + r.width)});
-      float gapY = std::max({0.0f, r.y - (menu.y + menu.height), menu.y - (r.y + r.height)});
-      EXPECT_LE(gapX + gapY, 2 * menu.height) << name << " " << width << "x" << height;
+      // In one row with the Menu button: as high, at the same height on the screen.
+      EXPECT_NEAR(r.y, menu.y, 1) << name << " " << width << "x" << height;
+      EXPECT_NEAR(r.height, menu.height, 1) << name << " " << width << "x" << height;
     }
   }
 }

@@ -68,7 +68,7 @@ TEST(PhoneLayout, EveryButtonOfEveryChessScreenIsFingerSizedAndOnTheScreen) {
   }
 }
 
-TEST(PhoneLayout, TheBoardFillsTheShorterSideWithTheStatusAndMenuAboveOrBesideIt) {
+TEST(PhoneLayout, TheBoardFillsTheShorterSideWithTheStatusAboveOrBesideItAndTheButtonsClearOfIt) {
   for (Size size : kScreens) {
     SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
     GameHarness t(size.width, size.height);
@@ -80,17 +80,20 @@ TEST(PhoneLayout, TheBoardFillsTheShorterSideWithTheStatusAndMenuAboveOrBesideIt
     host::Vec2 a8 = t.squarePoint(GameHarness::square("a8")), h1 = t.squarePoint(GameHarness::square("h1"));
     float square = (h1.x - a8.x) / 7;
     float boardTop = a8.y - square / 2, boardLeft = a8.x - square / 2, boardRight = h1.x + square / 2;
-    host::Rect menu = t.h.host->scene().find("MenuButton")->getComponent<host::ButtonWidget>()->pixelRect();
+    float boardBottom = h1.y + square / 2;
     host::Rect status = t.game().SceneContent().TurnText->pixelRect();
-    bool wide = w >= 1.7f * h;
+    bool wide = w >= 1.2f * h;
     if (wide) {  // beside the board, which then takes (nearly) the full height
       EXPECT_GE(8 * square, 0.85f * h);
-      EXPECT_LE(status.x + status.width, boardLeft);
-      EXPECT_GE(menu.x, boardRight);
+      EXPECT_GE(status.x, boardRight);
     } else {  // above it, with the board as wide as what is left allows
       EXPECT_GE(8 * square, 0.8f * std::min(w, h * 0.92f));
-      EXPECT_LE(menu.y + menu.height, boardTop);
       EXPECT_LE(status.y + status.height, boardTop);
+    }
+    for (const char* name : {"MenuButton", "UndoButton", "HintButton"}) {
+      host::Rect r = t.h.host->scene().find(name)->getComponent<host::ButtonWidget>()->pixelRect();
+      bool clear = r.x >= boardRight || r.x + r.width <= boardLeft || r.y >= boardBottom || r.y + r.height <= boardTop;
+      EXPECT_TRUE(clear) << name;
     }
   }
 }

@@ -1,0 +1,95 @@
+#include "GameLayout.h"
+
+#include <algorithm>
+
+using host::Rect;
+
+namespace {
+
+struct Sizes {
+  float margin, button, status, bar;
+};
+
+Sizes SizesFor(float width, float height) {
+  float shorter = std::min(width, height);
+  // A button is about 45 pixels on a 390-pixel phone, more than a finger's 34;
+  // on a tablet the parts grow more slowly than the screen and the board takes the rest.
+  float button = 0.115f * std::min(shorter, 720.0f) + 0.05f * std::max(0.0f, shorter - 720);
+  return {std::max(2.0f, 0.13f * button), button, 0.75f * button, button};
+}
+
+// The player's name above the captured pieces, the clock at the bar's end.
+GameLayout::PlayerBar Bar(Rect bar, const Sizes& s) {
+  float clock = std::min(0.3f * bar.width, 2.8f * s.button);
+  GameLayout::PlayerBar p;
+  p.bar = bar;
+  p.clock = {bar.x + bar.width - clock, bar.y, clock, bar.height};
+  float text = std::max(0.0f, bar.width - clock - s.margin);
+  p.name = {bar.x, bar.y, text, bar.height / 2};
+  p.captured = {bar.x, bar.y + bar.height / 2, text, bar.height / 2};
+  return p;
+}
+
+// Three buttons side by side in `row`.
+void Buttons(GameLayout& l, Rect row, float gap) {
+  float w = (row.width - 2 * gap) / 3;
+  l.undoButton = {row.x, row.y, w, row.height};
+  l.hintButton = {row.x + w + gap, row.y, w, row.height};
+  l.menuButton = {row.x + 2 * (w + gap), row.y, w, row.height};
+}
+
+GameLayout Stacked(float W, float H, float aspect, const Sizes& s) {
+  GameLayout l;
+  float m = s.margin;
+  // Above and below the board: the status, two bars, at least a line and a half of moves, the buttons, the gaps.
+  float around = 6 * m + s.status + 2 * s.bar + 1.5f * s.button + s.button;
+  float boardH = std::max(0.0f, std::min((W - 2 * m) / aspect, H - around));
+  float boardW = boardH * aspect;
+  l.status = {m, m, W - 2 * m, s.status};
+  float x = (W - boardW) / 2;
+  float barX = std::min(m, x), barW = W - 2 * barX;
+  l.players[GameLayout::kFarEdge] = Bar({barX, l.status.y + l.status.height + m, barW, s.bar}, s);
+  l.board = {x, l.players[0].bar.y + s.bar, boardW, boardH};
+  l.players[GameLayout::kNearEdge] = Bar({barX, l.board.y + boardH, barW, s.bar}, s);
+  float buttonsY = H - m - s.button;
+  Buttons(l, {m, buttonsY, W - 2 * m, s.button}, m);
+  float movesY = l.players[1].bar.y + s.bar + m;
+  l.moves = {m, movesY, W - 2 * m, std::max(0.0f, buttonsY - m - movesY)};
+  return l;
+}
+
+GameLayout SideBySide(float W, float H, float aspect, const Sizes& s) {
+  GameLayout l;
+  l.sideBySide = true;
+  float m = s.margin;
+  float narrowest = 4.8f * s.button;
+  float boardH = H - 2 * m, boardW = boardH * aspect;
+  if (boardW > W - 3 * m - narrowest) {
+    boardW = std::max(0.0f, W - 3 * m - narrowest);
+    boardH = boardW / aspect;
+  }
+  // A column wider than it needs only spreads the texts: the board and the column share what is left.
+  float column = std::min(W - 3 * m - boardW, std::max(narrowest, 0.75f * H));
+  float left = (W - (boardW + m + column)) / 2;
+  l.board = {left, (H - boardH) / 2, boardW, boardH};
+  float cx = left + boardW + m;
+  Buttons(l, {cx, m, column, s.button}, m / 2);
+  l.status = {cx, m + s.button + m / 2, column, s.status};
+  l.players[GameLayout::kFarEdge] = Bar({cx, l.status.y + s.status + m / 2, column, s.bar}, s);
+  l.players[GameLayout::kNearEdge] = Bar({cx, H - m - s.bar, column, s.bar}, s);
+  float movesY = l.players[0].bar.y + s.bar + m / 2;
+  l.moves = {cx, movesY, column, std::max(0.0f, l.players[1].bar.y - m / 2 - movesY)};
+  return l;
+}
+
+}  // namespace
+
+GameLayout LayOutGameScreen(float width, float height, float boardAspect) {
+  if (width <= 0 || height <= 0) return {};
+  float aspect = boardAspect > 0 ? boardAspect : 1;
+  Sizes s = SizesFor(width, height);
+  GameLayout stacked = Stacked(width, height, aspect, s), beside = SideBySide(width, height, aspect, s);
+  GameLayout& chosen = beside.board.height > stacked.board.height ? beside : stacked;
+  chosen.buttonHeight = s.button;
+  return chosen;
+}

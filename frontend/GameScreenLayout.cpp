@@ -1,0 +1,84 @@
+#include "GameScreenLayout.h"
+
+#include <algorithm>
+
+#include "host/Host.h"
+
+using host::Rect;
+
+namespace {
+
+Rect Fraction(const Rect& pixels, float width, float height) {
+  return {pixels.x / width, pixels.y / height, pixels.width / width, pixels.height / height};
+}
+
+}  // namespace
+
+GameLayout GameScreenLayout::Current() {
+  // Fitted first: the board's shape decides the layout of a new screen size.
+  if (fit != nullptr) fit->refitIfResized();
+  float aspect = fit != nullptr ? fit->PictureAspect(threeD_) : 1;
+  return LayOutGameScreen(static_cast<float>(host().screenWidth()), static_cast<float>(host().screenHeight()), aspect);
+}
+
+GameLayout::Edge GameScreenLayout::EdgeOf(ChessPieceColor side) const {
+  bool atBottom = (side == ChessPieceColor::Black) == blackAtBottom_;
+  return atBottom ? GameLayout::kNearEdge : GameLayout::kFarEdge;
+}
+
+Rect GameScreenLayout::ClockRect(ChessPieceColor side) {
+  float w = static_cast<float>(host().screenWidth()), h = static_cast<float>(host().screenHeight());
+  if (w <= 0 || h <= 0) return {};
+  return Fraction(Current().ClockRect(EdgeOf(side)), w, h);
+}
+
+void GameScreenLayout::apply() {
+  float w = static_cast<float>(host().screenWidth()), h = static_cast<float>(host().screenHeight());
+  if (w <= 0 || h <= 0) return;
+  GameLayout l = Current();
+  auto place = [&](host::Widget* widget, const Rect& r) {
+    if (widget != nullptr) widget->screenFraction = Fraction(r, w, h);
+  };
+  auto placeButton = [&](const ui::LabelledButton& b, const Rect& r) {
+    place(b.button, r);
+    place(b.label, r);
+  };
+  placeButton(menu, l.menuButton);
+  placeButton(undo, l.undoButton);
+  placeButton(hint, l.hintButton);
+  placeButton(notice, l.moves);
+  // While a message shows, whose turn it is takes the status line's first part.
+  Rect line = l.status;
+  bool both = turnState != nullptr && !turnState->text.empty();
+  float split = both ? 0.45f * line.width : 0, space = both ? 0.02f * line.width : 0;
+  place(turnState, {line.x, line.y, split, line.height});
+  place(status, {line.x + split + space, line.y, line.width - split - space, line.height});
+  for (ChessPieceColor side : {ChessPieceColor::White, ChessPieceColor::Black}) {
+    const Side& parts = sides[static_cast<int>(side)];
+    const GameLayout::PlayerBar& bar = l.players[EdgeOf(side)];
+    Rect name = bar.name;
+    if (EdgeOf(side) == GameLayout::kFarEdge && opponent != nullptr) {
+      float nameWidth = opponent->text.empty() ? name.width : 0.3f * name.width;
+      place(opponent, {name.x + nameWidth, name.y, name.width - nameWidth, name.height});
+      name.width = nameWidth;
+    }
+    place(parts.name, name);
+    place(parts.captured, bar.captured);
+  }
+  if (moveList != nullptr) *moveList = l.moves;
+  for (const Overlay& overlay : overlays) {
+    place(overlay.panel, l.board);
+    float gap = 0.15f * l.buttonHeight;
+    float titleRows = overlay.title != nullptr ? 1.5f : 0;
+    float rows = titleRows + static_cast<float>((overlay.buttons.size() + 1) / 2);
+    float pitch = std::min(l.board.height / rows, 1.6f * l.buttonHeight);
+    float top = l.board.y + (l.board.height - pitch * rows) / 2;
+    if (overlay.title != nullptr) place(overlay.title, {l.board.x + gap, top, l.board.width - 2 * gap, pitch * titleRows});
+    float columnWidth = (l.board.width - 3 * gap) / 2;
+    for (std::size_t i = 0; i < overlay.buttons.size(); ++i) {
+      float x = l.board.x + gap + static_cast<float>(i % 2) * (columnWidth + gap);
+      float y = top + pitch * (titleRows + static_cast<float>(i / 2));
+      placeButton(overlay.buttons[i], {x, y + gap / 2, columnWidth, pitch - gap});
+    }
+  }
+}

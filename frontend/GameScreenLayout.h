@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "BoardCameraFit.h"
+#include "ChessPieceType.h"
+#include "GameLayout.h"
+#include "UiParts.h"
+#include "host/Component.h"
+#include "host/Rect.h"
+#include "host/widgets/TextWidget.h"
+
+// Places the game screen's widgets where GameLayout says, every frame (a
+// phone turns at any time), for the view shown: the board's picture is wider
+// in 3D than seen flat, and each side's bar follows its pieces to the far or
+// near edge when the board turns. Other parts (a clock) take their place from
+// ClockRect. Main thread only.
+class GameScreenLayout : public host::ComponentOf<GameScreenLayout> {
+ public:
+  static constexpr std::string_view kKind = "GameScreenLayout";
+
+  BoardCameraFit* fit = nullptr;  // the board picture's shape
+  host::TextWidget* status = nullptr;
+  host::TextWidget* turnState = nullptr;  // beside the status while that shows a message
+  ui::LabelledButton menu{}, undo{}, hint{};
+  ui::LabelledButton notice{};  // over the move list
+  struct Side {
+    host::TextWidget* name = nullptr;
+    host::TextWidget* captured = nullptr;
+  };
+  Side sides[2];  // by ChessPieceColor
+  // The computer's level after the name at the far edge, where the computer's pieces start.
+  host::TextWidget* opponent = nullptr;
+  host::Rect* moveList = nullptr;  // in pixels, for a list drawn by the GUI
+  // Panels over the board (the menu, the end of a game): a title, then the
+  // buttons two by two. They cover only the board, which takes no moves while
+  // one is open, and leave every other button free to tap.
+  struct Overlay {
+    host::Widget* panel = nullptr;
+    host::TextWidget* title = nullptr;
+    std::vector<ui::LabelledButton> buttons;
+  };
+  std::vector<Overlay> overlays;
+
+  void ShowView(bool threeD, bool blackAtBottom) {
+    threeD_ = threeD;
+    blackAtBottom_ = blackAtBottom;
+  }
+  // This screen's layout for the view shown, in pixels.
+  GameLayout Current();
+  // Where `side`'s clock goes: a part of its player bar, in fractions of the
+  // screen (as a widget's screenFraction).
+  host::Rect ClockRect(ChessPieceColor side);
+  GameLayout::Edge EdgeOf(ChessPieceColor side) const;
+
+  void start() override { apply(); }
+  void update() override { apply(); }
+  void apply();
+
+ private:
+  bool threeD_ = false, blackAtBottom_ = false;
+};
