@@ -81,7 +81,8 @@ class GameBuilder {
   std::string Name() const {
     std::string name = "game " + std::to_string(reading_.Number);
     const std::string white = game_.Tag("White"), black = game_.Tag("Black");
-    if (!white.empty() || !black.empty()) name += " (" + white + " - " + black + ")";
+    if (!white.empty() || !black.empty())
+      name += " (" + (white.empty() ? "?" : white) + " - " + (black.empty() ? "?" : black) + ")";
     return name;
   }
 

@@ -102,8 +102,9 @@ SanMatch MatchSan(Board& board, std::string_view text) {
 }
 
 std::string SanText(Board& board, const CoordinateMove& move) {
-  // A full copy: the disambiguation reads the other pieces' moves of the position before.
-  Board after(board);
+  // The disambiguation reads the other pieces' moves of the position before, which copies leave out.
+  Board after = board.FastCopy();
+  PieceValidMoves::GenerateValidMoves(after);
   MoveContent& made = Board::MovePiece(after, move.Src, move.Dst,
                                        move.Promotion == ChessPieceType::None ? ChessPieceType::Queen : move.Promotion);
   std::string text = made.GeneratePGNString(after);
