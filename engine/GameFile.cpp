@@ -12,46 +12,31 @@ void SetProblem(std::string* problem, const std::string& why) {
 }  // namespace
 
 std::string Engine::GameText(const std::vector<PgnTag>& tags) {
-  auto value = [&tags](std::string_view name, const std::string& fallback) {
-    for (const PgnTag& tag : tags)
-      if (tag.Name == name) return tag.Value;
-    return fallback;
-  };
-  PGN::Result result = PGN::Result::Ongoing;
-  if (ChessBoard.BlackMate) result = PGN::Result::White;
-  else if (ChessBoard.WhiteMate) result = PGN::Result::Black;
-  else if (IsTie()) result = PGN::Result::Tie;
-  const std::string resultTag = value("Result", "");
-  if (resultTag == "1-0") result = PGN::Result::White;
-  else if (resultTag == "0-1") result = PGN::Result::Black;
-  else if (resultTag == "1/2-1/2") result = PGN::Result::Tie;
-  else if (resultTag == "*") result = PGN::Result::Ongoing;
-
-  std::string text = PGN::GeneratePGN(MoveHistory, 0, value("White", "?"), value("Black", "?"), result, GameStartFEN());
-  // The other tags go after the writer's own, before the moves.
-  std::string more;
+  PGN::Game game;
+  game.moves = MoveHistory;
+  game.startFen = GameStartFEN();
+  game.white.assign(1, '?');
+  game.black.assign(1, '?');
+  if (ChessBoard.BlackMate) game.result = PGN::Result::White;
+  else if (ChessBoard.WhiteMate) game.result = PGN::Result::Black;
+  else if (IsTie()) game.result = PGN::Result::Tie;
+  if (game.result != PGN::Result::Ongoing) game.termination = "normal";
   for (const PgnTag& tag : tags) {
-    if (tag.Name == "White" || tag.Name == "Black" || tag.Name == "Result" || tag.Name == "Date" ||
-        tag.Name == "SetUp" || tag.Name == "FEN")
-      continue;
-    std::string escaped;
-    for (char c : tag.Value) {
-      if (c == '"' || c == '\\') escaped += '\\';
-      if (c != '\n' && c != '\r') escaped += c;
+    if (tag.Name == "White") game.white = tag.Value;
+    else if (tag.Name == "Black") game.black = tag.Value;
+    else if (tag.Name == "Date") game.date = tag.Value;
+    else if (tag.Name == "TimeControl") game.timeControl = tag.Value;
+    else if (tag.Name == "Termination") game.termination = tag.Value;
+    else if (tag.Name == "Result") {
+      if (tag.Value == "1-0") game.result = PGN::Result::White;
+      else if (tag.Value == "0-1") game.result = PGN::Result::Black;
+      else if (tag.Value == "1/2-1/2") game.result = PGN::Result::Tie;
+      else game.result = PGN::Result::Ongoing;
+    } else {
+      game.tags.emplace_back(tag.Name, tag.Value);
     }
-    more += "[" + tag.Name + " \"" + escaped + "\"]\r\n";
   }
-  const std::string date = value("Date", "");
-  if (!date.empty()) {
-    const auto end = text.find("\"]\r\n");
-    text.replace(0, end, "[Date \"" + date);
-  }
-  std::size_t moves = 0;
-  while (moves < text.size() && text[moves] == '[') moves = text.find('\n', moves) + 1;
-  text.insert(moves, more);
-  // The display text leaves an unfinished game's token out; a file ends every game with one.
-  if (result == PGN::Result::Ongoing) text += " *";
-  return text + "\r\n";
+  return PGN::ExportText(game);
 }
 
 bool Engine::SaveGame(const std::string& filePath, const std::vector<PgnTag>& tags, std::string* problem) {

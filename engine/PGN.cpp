@@ -77,7 +77,7 @@ const char* PGN::ResultToken(Result result) {
 
 std::string PGN::GeneratePGN(std::vector<MoveContent>& moveHistory, int /*round*/, const std::string& whitePlayer,
                              const std::string& blackPlayer, Result result, const std::string& startingFen) {
-  Game game{moveHistory, whitePlayer, blackPlayer, result, startingFen, "", "", ""};
+  Game game{moveHistory, whitePlayer, blackPlayer, result, startingFen, "", "", "", {}};
   return PanelText(game);
 }
 
@@ -93,14 +93,27 @@ std::string PGN::PanelText(Game& game) {
 }
 
 std::string PGN::ExportText(Game& game) {
-  std::string text = Tag("Event", "Casual game", "\n") + Tag("Site", "Pocket Chess", "\n") +
-                     Tag("Date", game.date.empty() ? LocalDate(true) : game.date, "\n") + Tag("Round", "-", "\n") +
+  auto given = [&game](const char* name, const char* fallback) {
+    for (const auto& [tag, value] : game.tags)
+      if (tag == name) return value;
+    return std::string(fallback);
+  };
+  std::string text = Tag("Event", given("Event", "Casual game"), "\n") + Tag("Site", given("Site", "Pocket Chess"), "\n") +
+                     Tag("Date", game.date.empty() ? LocalDate(true) : game.date, "\n") +
+                     Tag("Round", given("Round", "-"), "\n") +
                      Tag("White", game.white, "\n") + Tag("Black", game.black, "\n") +
                      Tag("Result", ResultToken(game.result), "\n");
   if (!IsInitialPosition(game.startFen))
     text += Tag("SetUp", "1", "\n") + Tag("FEN", StandardFenFromEngine(game.startFen), "\n");
   if (!game.timeControl.empty()) text += Tag("TimeControl", game.timeControl, "\n");
   text += Tag("Termination", game.termination.empty() ? "unterminated" : game.termination, "\n");
+  for (const auto& [tag, value] : game.tags) {
+    static const char* const made[] = {"Event", "Site", "Date", "Round", "White", "Black", "Result",
+                                       "SetUp", "FEN", "TimeControl", "Termination"};
+    bool ours = false;
+    for (const char* name : made) ours = ours || tag == name;
+    if (!ours) text += Tag(tag, value, "\n");
+  }
   text += "\n";
   std::vector<std::string> words = MoveWords(game.moves, game.startFen);
   words.emplace_back(ResultToken(game.result));

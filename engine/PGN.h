@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "MoveContent.h"
@@ -21,6 +22,10 @@ class PGN {
     std::string timeControl;  // "300+0"; empty: no clock
     std::string termination;  // "normal", "time forfeit"; empty: "unterminated" while it goes on
     std::string date;         // "2027.01.02"; empty: today's local date
+    // The export form's other tags, after its own: an Event, Site or Round
+    // among them gives that tag's value; the tags the fields above make are
+    // left out.
+    std::vector<std::pair<std::string, std::string>> tags;
   };
 
   // The panel's form: Date, White, Black and Result lines ended by CR LF,

@@ -16,7 +16,7 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 PGN::Game Record(Engine& engine, PGN::Result result) {
-  return {engine.GetMoveHistory(), "Player", "Pip (540)", result, engine.HistoryStartFEN, "", "", ""};
+  return {engine.GetMoveHistory(), "Player", "Pip (540)", result, engine.HistoryStartFEN, "", "", "", {}};
 }
 
 TEST(PgnExport, SevenTagsInOrderThenABlankLineTheMovesAndTheResult) {
