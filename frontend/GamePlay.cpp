@@ -3,6 +3,7 @@
 #include "FenValidation.h"
 #include "Ladder.h"
 #include "Opponent.h"
+#include "StoredGame.h"
 #include "host/AudioSource.h"
 #include "host/Host.h"
 #include "host/widgets/ImageWidget.h"
@@ -36,13 +37,21 @@ void GamePlay::start() {
 void GamePlay::SetupNewGame(const stored_game::StoredGame& stored) {
   host().settings().deleteKey(ladder::kPaidKey);  // a new game has paid nothing yet
   SetUpEngine(std::make_shared<Engine>(), stored);
+  StartClockFromChoice();
 }
 
 void GamePlay::ContinueGame(const stored_game::StoredGame& stored, const Board& position) {
   std::shared_ptr<Engine> game = stored_game::Replay(host().settings(), host().log(), stored, position);
   // A position read from its text alone has not had the mate test: a finished game must not be played on.
   game->CheckForMate();
+  const std::size_t plies = game->GetMoveHistory().size();
+  // Read before the engine is set up: a game that was resigned or lost on time is not played on.
+  SettingsStore& store = host().settings();
+  if (store.hasKey(stored_game::kEnded)) declared_ = DeclaredEnd::FromStored(store.getString(stored_game::kEnded));
   SetUpEngine(std::move(game), stored);
+  // A clock that cannot be read (or does not fit the moves) leaves the game without one.
+  StartClock(store.hasKey(stored_game::kClock) ? GameClock::FromStored(store.getString(stored_game::kClock), plies)
+                                               : std::nullopt);
 }
 
 void GamePlay::SetUpEngine(std::shared_ptr<Engine> fresh, const stored_game::StoredGame& stored) {
@@ -86,6 +95,9 @@ void GamePlay::update() {
   if (CancelPromotionOnTapOutside(input)) return;  // that tap only closes the chooser
   TakeHint();
   if (auto ended = computer_.TakeEndedMove()) TakeComputerMove(*ended);
+  TakeDrawAnswer();
+  FollowClock();
+  RunClock();
   RefreshHelpButtons();
   // While the computer thinks the board is shown, and no move is taken.
   input_.Update(host(), *this, !computer_.Thinking());
@@ -100,7 +112,15 @@ void GamePlay::TakeComputerMove(const ComputerPlayer::EndedMove& ended) {
   if (ended.askedAgain) StartComputerIfItsTurn();
 }
 
-void GamePlay::SaveGame() { stored_game::Save(host().settings(), *engine_, twoDMode_, ReadsAsEasy()); }
+void GamePlay::SaveGame() {
+  FollowClock();  // the clock's plies are the game's
+  SettingsStore& store = host().settings();
+  stored_game::Save(store, *engine_, twoDMode_, ReadsAsEasy());
+  if (clock_) store.setString(stored_game::kClock, clock_->Stored());
+  else store.deleteKey(stored_game::kClock);
+  if (declared_) store.setString(stored_game::kEnded, declared_->Stored());
+  else store.deleteKey(stored_game::kEnded);
+}
 
 void GamePlay::onDestroy() {
   if (engine_) SaveGame();
@@ -125,7 +145,10 @@ void GamePlay::StartGameAs(ChessPieceColor human) {
   if (const OpponentLevel* opponent = previous->GetOpponentLevel()) SetOpponent(opponent->Number);
   host().settings().deleteKey(ladder::kPaidKey);
   isEndGamePopup_ = 0;
-  for (GameObject* panel : {scene_.EndPanel, scene_.PromoteImage, scene_.PNGMenu}) {
+  declared_.reset();
+  confirming_ = Confirming::Nothing;
+  StartClockFromChoice();
+  for (GameObject* panel : {scene_.EndPanel, scene_.PromoteImage, scene_.PNGMenu, scene_.ConfirmPanel}) {
     if (panel != nullptr) panel->setActive(false);
   }
   SetCamera();
@@ -204,7 +227,9 @@ bool GamePlay::receiveMessage(std::string_view name, const MessageArgument& argu
       {"ShowBoard", &GamePlay::ShowBoard},     {"GoToMainMenu", &GamePlay::GoToMainMenu},
       {"PromoCancel", &GamePlay::PromoCancel}, {"CopyPNG", &GamePlay::CopyPNG},
       {"SharePNG", &GamePlay::SharePNG},       {"Undo", &GamePlay::Undo},
-      {"Hint", &GamePlay::Hint},
+      {"Hint", &GamePlay::Hint},               {"Resign", &GamePlay::Resign},
+      {"OfferDraw", &GamePlay::OfferDraw},     {"ConfirmYes", &GamePlay::ConfirmYes},
+      {"ConfirmNo", &GamePlay::ConfirmNo},
   };
   for (const Operation& operation : kOperations) {
     if (operation.name == name) {

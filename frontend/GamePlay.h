@@ -9,7 +9,10 @@
 #include "BoardInput.h"
 #include "BoardView.h"
 #include "ComputerPlayer.h"
+#include "DeclaredEnd.h"
+#include "DrawOffer.h"
 #include "Engine.h"
+#include "GameClock.h"
 #include "GameSceneContent.h"
 #include "GameStore.h"
 #include "HintSearch.h"
@@ -58,7 +61,13 @@ class GamePlay : public host::ComponentOf<GamePlay>, private BoardInput::Game {
   std::string StatusText();     // what the status line shows now
   std::string TurnState();      // the game's own state: the result, a check, whose turn
   std::string EndOfGameText();  // the result in words; empty while the game goes on
-  std::string GetPGNString();   // the game text, built now
+  std::string GetPGNString();   // the game text as the PGN panel shows it, built now
+  std::string ExportPGN();      // the game text as it leaves the app (copy, share), built now
+  // The game's result: a declared end (time, resignation, agreement) first, then the board's.
+  PGN::Result GameResult();
+  const std::optional<DeclaredEnd>& Declared() const { return declared_; }
+  // Both sides' clocks; none in a game without a clock.
+  const std::optional<GameClock>& Clock() const { return clock_; }
   const std::string& Message() const { return message_; }  // the transient message; empty: none
   const std::string& PgnText() const { return pngString_; }  // as the PGN panel shows it
   const ScrolledText& PgnView() const { return pgnView_; }
@@ -121,6 +130,12 @@ class GamePlay : public host::ComponentOf<GamePlay>, private BoardInput::Game {
   void ClosePNG();
   void ToggleSound();
   void ChangeCamera();
+  // Resign and Offer a Draw: resigning asks first; a draw offered to the
+  // computer is answered by its search, to the other player by that player.
+  void Resign();
+  void OfferDraw();
+  void ConfirmYes();
+  void ConfirmNo();
   void Hide3DGameObjects() { view_.Show3DObjects(false); }
   void Show3DGameObjects() { view_.Show3DObjects(true); }
 
@@ -130,9 +145,26 @@ class GamePlay : public host::ComponentOf<GamePlay>, private BoardInput::Game {
   void SetUpEngine(std::shared_ptr<Engine> fresh, const stored_game::StoredGame& stored);
   void StartGameAs(ChessPieceColor human);
   void SaveGame();
+  // The clock: a new game's from the stored choice, a continued game's as stored.
+  void StartClock(const std::optional<GameClock>& clock);
+  void StartClockFromChoice();
+  // Each frame: the plies made or taken back since, the side to move's time,
+  // a fallen flag, the computer's effort for the time it has.
+  void FollowClock();
+  void RunClock();
+  void ShowClocks();
+  void FlagFell(ChessPieceColor side);
+  // Ends the game with a result the board does not show.
+  void Declare(const DeclaredEnd& end);
+  void TakeDrawAnswer();
+  std::string PlayerName(ChessPieceColor side);  // as the game text and the messages name them
+  PGN::Game GameRecord();  // what both forms of the game text are made of
+  static constexpr std::string_view kPlayerNameKey = "PlayerName";  // the options' name for the player
   // The computer's move has ended: the sound, the save, the end of the game.
   void TakeComputerMove(const ComputerPlayer::EndedMove& ended);
-  void StartComputerIfItsTurn() { computer_.RequestIfItsTurn(engine_, gameObject()); }
+  void StartComputerIfItsTurn() {
+    if (!declared_) computer_.RequestIfItsTurn(engine_, gameObject());
+  }
 
   // The game's two levels are the engine's Easy (depth 3) and Medium (depth 5)
   // difficulties; the game calls the second "Hard Mode".
@@ -197,4 +229,12 @@ class GamePlay : public host::ComponentOf<GamePlay>, private BoardInput::Game {
   BoardView view_;
   ComputerPlayer computer_;
   HintSearch hint_;
+  DrawOffer drawOffer_;
+  std::optional<DeclaredEnd> declared_;
+  std::optional<GameClock> clock_;
+  double clockSeen_ = 0;       // game time when the clock last ran
+  double moveStarted_ = 0;     // game time when the side to move began its move
+  std::int64_t stopAfterMs_ = 0;  // the computer's move is cut short after this (0: never)
+  enum class Confirming { Nothing, Resign, Draw };
+  Confirming confirming_ = Confirming::Nothing;
 };

@@ -39,6 +39,7 @@ void GamePlay::Undo() {
     return;
   }
   isEndGamePopup_ = 0;
+  declared_.reset();  // a resignation or a fallen flag is taken back with the moves; the clocks go back too
   if (scene_.EndPanel != nullptr) scene_.EndPanel->setActive(false);
   if (scene_.PromoteImage != nullptr) scene_.PromoteImage->setActive(false);
   hint_.Forget();

@@ -29,12 +29,9 @@ std::string GamePlay::PayLadderResult() {
   const OpponentLevel* opponent = engine_->GetOpponentLevel();
   if (opponent == nullptr || engine_->TrainingMode) return "";
   ladder::Outcome outcome;
-  outcome = Locked([](const Engine& e) {
-    const bool white = e.HumanPlayer == ChessPieceColor::White;
-    const bool playerMated = white ? e.GetWhiteMate() : e.GetBlackMate();
-    const bool opponentMated = white ? e.GetBlackMate() : e.GetWhiteMate();
-    return opponentMated ? ladder::Outcome::Win : playerMated ? ladder::Outcome::Loss : ladder::Outcome::Draw;
-  });
+  const PGN::Result result = GameResult();
+  const PGN::Result won = engine_->HumanPlayer == ChessPieceColor::White ? PGN::Result::White : PGN::Result::Black;
+  outcome = result == PGN::Result::Tie ? ladder::Outcome::Draw : result == won ? ladder::Outcome::Win : ladder::Outcome::Loss;
   Host& h = host();
   const int unlockedBefore = ladder::UnlockedLevels(h);
   const int earned = ladder::RecordResult(h, opponent->Number, outcome);

@@ -16,10 +16,12 @@ void close(GameObject* panel) {
 }  // namespace
 
 bool GamePlay::PanelOpen() const {
-  return open(scene_.Menu) || open(scene_.PNGMenu) || open(scene_.PromoteImage) || open(scene_.EndPanel);
+  return open(scene_.Menu) || open(scene_.PNGMenu) || open(scene_.PromoteImage) || open(scene_.EndPanel) ||
+         open(scene_.ConfirmPanel);
 }
 
 std::string GamePlay::EndOfGameText() {
+  if (declared_) return declared_->Text();
   return Locked([](const Engine& e) -> std::string {
     if (e.GetWhiteMate()) return "Black wins by checkmate";
     if (e.GetBlackMate()) return "White wins by checkmate";
@@ -41,6 +43,8 @@ void GamePlay::CheckEndOfGame() {
   close(scene_.Menu);
   close(scene_.PromoteImage);
   close(scene_.PNGMenu);
+  close(scene_.ConfirmPanel);
+  confirming_ = Confirming::Nothing;
   if (std::string paid = PayLadderResult(); !paid.empty()) result.append("\n").append(paid);
   if (scene_.EndText != nullptr) scene_.EndText->text = std::move(result);
   if (scene_.EndPanel != nullptr) scene_.EndPanel->setActive(true);
@@ -78,7 +82,9 @@ void GamePlay::TakeBackKey(const Input& input) {
   if (!input.keyHeld(Key::Escape)) backKeyClosedPanel_ = false;
   if (!input.keyPressedThisFrame(Key::Escape)) return;
   // The topmost panel goes; with none open the key leaves the game (SceneController).
-  if (open(scene_.PromoteImage)) {
+  if (open(scene_.ConfirmPanel)) {
+    ConfirmNo();
+  } else if (open(scene_.PromoteImage)) {
     PromoCancel();
   } else if (open(scene_.PNGMenu)) {
     ClosePNG();
@@ -92,12 +98,8 @@ void GamePlay::TakeBackKey(const Input& input) {
   backKeyClosedPanel_ = true;
 }
 
-void GamePlay::CopyPNG() {
-  if (pngString_.empty()) pngString_ = GetPGNString();
-  message_ = host().platform().copyToClipboard(pngString_) ? "PGN Copied" : "Copy Failed";
-}
+void GamePlay::CopyPNG() { message_ = host().platform().copyToClipboard(ExportPGN()) ? "PGN Copied" : "Copy Failed"; }
 
 void GamePlay::SharePNG() {
-  if (pngString_.empty()) pngString_ = GetPGNString();
-  if (host().platform().share("Pocket Chess game", pngString_)) message_ = "PGN Shared";
+  if (host().platform().share("Pocket Chess game", ExportPGN())) message_ = "PGN Shared";
 }

@@ -1,10 +1,13 @@
 // What the game screen shows beside the board itself (BoardView): the view
 // and its label, the status line, the menu and PGN panels and the sound switch.
+#include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "GUIHelper.h"
 #include "GamePlay.h"
 #include "GameScreenLayout.h"
+#include "Opponent.h"
 #include "PGN.h"
 #include "Search.h"
 #include "host/AudioSource.h"
@@ -85,22 +88,58 @@ void GamePlay::ClosePNG() {
   if (scene_.PNGMenu != nullptr) scene_.PNGMenu->setActive(false);
 }
 
-std::string GamePlay::GetPGNString() {
-  bool humanWhite = engine_->HumanPlayer == ChessPieceColor::White, twoPlayers = engine_->TrainingMode;
-  std::string white = humanWhite || twoPlayers ? "Human Opponent" : "Computer Opponent";
-  std::string black = !humanWhite || twoPlayers ? "Human Opponent" : "Computer Opponent";
-  PGN::Result result = PGN::Result::Ongoing;
-  std::string startFen;
-  std::vector<MoveContent> history = Locked([&](const Engine& e) {
-    startFen = e.HistoryStartFEN;
-    if (e.IsGameOver()) {
-      result = e.GetBoard().WhiteMate   ? PGN::Result::Black
-               : e.GetBoard().BlackMate ? PGN::Result::White
-                                        : PGN::Result::Tie;
+PGN::Result GamePlay::GameResult() {
+  if (declared_) return declared_->Result();
+  return Locked([](const Engine& e) {
+    if (!e.IsGameOver()) return PGN::Result::Ongoing;
+    return e.GetBoard().WhiteMate ? PGN::Result::Black : e.GetBoard().BlackMate ? PGN::Result::White : PGN::Result::Tie;
+  });
+}
+
+std::string GamePlay::PlayerName(ChessPieceColor side) {
+  const bool twoPlayers = engine_->TrainingMode;
+  if (!twoPlayers && side != engine_->HumanPlayer) {
+    if (const OpponentLevel* opponent = engine_->GetOpponentLevel()) {
+      return std::string(opponent->Name).append(" (").append(std::to_string(opponent->Rating)).append(")");
     }
+    return ReadsAsEasy() ? "Easy" : "Hard";
+  }
+  std::string name;
+  SettingsStore& store = host().settings();
+  if (store.hasKey(kPlayerNameKey)) name = store.getString(kPlayerNameKey);
+  while (!name.empty() && std::isspace(static_cast<unsigned char>(name.back()))) name.pop_back();
+  name.erase(0, std::min(name.find_first_not_of(" \t"), name.size()));
+  if (twoPlayers) {
+    // Two people: the named one plays White.
+    if (side == ChessPieceColor::Black) return "Player 2";
+    return name.empty() ? "Player 1" : name;
+  }
+  return name.empty() ? "Player" : name;
+}
+
+PGN::Game GamePlay::GameRecord() {
+  PGN::Game game;
+  game.white = PlayerName(ChessPieceColor::White);
+  game.black = PlayerName(ChessPieceColor::Black);
+  game.result = GameResult();
+  game.moves = Locked([&game](const Engine& e) {
+    game.startFen = e.HistoryStartFEN;
     return e.GetMoveHistory();
   });
-  return PGN::GeneratePGN(history, 0, white, black, result, startFen);
+  if (clock_) game.timeControl = clock_->Control().PgnText();
+  if (declared_) game.termination = declared_->Termination();
+  else if (game.result != PGN::Result::Ongoing) game.termination = "normal";
+  return game;
+}
+
+std::string GamePlay::GetPGNString() {
+  PGN::Game game = GameRecord();
+  return PGN::PanelText(game);
+}
+
+std::string GamePlay::ExportPGN() {
+  PGN::Game game = GameRecord();
+  return PGN::ExportText(game);
 }
 
 std::string GamePlay::StatusText() {
@@ -117,6 +156,10 @@ std::string GamePlay::StatusText() {
 }
 
 std::string GamePlay::TurnState() {
+  if (declared_) {
+    const PGN::Result result = declared_->Result();
+    return result == PGN::Result::Tie ? "Tie" : result == PGN::Result::White ? "White Wins" : "Black Wins";
+  }
   return Locked([](const Engine& e) -> std::string {
     const Board& board = e.GetBoard();
     if (board.WhiteMate) return "Black Wins";
@@ -131,6 +174,14 @@ std::string GamePlay::TurnState() {
 void GamePlay::lateUpdate() {
   // The worker's progress and its move come without an event: look again soon.
   if (computer_.Thinking() || ThreadedJob::LastJobRunning()) host().wakeWithin(1.0 / 30);
+  if (clock_ && !declared_ && isEndGamePopup_ == 0) {
+    // The running clock's next change on the screen: a second, or a tenth below ten seconds.
+    const ChessPieceColor toMove = Locked([](const Engine& e) { return e.GetBoard().WhoseMove; });
+    const std::int64_t left = clock_->Remaining(toMove);
+    const std::int64_t step = left < 10'000 ? 100 : 1000;
+    host().wakeWithin(static_cast<double>(left % step + 1) / 1000);
+  }
+  ShowClocks();
   DrawBoard();
   std::string status = StatusText();
   if (TextWidget* turn = scene_.TurnStateText) {

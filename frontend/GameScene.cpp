@@ -66,6 +66,8 @@ void BuildMenuPanel(Scene& scene, GameSceneContent& content, GameScreenLayout& l
       {"CameraButton", "2D Mode", "ChangeCamera", &content.CameraText},
       {"SoundButton", "Sound On", "ToggleSound", &content.SoundText},
       {"PGNButton", "PGN", "ShowPNG", nullptr},
+      {"OfferDrawButton", "Offer a Draw", "OfferDraw", nullptr},
+      {"ResignButton", "Resign", "Resign", nullptr},
       {"MainMenuButton", "Main Menu", "GoToMainMenu", nullptr},
       {"CloseMenuButton", "Close", "ToggleMenu", nullptr},
   };
@@ -113,6 +115,22 @@ void BuildEndPanel(Scene& scene, GameSceneContent& content, GameScreenLayout& la
   }
   layout.overlays.push_back(std::move(overlay));
   content.EndPanel = &panel;
+  panel.setActive(false);
+}
+
+// A question over the board: its text, then yes and no.
+void BuildConfirmPanel(Scene& scene, GameSceneContent& content, GameScreenLayout& layout) {
+  auto& background = ui::Panel(scene, "ConfirmPanel", {}, kPanel);
+  GameObject& panel = background.gameObject();
+  content.ConfirmText = &ui::Text(scene, "ConfirmText", {}, "", &panel, 28);
+  GameScreenLayout::Overlay overlay{&background, content.ConfirmText, {}};
+  auto yes = ui::Button(scene, "ConfirmYesButton", {}, "Yes", "GamePlay", "ConfirmYes", &panel);
+  auto no = ui::Button(scene, "ConfirmNoButton", {}, "No", "GamePlay", "ConfirmNo", &panel);
+  content.ConfirmYesText = yes.label;
+  content.ConfirmNoText = no.label;
+  overlay.buttons = {yes, no};
+  layout.overlays.push_back(std::move(overlay));
+  content.ConfirmPanel = &panel;
   panel.setActive(false);
 }
 
@@ -266,10 +284,16 @@ void BuildMainScene(Scene& scene) {
   content.OpponentText->alignment = TextAnchor::MiddleLeft;
   content.OpponentText->wordWrap = false;
   around.opponent = content.OpponentText;
+  // Each side's clock, in its player bar (ShowClocks places it each frame).
+  content.BlackClockText = &ui::Text(scene, "BlackClockText", {}, "", nullptr, 26);
+  content.WhiteClockText = &ui::Text(scene, "WhiteClockText", {}, "", nullptr, 26);
+  content.BlackClockText->gameObject().setActive(false);
+  content.WhiteClockText->gameObject().setActive(false);
   BuildMenuPanel(scene, content, around);
   BuildPromotionPanel(scene, content);
   BuildPgnPanel(scene, content, layout);
   BuildEndPanel(scene, content, around);
+  BuildConfirmPanel(scene, content, around);
 
   GameObject& loading = ui::Panel(scene, "LoadingImage", {0, 0, 1, 1}, Color::rgb(0x10141a)).gameObject();
   ui::Text(scene, "LoadingText", {0, 0.45f, 1, 0.1f}, "Loading...", &loading, 36);

@@ -67,4 +67,13 @@ struct GameSceneContent {
   // The pieces each side has taken (by ChessPieceColor) and its lead in material.
   std::array<host::TextWidget*, 2> CapturedTexts{};
   GameScreenLayout* Layout = nullptr;  // where the parts around the board go
+  // Each side's clock, hidden in a game without one.
+  host::TextWidget* WhiteClockText = nullptr;
+  host::TextWidget* BlackClockText = nullptr;
+  // A question before a step that cannot be taken back (resigning), or a
+  // draw offered to the other player: its text and its two buttons' labels.
+  host::GameObject* ConfirmPanel = nullptr;
+  host::TextWidget* ConfirmText = nullptr;
+  host::TextWidget* ConfirmYesText = nullptr;
+  host::TextWidget* ConfirmNoText = nullptr;
 };

@@ -16,7 +16,11 @@ inline constexpr std::string_view kSide = "Side";        // "White" or "Black"
 inline constexpr std::string_view kTwoD = "2D";          // "True": the flat view
 inline constexpr std::string_view kTwoPlayer = "2Player";  // "True": two people on one device
 inline constexpr std::string_view kEasy = "Easy";        // "True": the easy level, "False": hard
+// The game's clock (GameClock's stored line) and an end the board does not
+// show (DeclaredEnd's: "resign White"); absent: no clock, no such end.
+inline constexpr std::string_view kClock = "Clock";
+inline constexpr std::string_view kEnded = "Ended";
 // What a new game replaces.
-inline constexpr std::array<std::string_view, 3> kGameKeys = {kFen, kStartFen, kMoves};
+inline constexpr std::array<std::string_view, 5> kGameKeys = {kFen, kStartFen, kMoves, kClock, kEnded};
 
 }  // namespace stored_game

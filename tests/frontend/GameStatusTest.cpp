@@ -137,15 +137,15 @@ TEST(PgnPanel, ShowsTheGameWithThePlayersNamesAndClosesAgain) {
   EXPECT_FALSE(t.active("Menu"));
   const std::string& pgn = t.game().PgnText();
   // Two players: both are people.
-  EXPECT_NE(pgn.find("[White \"Human Opponent\"]"), std::string::npos) << pgn;
-  EXPECT_NE(pgn.find("[Black \"Human Opponent\"]"), std::string::npos) << pgn;
+  EXPECT_NE(pgn.find("[White \"Player 1\"]"), std::string::npos) << pgn;
+  EXPECT_NE(pgn.find("[Black \"Player 2\"]"), std::string::npos) << pgn;
   EXPECT_NE(pgn.find("e4"), std::string::npos) << pgn;
   EXPECT_NE(pgn.find("[Result \"*\"]"), std::string::npos) << pgn;
   t.frames(1);
-  EXPECT_NE(t.h.platform.lastFrame().findTextContaining("Human Opponent"), nullptr);
+  EXPECT_NE(t.h.platform.lastFrame().findTextContaining("Player 2"), nullptr);
   t.tapButton("ClosePNGButton");
   EXPECT_FALSE(t.active("PNGMenu"));
-  EXPECT_EQ(t.h.platform.lastFrame().findTextContaining("Human Opponent"), nullptr);
+  EXPECT_EQ(t.h.platform.lastFrame().findTextContaining("Player 2"), nullptr);
 }
 
 TEST(PgnPanel, OneHumanAgainstTheComputerIsNamedSo) {
@@ -154,8 +154,8 @@ TEST(PgnPanel, OneHumanAgainstTheComputerIsNamedSo) {
   t.store().setString("FEN", "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1");
   t.open("MainScene");
   std::string pgn = t.game().GetPGNString();
-  EXPECT_NE(pgn.find("[White \"Computer Opponent\"]"), std::string::npos) << pgn;
-  EXPECT_NE(pgn.find("[Black \"Human Opponent\"]"), std::string::npos) << pgn;
+  EXPECT_NE(pgn.find("[White \"Easy\"]"), std::string::npos) << pgn;
+  EXPECT_NE(pgn.find("[Black \"Player\"]"), std::string::npos) << pgn;
 }
 
 TEST(PgnPanel, ATapThroughTheOpenPanelMovesNothing) {

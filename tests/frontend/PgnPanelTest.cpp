@@ -160,7 +160,7 @@ TEST(PgnPanel, CopyHandsTheFinishedGameToTheClipboardAndPgnExtractReadsIt) {
     TapCopy(t);
     EXPECT_EQ(t.status(), "PGN Copied");
     const std::string& copied = t.h.platform.clipboard();
-    EXPECT_EQ(copied, t.game().GetPGNString());
+    EXPECT_EQ(copied, t.game().ExportPGN());
     PgnRead read = ReadWithPgnExtract(program, copied);
     EXPECT_EQ(read.exit, 0) << read.diagnostics;
     EXPECT_EQ(read.diagnostics, "") << copied;
@@ -185,8 +185,58 @@ TEST(PgnPanel, ShareShowsOnlyWhereTheSystemSharesAndACopyThatFailsSaysSo) {
     if (!canShare) continue;
     t.tapButton("SharePNGButton");
     ASSERT_EQ(t.h.platform.shared().size(), 1u);
-    EXPECT_EQ(t.h.platform.shared()[0].text, t.game().GetPGNString());
+    EXPECT_EQ(t.h.platform.shared()[0].text, t.game().ExportPGN());
     EXPECT_EQ(t.status(), "PGN Shared");
+  }
+}
+
+}  // namespace
+
+namespace {
+
+using chess_testing::GameHarness;
+
+// The text that leaves the app, of a game from a set-up position and of a game
+// lost on time, read by pgn-extract without a word and replayed to the board's position.
+TEST(PgnExport, AGameFromAPositionAndAGameLostOnTimeAreReadWithoutAWord) {
+  const std::string program = PgnExtract();
+  if (program.empty()) GTEST_SKIP() << "pgn-extract is not installed (tools/install-deps.sh test installs it)";
+  struct Case {
+    const char* name;
+    const char* fen;    // the engine's dialect: three full moves since the last capture
+    const char* clock;  // the stored clock; empty: none
+    std::vector<std::pair<const char*, const char*>> moves;
+    const char* expected;  // in the text
+  } cases[] = {
+      {"from a position", "r3k2r/ppp2ppp/8/8/8/8/PPP2PPP/R3K2R b KQkq - 3 30", "",
+       {{"e8", "c8"}, {"e1", "g1"}, {"h8", "e8"}, {"f1", "e1"}}, "[FEN \"r3k2r/ppp2ppp/8/8/8/8/PPP2PPP/R3K2R b KQkq - 6 30\"]"},
+      {"lost on time", "r3k2r/ppp2ppp/8/8/8/8/PPP2PPP/R3K2R w KQkq - 0 12", "60000+0 2000,60000 2000,60000",
+       {{"e1", "g1"}, {"e8", "c8"}}, "[TimeControl \"60+0\"]\n[Termination \"time forfeit\"]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameHarness t;
+    t.store().setString("2Player", "True");
+    t.store().setString("FEN", c.fen);
+    if (*c.clock != '\0') t.store().setString("Clock", c.clock);
+    t.open("MainScene");
+    for (auto [from, to] : c.moves) t.tapMove(from, to);
+    ASSERT_EQ(t.game().engine()->GetMoveHistory().size(), c.moves.size());
+    if (*c.clock != '\0') {
+      t.h.platform.setFrameStep(0.1);
+      t.frames(40);  // White's two seconds run out
+      ASSERT_TRUE(t.game().GameOver());
+      ASSERT_EQ(t.game().GameResult(), PGN::Result::Black);
+    }
+    TapCopy(t);
+    const std::string& copied = t.h.platform.clipboard();
+    EXPECT_EQ(copied.find('\r'), std::string::npos);
+    EXPECT_NE(copied.find(c.expected), std::string::npos) << copied;
+    PgnRead read = ReadWithPgnExtract(program, copied);
+    EXPECT_EQ(read.exit, 0) << read.diagnostics;
+    EXPECT_EQ(read.diagnostics, "") << copied;
+    std::string placement = t.fen().substr(0, t.fen().find(' '));
+    EXPECT_NE(read.output.find("{ \"" + placement + " "), std::string::npos) << read.output;
   }
 }
 

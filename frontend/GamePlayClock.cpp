@@ -1,0 +1,117 @@
+// The game screen's clock: both sides' times, the side to move's running in
+// game time (a closed or paused app spends nobody's), a fallen flag, and the
+// computer's effort held to the time it has.
+#include <algorithm>
+#include <cmath>
+
+#include "GamePlay.h"
+#include "GameScreenLayout.h"
+#include "MatingMaterial.h"
+#include "StoredGame.h"
+#include "host/Host.h"
+
+using namespace host;
+
+namespace {
+
+constexpr std::string_view kTimeControlKey = "TimeControl";  // the New Game screen's choice: "none", "5+0"
+constexpr std::int64_t kLowMs = 20'000;                      // shown plainly from here down
+
+ChessPieceColor Other(ChessPieceColor side) {
+  return side == ChessPieceColor::White ? ChessPieceColor::Black : ChessPieceColor::White;
+}
+
+}  // namespace
+
+void GamePlay::StartClock(const std::optional<GameClock>& clock) {
+  clock_ = clock;
+  clockSeen_ = moveStarted_ = host().time().time;
+  stopAfterMs_ = 0;
+  engine_->DepthLimit = 0;
+  ShowClocks();
+}
+
+void GamePlay::StartClockFromChoice() {
+  SettingsStore& store = host().settings();
+  std::optional<TimeControl> control =
+      TimeControl::FromChoice(store.hasKey(kTimeControlKey) ? store.getString(kTimeControlKey) : "none");
+  StartClock(control ? std::optional<GameClock>(GameClock(*control)) : std::nullopt);
+}
+
+void GamePlay::FollowClock() {
+  if (!clock_) return;
+  std::optional<ChessPieceColor> fell;
+  ChessPieceColor toMove = ChessPieceColor::White;
+  bool changed = false;
+  Locked([&](const Engine& e) {
+    const auto& history = e.GetMoveHistory();
+    toMove = e.GetBoard().WhoseMove;
+    if (history.size() < clock_->Plies()) {
+      clock_->TakeBackTo(history.size());
+      changed = true;
+    }
+    for (std::size_t ply = clock_->Plies(); ply < history.size(); ++ply) {
+      const ChessPieceColor mover = history[ply].MovingPiecePrimary.PieceColor;
+      // A move made after the flag fell does not save it.
+      if (clock_->Flagged(mover) && !fell) fell = mover;
+      clock_->MoveMade(mover);
+      changed = true;
+    }
+  });
+  if (!changed) return;
+  moveStarted_ = host().time().time;
+  stopAfterMs_ = 0;
+  engine_->DepthLimit = 0;
+  if (!engine_->TrainingMode && toMove != engine_->HumanPlayer) {
+    // The computer's move: its level's effort while it has the time, less when short.
+    const std::int64_t left = clock_->Remaining(toMove), increment = clock_->Control().incrementMs;
+    const std::int64_t target = std::min(left / 25 + increment * 3 / 4, left / 4);
+    stopAfterMs_ = std::max<std::int64_t>(std::min(2 * target, left / 3), 1);
+    engine_->DepthLimit = left < 10'000 ? 2 : left < 30'000 ? 3 : 0;
+  }
+  if (fell) FlagFell(*fell);
+}
+
+void GamePlay::RunClock() {
+  const double now = host().time().time;
+  const double elapsed = now - clockSeen_;
+  clockSeen_ = now;
+  if (!clock_ || declared_ || isEndGamePopup_ != 0) return;
+  const ChessPieceColor toMove = Locked([](const Engine& e) { return e.GetBoard().WhoseMove; });
+  clock_->Spend(toMove, static_cast<std::int64_t>(std::llround(elapsed * 1000)));
+  const bool computersMove = !engine_->TrainingMode && toMove != engine_->HumanPlayer;
+  if (computersMove && computer_.Thinking() && stopAfterMs_ > 0 && (now - moveStarted_) * 1000 >= static_cast<double>(stopAfterMs_)) {
+    engine_->Context().stop = true;  // its best move searched so far, at once
+    stopAfterMs_ = 0;
+  }
+  if (!clock_->Flagged(toMove)) return;
+  if (computersMove && computer_.Busy()) {
+    // Its move comes within a frame or two; the flag is judged when it does.
+    engine_->Context().stop = true;
+    return;
+  }
+  FlagFell(toMove);
+}
+
+void GamePlay::FlagFell(ChessPieceColor side) {
+  if (declared_ || isEndGamePopup_ != 0) return;
+  const bool otherCanMate = Locked([side](const Engine& e) { return HasMatingMaterial(e.GetBoard(), Other(side)); });
+  Declare(DeclaredEnd::Flag(side, otherCanMate));
+}
+
+void GamePlay::ShowClocks() {
+  const ChessPieceColor toMove = Locked([](const Engine& e) { return e.GetBoard().WhoseMove; });
+  for (ChessPieceColor side : {ChessPieceColor::White, ChessPieceColor::Black}) {
+    TextWidget* text = side == ChessPieceColor::White ? scene_.WhiteClockText : scene_.BlackClockText;
+    if (text == nullptr) continue;
+    text->gameObject().setActive(clock_.has_value());
+    if (!clock_) continue;
+    if (scene_.Layout != nullptr) text->screenFraction = scene_.Layout->ClockRect(side);
+    const std::int64_t left = clock_->Remaining(side);
+    const bool running = !declared_ && isEndGamePopup_ == 0 && toMove == side;
+    text->text = std::string(side == ChessPieceColor::White ? "White " : "Black ").append(ClockText(left));
+    text->color = left < kLowMs     ? Color::rgb(0xff6e5a)
+                  : running ? Color::rgb(0xffffff)
+                            : Color::rgb(0x8a96a6);
+  }
+}
