@@ -26,7 +26,7 @@ Entry* AllocateZeroedTable(std::uint64_t slots) {
   madvise(memory, bytes, MADV_HUGEPAGE);
   return static_cast<Entry*>(memory);
 #else
-  auto* table = static_cast<Entry*>(std::calloc(slots, sizeof(Entry)));
+  auto* table = static_cast<Entry*>(std::calloc(static_cast<std::size_t>(slots), sizeof(Entry)));
   if (table == nullptr) std::abort();  // the tables are the engine's working memory
   return table;
 #endif

@@ -168,7 +168,7 @@ void PieceValidMoves::CheckValidMovesPawn(const std::vector<std::uint8_t>& moves
   const std::size_t total = std::min<std::size_t>({count, moves.size(), pawn.Targets.size()});
   std::copy_n(moves.begin(), total, pawn.Targets.begin());
   pawn.Total = static_cast<std::uint8_t>(total);
-  pawn.Diagonals = static_cast<std::uint8_t>(total == 0 ? 0 : std::min<int>((column != 7) + (column != 0), total));
+  pawn.Diagonals = static_cast<std::uint8_t>(total == 0 ? 0 : std::min<std::size_t>(std::size_t{column != 7} + std::size_t{column != 0}, total));
   Mover mover(board, pcMoving, pcMoving.ValidMoves.Count());
   mover.Pawn(pawn);
   pcMoving.ValidMoves.SetCount(mover.count);

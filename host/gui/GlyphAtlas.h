@@ -43,7 +43,7 @@ class GlyphAtlas {
   struct KeyHash {
     std::size_t operator()(const Key& k) const {
       return std::hash<const void*>()(k.face) ^ (static_cast<std::size_t>(k.quarterPixels) << 21) ^
-             (static_cast<std::size_t>(k.codepoint) * 0x9E3779B97F4A7C15ull);
+             static_cast<std::size_t>(k.codepoint * 0x9E3779B97F4A7C15ull);
     }
   };
   void clear();

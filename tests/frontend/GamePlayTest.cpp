@@ -201,15 +201,15 @@ TEST(Promotion, TheChooserOpensForALegalPromotionAndRefusesBoardTaps) {
   // Board taps while the chooser is open (e1 lies outside it) change nothing... and cancel it.
   t.tapSquare("e1");
   EXPECT_FALSE(t.active("PromoteImage"));
-  EXPECT_EQ(g.engine()->GetPieceTypeAt(GameHarness::square("e1")), ChessPieceType::King);
+  EXPECT_EQ(g.engine()->GetPieceTypeAt(static_cast<std::uint8_t>(GameHarness::square("e1"))), ChessPieceType::King);
   EXPECT_FALSE((g.SelectedSquare() >= 0));
   t.tapMove("e7", "e8");
   ASSERT_TRUE(t.active("PromoteImage"));
   t.tapButton("PromoKnight");
   EXPECT_FALSE(t.active("PromoteImage"));
-  EXPECT_EQ(g.engine()->GetPieceTypeAt(GameHarness::square("e8")), ChessPieceType::Knight);
-  EXPECT_EQ(g.engine()->GetPieceTypeAt(GameHarness::square("e7")), ChessPieceType::None);
-  EXPECT_EQ(g.engine()->GetPieceTypeAt(GameHarness::square("e1")), ChessPieceType::King);
+  EXPECT_EQ(g.engine()->GetPieceTypeAt(static_cast<std::uint8_t>(GameHarness::square("e8"))), ChessPieceType::Knight);
+  EXPECT_EQ(g.engine()->GetPieceTypeAt(static_cast<std::uint8_t>(GameHarness::square("e7"))), ChessPieceType::None);
+  EXPECT_EQ(g.engine()->GetPieceTypeAt(static_cast<std::uint8_t>(GameHarness::square("e1"))), ChessPieceType::King);
 }
 
 TEST(Promotion, APawnWithoutALegalPromotionOpensNoChooserAndTheBoardPlaysOn) {
@@ -272,7 +272,7 @@ TEST(Promotion, TheChooserCancelledByItsButtonTheBackKeyOrATapOutsideLeavesThePa
     t.tapMove("e7", "e8");  // and the promotion can still be made
     ASSERT_TRUE(t.active("PromoteImage"));
     t.tapButton("PromoQueen");
-    EXPECT_EQ(g.engine()->GetPieceTypeAt(GameHarness::square("e8")), ChessPieceType::Queen);
+    EXPECT_EQ(g.engine()->GetPieceTypeAt(static_cast<std::uint8_t>(GameHarness::square("e8"))), ChessPieceType::Queen);
   }
 }
 

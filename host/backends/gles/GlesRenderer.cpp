@@ -266,8 +266,8 @@ void GlesRenderer::render(const RenderFrame& frame, const GuiDrawList& gui, cons
   driverSeconds_ = 0;
   if (++frame_ % kPruneInterval == 0) releaseUnused();
   if (width <= 0 || height <= 0) return;
-  int sceneWidth = std::max(1, static_cast<int>(std::lround(width * quality.resolutionScale)));
-  int sceneHeight = std::max(1, static_cast<int>(std::lround(height * quality.resolutionScale)));
+  int sceneWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * quality.resolutionScale)));
+  int sceneHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * quality.resolutionScale)));
   bool offscreen = quality.msaaSamples > 0 || sceneWidth != width || sceneHeight != height;
   if (offscreen) ensureTarget(scene_, sceneWidth, sceneHeight, quality.msaaSamples, true);
   if (offscreen && scene_.fbo == 0) offscreen = false;
