@@ -2,6 +2,10 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
 
 #include "host/AudioClip.h"
 #include "host/Log.h"
@@ -10,10 +14,35 @@ namespace host {
 
 namespace {
 constexpr int kSources = 8;
+
+// Without a sound card the sound library prints a dozen lines of its own on
+// opening the device; the one line that matters is our log's. Its lines are
+// dropped, anything else written meanwhile is passed on.
+ALCdevice* OpenDeviceQuietly() {
+  std::fflush(stderr);
+  std::FILE* captured = std::tmpfile();
+  int saved = captured != nullptr ? dup(STDERR_FILENO) : -1;
+  if (saved < 0 || dup2(fileno(captured), STDERR_FILENO) < 0) {
+    if (saved >= 0) close(saved);
+    if (captured != nullptr) std::fclose(captured);
+    return alcOpenDevice(nullptr);
+  }
+  ALCdevice* device = alcOpenDevice(nullptr);
+  std::fflush(stderr);
+  dup2(saved, STDERR_FILENO);
+  close(saved);
+  std::rewind(captured);
+  char line[1024];
+  while (std::fgets(line, sizeof line, captured) != nullptr) {
+    if (std::strncmp(line, "ALSA lib", 8) != 0 && std::strncmp(line, "AL lib", 6) != 0) std::fputs(line, stderr);
+  }
+  std::fclose(captured);
+  return device;
 }
+}  // namespace
 
 OpenAlAudio::OpenAlAudio() {
-  ALCdevice* device = alcOpenDevice(nullptr);
+  ALCdevice* device = OpenDeviceQuietly();
   ALCcontext* context = device != nullptr ? alcCreateContext(device, nullptr) : nullptr;
   device_ = device;
   context_ = context;
