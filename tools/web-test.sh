@@ -10,7 +10,15 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 export POCKET_WEB_BUILD=${POCKET_WEB_BUILD:-"$root/build-web"}
 out=${1:-"$POCKET_WEB_BUILD/screenshots"}
 
-bash "$root/tools/web-build.sh" >/dev/null
+# The build's own output only when it fails: the compiler's errors are on its standard output.
+build_log=$(mktemp)
+if ! bash "$root/tools/web-build.sh" >"$build_log" 2>&1; then
+  cat "$build_log" >&2
+  rm -f "$build_log"
+  echo "web-test: the browser build failed" >&2
+  exit 1
+fi
+rm -f "$build_log"
 bash "$root/tools/npm-deps.sh" "$root/web/test"
 
 log=$(mktemp)
