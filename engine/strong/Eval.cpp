@@ -1,0 +1,177 @@
+#include "Eval.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "Position.h"
+
+namespace strong {
+
+namespace {
+
+struct Score {
+  int mg = 0, eg = 0;
+  Score& operator+=(Score o) {
+    mg += o.mg;
+    eg += o.eg;
+    return *this;
+  }
+  Score& operator-=(Score o) {
+    mg -= o.mg;
+    eg -= o.eg;
+    return *this;
+  }
+};
+constexpr Score S(int mg, int eg) { return {mg, eg}; }
+Score operator*(Score s, int k) { return {s.mg * k, s.eg * k}; }
+
+constexpr Score KnightMobility[9] = {S(-38, -33), S(-25, -23), S(-12, -12), S(0, -2), S(6, 6),
+                                     S(12, 11),   S(16, 14),   S(20, 16),   S(24, 18)};
+constexpr Score BishopMobility[14] = {S(-25, -30), S(-11, -16), S(5, -2),  S(12, 6),  S(18, 14),
+                                      S(24, 20),   S(28, 26),   S(31, 30), S(34, 34), S(37, 37),
+                                      S(40, 39),   S(43, 41),   S(45, 43), S(47, 45)};
+constexpr Score RookMobility[15] = {S(-30, -40), S(-16, -18), S(-6, -4), S(-2, 6),  S(0, 14),
+                                    S(4, 22),    S(8, 30),    S(12, 36), S(15, 42), S(18, 47),
+                                    S(20, 52),   S(22, 56),   S(24, 59), S(26, 62), S(28, 64)};
+constexpr int QueenMobilityMg = 1, QueenMobilityEg = 2;
+
+constexpr Score PassedRank[8] = {S(0, 0),   S(5, 10),  S(5, 15),   S(10, 25),
+                                 S(25, 45), S(45, 80), S(75, 130), S(0, 0)};
+constexpr Score Doubled = S(10, 22);
+constexpr Score Isolated = S(10, 14);
+constexpr Score BishopPair = S(30, 55);
+constexpr Score RookOpenFile = S(28, 10);
+constexpr Score RookHalfOpenFile = S(12, 8);
+constexpr Score RookOnSeventh = S(10, 25);
+constexpr Score ShieldPawn = S(12, 0);
+constexpr int Tempo = 12;
+constexpr int AttackWeight[6] = {0, 2, 2, 3, 5, 0};
+
+Bitboard AdjacentFiles(int file) {
+  return (file > 0 ? FileBb(file - 1) : 0) | (file < 7 ? FileBb(file + 1) : 0);
+}
+
+// The squares in front of a square for a colour, on its file and the two beside it.
+Bitboard FrontSpan(int color, int square) {
+  const int rank = RankOf(square);
+  Bitboard ahead = 0;
+  if (color == White)
+    for (int r = rank + 1; r < 8; ++r) ahead |= RankBb(r);
+  else
+    for (int r = rank - 1; r >= 0; --r) ahead |= RankBb(r);
+  return ahead & (FileBb(FileOf(square)) | AdjacentFiles(FileOf(square)));
+}
+
+Bitboard PawnAttacksOf(int color, Bitboard pawns) {
+  const Bitboard notA = ~FileBb(0), notH = ~FileBb(7);
+  return color == White ? ((pawns & notA) << 7) | ((pawns & notH) << 9)
+                        : ((pawns & notA) >> 9) | ((pawns & notH) >> 7);
+}
+
+Score EvaluateSide(const Position& pos, int us, const Bitboard (&pawnAttacks)[2], int& attackUnits) {
+  const int them = us ^ 1;
+  Score score;
+  const Bitboard occupied = pos.Occupied();
+  const Bitboard ourPawns = pos.Pieces(us, Pawn), theirPawns = pos.Pieces(them, Pawn);
+  const Bitboard mobilityArea = ~(pos.Pieces(us) & (ourPawns | pos.Pieces(us, King))) & ~pawnAttacks[them];
+  const int theirKing = pos.KingSquare(them);
+  const Bitboard kingZone = KingAttacks[theirKing] | Bit(theirKing);
+  int attackers = 0, units = 0;
+
+  // Pawns: doubled, isolated and passed.
+  Bitboard pawns = ourPawns;
+  while (pawns) {
+    const int square = PopLsb(pawns);
+    const int file = FileOf(square);
+    const int relativeRank = us == White ? RankOf(square) : 7 - RankOf(square);
+    if (!(ourPawns & AdjacentFiles(file))) score -= Isolated;
+    if (ourPawns & FileBb(file) & ~Bit(square) & FrontSpan(us, square)) score -= Doubled;
+    if (!(theirPawns & FrontSpan(us, square))) {
+      Score passed = PassedRank[relativeRank];
+      const int stop = us == White ? square + 8 : square - 8;
+      // In the endgame the kings' distances to the square ahead decide races.
+      passed.eg += (Distance(theirKing, stop) * 5 - Distance(pos.KingSquare(us), stop) * 2) * relativeRank;
+      if (pos.PieceOn(stop) != NoPiece) passed.eg -= 4 * relativeRank;
+      score += passed;
+    }
+  }
+
+  Bitboard knights = pos.Pieces(us, Knight);
+  while (knights) {
+    const int square = PopLsb(knights);
+    const Bitboard attacks = KnightAttacks[square];
+    score += KnightMobility[Count(attacks & mobilityArea)];
+    if (attacks & kingZone) ++attackers, units += AttackWeight[Knight] * Count(attacks & kingZone);
+  }
+  Bitboard bishops = pos.Pieces(us, Bishop);
+  if (Count(bishops) >= 2) score += BishopPair;
+  while (bishops) {
+    const int square = PopLsb(bishops);
+    const Bitboard attacks = BishopAttacks(square, occupied & ~pos.Pieces(us, Queen));
+    score += BishopMobility[std::min(Count(attacks & mobilityArea), 13)];
+    if (attacks & kingZone) ++attackers, units += AttackWeight[Bishop] * Count(attacks & kingZone);
+  }
+  Bitboard rooks = pos.Pieces(us, Rook);
+  while (rooks) {
+    const int square = PopLsb(rooks);
+    const Bitboard attacks = RookAttacks(square, occupied & ~pos.Pieces(us, Queen) & ~pos.Pieces(us, Rook));
+    score += RookMobility[std::min(Count(attacks & mobilityArea), 14)];
+    const Bitboard file = FileBb(FileOf(square));
+    if (!(file & ourPawns)) score += (file & theirPawns) ? RookHalfOpenFile : RookOpenFile;
+    const int relativeRank = us == White ? RankOf(square) : 7 - RankOf(square);
+    if (relativeRank == 6) score += RookOnSeventh;
+    if (attacks & kingZone) ++attackers, units += AttackWeight[Rook] * Count(attacks & kingZone);
+  }
+  Bitboard queens = pos.Pieces(us, Queen);
+  while (queens) {
+    const int square = PopLsb(queens);
+    const Bitboard attacks = QueenAttacks(square, occupied);
+    const int mobility = Count(attacks & mobilityArea) - 12;
+    score += S(QueenMobilityMg * mobility, QueenMobilityEg * mobility);
+    if (attacks & kingZone) ++attackers, units += AttackWeight[Queen] * Count(attacks & kingZone);
+  }
+  // An attack counts when two pieces take part and the queen is among the attackers' army.
+  attackUnits = (attackers >= 2 && pos.Pieces(us, Queen)) ? units * attackers : 0;
+
+  // Our king's shelter: our pawns on the three files before it.
+  const int king = pos.KingSquare(us);
+  const Bitboard shelterFiles = FileBb(FileOf(king)) | AdjacentFiles(FileOf(king));
+  const Bitboard nearRows = us == White ? RankBb(std::min(RankOf(king) + 1, 7)) | RankBb(std::min(RankOf(king) + 2, 7))
+                                        : RankBb(std::max(RankOf(king) - 1, 0)) | RankBb(std::max(RankOf(king) - 2, 0));
+  score += ShieldPawn * Count(ourPawns & shelterFiles & nearRows);
+  return score;
+}
+
+}  // namespace
+
+int Evaluate(const Position& pos) {
+  if (pos.InsufficientMaterial()) return 0;
+  const Bitboard pawnAttacks[2] = {PawnAttacksOf(White, pos.Pieces(White, Pawn)),
+                                   PawnAttacksOf(Black, pos.Pieces(Black, Pawn))};
+  int whiteAttack = 0, blackAttack = 0;
+  Score score{pos.PsqMg(), pos.PsqEg()};
+  score += EvaluateSide(pos, White, pawnAttacks, whiteAttack);
+  score -= EvaluateSide(pos, Black, pawnAttacks, blackAttack);
+  // The danger to a king grows faster than the number of its attackers.
+  const auto danger = [](int units) { return std::min(units * units / 8, 600); };
+  score.mg += danger(whiteAttack) - danger(blackAttack);
+
+  const int phase = std::min(pos.Phase(), 24);
+  int value = (score.mg * phase + score.eg * (24 - phase)) / 24;
+
+  // Without pawns a side up by less than a rook's worth of minor material rarely wins.
+  const int strong = value > 0 ? White : Black;
+  if (!pos.Pieces(strong, Pawn)) {
+    const auto material = [&pos](int color) {
+      return 3 * Count(pos.Pieces(color, Knight) | pos.Pieces(color, Bishop)) + 5 * Count(pos.Pieces(color, Rook)) +
+             9 * Count(pos.Pieces(color, Queen));
+    };
+    const int margin = material(strong) - material(strong ^ 1);
+    if (margin <= 3) value /= 8;
+    else if (margin <= 4 && !pos.Pieces(strong ^ 1, Pawn)) value /= 2;
+  }
+  const int fromSide = pos.SideToMove() == White ? value : -value;
+  return fromSide + Tempo;
+}
+
+}  // namespace strong
