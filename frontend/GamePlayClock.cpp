@@ -74,11 +74,13 @@ void GamePlay::FollowClock() {
 
 void GamePlay::RunClock() {
   const double now = host().time().time;
-  const double elapsed = now - clockSeen_;
-  clockSeen_ = now;
+  // Whole milliseconds only, the rest kept for the next frame: frames come far
+  // faster than one a millisecond while nothing is drawn.
+  const auto spent = static_cast<std::int64_t>(std::floor((now - clockSeen_) * 1000));
+  clockSeen_ += static_cast<double>(spent) / 1000;
   if (!clock_ || declared_ || isEndGamePopup_ != 0) return;
   const ChessPieceColor toMove = Locked([](const Engine& e) { return e.GetBoard().WhoseMove; });
-  clock_->Spend(toMove, static_cast<std::int64_t>(std::llround(elapsed * 1000)));
+  clock_->Spend(toMove, spent);
   const bool computersMove = !engine_->TrainingMode && toMove != engine_->HumanPlayer;
   if (computersMove && computer_.Thinking() && stopAfterMs_ > 0 && (now - moveStarted_) * 1000 >= static_cast<double>(stopAfterMs_)) {
     engine_->Context().stop = true;  // its best move searched so far, at once

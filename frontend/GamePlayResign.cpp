@@ -92,6 +92,7 @@ void GamePlay::ConfirmNo() {
 
 void GamePlay::Declare(const DeclaredEnd& end) {
   declared_ = end;
+  message_.clear();  // the status line says who won
   CheckEndOfGame();
   ShowClocks();
   SaveGame();

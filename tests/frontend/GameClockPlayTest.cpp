@@ -82,6 +82,17 @@ TEST(GameClockPlay, TheChosenControlStartsANewGameAndAMoveAddsTheIncrement) {
   EXPECT_EQ(t.game().ExportPGN().find("TimeControl"), std::string::npos);
 }
 
+TEST(GameClockPlay, FramesFasterThanAMillisecondSpendTheirTimeToo) {
+  GameHarness t;
+  t.store().setString("2Player", "True");
+  t.store().setString("TimeControl", "1+0");
+  t.open("MainScene");
+  const std::int64_t before = Left(t, ChessPieceColor::White);
+  t.h.platform.setFrameStep(0.0004);
+  t.frames(1000);  // 0.4 s
+  EXPECT_NEAR(static_cast<double>(before - Left(t, ChessPieceColor::White)), 400, 2);
+}
+
 TEST(GameClockPlay, AClosedAppSpendsNobodysTimeAndContinueGoesOnFromTheStoredTimes) {
   GameHarness t;
   t.store().setString("2Player", "True");
