@@ -16,6 +16,7 @@
 #include "GameSceneContent.h"
 #include "GameStore.h"
 #include "HintSearch.h"
+#include "MoveListView.h"
 #include "ScrolledText.h"
 #include "host/Component.h"
 
@@ -71,6 +72,8 @@ class GamePlay : public host::ComponentOf<GamePlay>, private BoardInput::Game {
   const std::string& Message() const { return message_; }  // the transient message; empty: none
   const std::string& PgnText() const { return pngString_; }  // as the PGN panel shows it
   const ScrolledText& PgnView() const { return pgnView_; }
+  const MoveListView& MoveList() const { return moveList_; }
+  const std::vector<NumberedMove>& ShownMoves() const { return moves_; }
   bool GameOver() const { return isEndGamePopup_ != 0; }  // the board takes no moves
   bool TwoDMode() const { return twoDMode_; }
   int SelectedSquare() const override;  // the picked-up piece's square; -1: none
@@ -201,6 +204,8 @@ class GamePlay : public host::ComponentOf<GamePlay>, private BoardInput::Game {
   std::size_t MovesToTakeBack();
   void TakeHint();  // each frame: a hint search that has ended
   void RefreshHelpButtons();
+  void RefreshPlayerBars();  // the pieces each side has taken
+  void RefreshMoveList();
 
   // The ladder: the stored level's opponent on a set-up engine, and a finished
   // game's result paid in gold (text for the end panel; empty for none).
@@ -225,6 +230,8 @@ class GamePlay : public host::ComponentOf<GamePlay>, private BoardInput::Game {
   Selection CurrentDestination;
   bool backKeyClosedPanel_ = false;  // until the back key is let go
   ScrolledText pgnView_;
+  MoveListView moveList_;
+  std::vector<NumberedMove> moves_;  // the game's moves as the list shows them
   BoardInput input_;
   BoardView view_;
   ComputerPlayer computer_;

@@ -2,9 +2,11 @@
 // and its label, the status line, the menu and PGN panels and the sound switch.
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <string>
 
 #include "GUIHelper.h"
+#include "CapturedPieces.h"
 #include "GamePlay.h"
 #include "GameScreenLayout.h"
 #include "Opponent.h"
@@ -171,6 +173,26 @@ std::string GamePlay::TurnState() {
   });
 }
 
+void GamePlay::RefreshPlayerBars() {
+  CapturedPieces captured =
+      Locked([](const Engine& e) { return CapturedPieces::Of(e.GetBoard(), e.GetMoveHistory()); });
+  for (ChessPieceColor side : {ChessPieceColor::White, ChessPieceColor::Black}) {
+    TextWidget* text = scene_.CapturedTexts[static_cast<std::size_t>(side)];
+    if (text == nullptr) continue;
+    text->text = captured.Glyphs(side);
+    text->spoken = captured.Words(side);
+  }
+}
+
+void GamePlay::RefreshMoveList() {
+  Locked([this](const Engine& e) {
+    const std::vector<MoveContent>& history = e.GetMoveHistory();
+    bool same = history.size() == moves_.size() &&
+                (history.empty() || history.back().PgnMove == moves_.back().text);
+    if (!same || (history.empty() && !moves_.empty())) moves_ = NumberMoves(history, e.HistoryStartFEN);
+  });
+}
+
 void GamePlay::lateUpdate() {
   // The worker's progress and its move come without an event: look again soon.
   if (computer_.Thinking() || ThreadedJob::LastJobRunning()) host().wakeWithin(1.0 / 30);
@@ -183,6 +205,8 @@ void GamePlay::lateUpdate() {
   }
   ShowClocks();
   DrawBoard();
+  RefreshPlayerBars();
+  RefreshMoveList();
   std::string status = StatusText();
   if (TextWidget* turn = scene_.TurnStateText) {
     std::string state = TurnState();
@@ -205,4 +229,8 @@ void GamePlay::onGUI() {
     pgnView_.draw(host().gui(), host().input(), GUIHelper::screenRect(0.1f, 0.23f, 0.8f, 0.48f), shown);
   }
   if (scene_.TurnText != nullptr) scene_.TurnText->text = StatusText();
+  if (scene_.Layout != nullptr) {
+    Font font = host().fonts().font("DejaVuSans", std::round(Widget::scaledToScreen(24)));
+    moveList_.draw(host().gui(), PanelOpen() ? nullptr : &host().input(), scene_.Layout->Current().moves, font, moves_);
+  }
 }

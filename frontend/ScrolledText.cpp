@@ -7,22 +7,12 @@ using namespace host;
 
 void ScrolledText::takeInput(const Input& input, const Rect& rect) {
   float page = static_cast<float>(std::max(1, visible_ - 1));
-  if (rect.contains(input.pointerPosition())) first_ -= 3 * input.wheelThisFrame();
-  if (input.keyPressedThisFrame(Key::Down)) first_ += 1;
-  if (input.keyPressedThisFrame(Key::Up)) first_ -= 1;
-  if (input.keyPressedThisFrame(Key::PageDown) || input.keyPressedThisFrame(Key::Space)) first_ += page;
-  if (input.keyPressedThisFrame(Key::PageUp)) first_ -= page;
-  if (input.keyPressedThisFrame(Key::Home)) first_ = 0;
+  scroll_.take(input, rect, layout_.lineHeight, visible_, 3);
+  if (input.keyPressedThisFrame(Key::Down)) scroll_.first += 1;
+  if (input.keyPressedThisFrame(Key::Up)) scroll_.first -= 1;
+  if (input.keyPressedThisFrame(Key::Space)) scroll_.first += page;
+  if (input.keyPressedThisFrame(Key::Home)) scroll_.first = 0;
   if (input.keyPressedThisFrame(Key::End)) scrollToEnd();
-  if (input.pointerPressedThisFrame()) {
-    dragging_ = rect.contains(input.pressPosition());
-    dragFromY_ = input.pressPosition().y;
-    dragFromFirst_ = first_;
-  }
-  if (dragging_ && layout_.lineHeight > 0 && (input.pointerHeld() || input.pointerReleasedThisFrame())) {
-    first_ = dragFromFirst_ + (dragFromY_ - input.pointerPosition().y) / layout_.lineHeight;
-  }
-  if (!input.pointerHeld()) dragging_ = false;
 }
 
 void ScrolledText::draw(Gui& gui, const Input& input, const Rect& rect, const std::string& text) {
@@ -39,7 +29,7 @@ void ScrolledText::draw(Gui& gui, const Input& input, const Rect& rect, const st
   visible_ = layout_.lineHeight > 0 ? std::max(1, static_cast<int>(innerHeight / layout_.lineHeight)) : 1;
   takeInput(input, rect);
   float last = static_cast<float>(std::max(0, lineCount() - visible_));
-  first_ = std::clamp(std::isnan(first_) ? 0.0f : first_, 0.0f, last);
+  scroll_.first = std::clamp(std::isnan(scroll_.first) ? 0.0f : scroll_.first, 0.0f, last);
 
   // The screenful as its own lines: each already fits the width, so the text
   // area lays them out the same way again.
@@ -54,7 +44,7 @@ void ScrolledText::draw(Gui& gui, const Input& input, const Rect& rect, const st
     float barWidth = std::max(4.0f, style.padding * 0.75f);
     float share = static_cast<float>(visible_) / static_cast<float>(lineCount());
     float height = std::max(rect.height * share, barWidth * 2);
-    float y = rect.y + (rect.height - height) * (last > 0 ? first_ / last : 0);
+    float y = rect.y + (rect.height - height) * (last > 0 ? scroll_.first / last : 0);
     gui.drawList().addRect({rect.x + rect.width - barWidth, y, barWidth, height}, Color::rgb(0x8fa3bf, 0.8f),
                            "scrollbar");
   }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "LineScroll.h"
 #include "host/Input.h"
 #include "host/Rect.h"
 #include "host/gui/Gui.h"
@@ -16,24 +17,21 @@ class ScrolledText {
   // Takes this frame's scrolling input and draws `text` from the current line.
   void draw(host::Gui& gui, const host::Input& input, const host::Rect& rect, const std::string& text);
 
-  void scrollBy(float lines) { first_ += lines; }
-  void scrollToStart() { first_ = 0; }
-  void scrollToEnd() { first_ = 1e9f; }  // clamped when next drawn
+  void scrollBy(float lines) { scroll_.first += lines; }
+  void scrollToStart() { scroll_.first = 0; }
+  void scrollToEnd() { scroll_.first = 1e9f; }  // clamped when next drawn
 
-  int firstLine() const { return static_cast<int>(first_); }
+  int firstLine() const { return static_cast<int>(scroll_.first); }
   int lineCount() const { return static_cast<int>(layout_.lines.size()); }
   int visibleLines() const { return visible_; }
 
  private:
   void takeInput(const host::Input& input, const host::Rect& rect);
 
-  float first_ = 0;  // the top line, fractional while dragged
+  LineScroll scroll_;
   int visible_ = 1;
   host::TextLayout layout_;
   std::string laidOut_;  // the text and width that layout_ holds
   float laidWidth_ = -1;
   float laidSize_ = -1;
-  bool dragging_ = false;
-  float dragFromY_ = 0;
-  float dragFromFirst_ = 0;
 };

@@ -12,7 +12,7 @@ void TextWidget::onGUI() {
   host().gui().drawList().addText(pixelRect(), text, font, color, alignment, wordWrap, "Text");
   // A button's label is the button's name, not a text of its own.
   GameObject* parent = gameObject().parent();
-  if (parent == nullptr || parent->getComponent<ButtonWidget>() == nullptr) host().gui().accessible().addText(pixelRect(), text);
+  if (parent == nullptr || parent->getComponent<ButtonWidget>() == nullptr) host().gui().accessible().addText(pixelRect(), spoken.empty() ? text : spoken);
 }
 
 }  // namespace host

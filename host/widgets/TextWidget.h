@@ -19,6 +19,7 @@ class TextWidget : public ComponentOf<TextWidget, Widget> {
   std::string fontName = "DejaVuSans";
   TextAnchor alignment = TextAnchor::MiddleCenter;
   bool wordWrap = true;
+  std::string spoken;  // what a screen reader gets instead, when the text is figures rather than words
 
   void onGUI() override;
 };
