@@ -15,6 +15,8 @@ if [ "$mode" != build ]; then
   # Other chess programs the tests check against: a PGN reader, an xboard
   # adapter for UCI engines and an xboard engine to play matches with.
   packages+=(pgn-extract polyglot fairymax)
+  # The layout check (tools/format-check.sh) needs this very version.
+  packages+=(clang-format-14)
   # A Node.js from elsewhere brings its own npm; Debian's npm would clash with it.
   command -v node >/dev/null 2>&1 || packages+=(nodejs)
   command -v npm >/dev/null 2>&1 || packages+=(npm)
