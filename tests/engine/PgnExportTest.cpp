@@ -1,12 +1,22 @@
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
 #include <sstream>
 
 #include "Engine.h"
 #include "PGN.h"
 
 namespace {
+
+// "[Date "YYYY.MM.DD"]": four digits, a dot, two, a dot, two.
+bool IsDateTag(const std::string& line) {
+  const std::string shape = "[Date \"dddd.dd.dd\"]";
+  if (line.size() != shape.size()) return false;
+  for (std::size_t i = 0; i < shape.size(); ++i) {
+    if (shape[i] == 'd' ? !std::isdigit(static_cast<unsigned char>(line[i])) : line[i] != shape[i]) return false;
+  }
+  return true;
+}
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -35,7 +45,7 @@ TEST(PgnExport, SevenTagsInOrderThenABlankLineTheMovesAndTheResult) {
   ASSERT_EQ(lines.size(), 10u) << text;
   EXPECT_EQ(lines[0], "[Event \"Casual game\"]");
   EXPECT_EQ(lines[1], "[Site \"Pocket Chess\"]");
-  EXPECT_TRUE(std::regex_match(lines[2], std::regex(R"(\[Date "\d{4}\.\d{2}\.\d{2}"\])"))) << lines[2];
+  EXPECT_TRUE(IsDateTag(lines[2])) << lines[2];
   EXPECT_EQ(lines[3], "[Round \"-\"]");
   EXPECT_EQ(lines[4], "[White \"Player\"]");
   EXPECT_EQ(lines[5], "[Black \"Pip (540)\"]");
