@@ -199,6 +199,7 @@ class GamePlay : public host::ComponentOf<GamePlay>, private BoardInput::Game {
 
   // Panels and the end of the game.
   void CheckEndOfGame();
+  void KeepFinishedGame();  // into the library, once
   void TakeBackKey(const host::Input& input);
   bool CancelPromotionOnTapOutside(const host::Input& input);
   std::size_t MovesToTakeBack();

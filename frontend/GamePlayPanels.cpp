@@ -39,6 +39,7 @@ void GamePlay::CheckEndOfGame() {
   std::string result = EndOfGameText();
   if (result.empty()) return;
   isEndGamePopup_ = 1;
+  KeepFinishedGame();
   CurrentSource.Selected = false;
   close(scene_.Menu);
   close(scene_.PromoteImage);

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "GameLibrary.h"
 #include "GameTestSupport.h"
 
 namespace {
@@ -190,3 +191,22 @@ TEST(EndOfGame, TheMenuTakesThePanelsPlaceAndTheBackKeyClosesPanelsBeforeLeaving
 }
 
 }  // namespace
+
+TEST(EndOfGame, AFinishedGameGoesToTheLibraryOnceWithItsOpponentAndResult) {
+  GameHarness t;
+  t.store().setString("2Player", "True");
+  t.open("MainScene");
+  Play(t, kFoolsMate);
+  ASSERT_TRUE(t.active("EndPanel"));
+  // The finished game seen again (Continue after a restart) is not kept twice.
+  t.open("MainMenu");
+  t.open("MainScene");
+  t.frames(2);
+  const auto games = GameLibrary(t.store()).Games();
+  ASSERT_EQ(games.size(), 1u);
+  EXPECT_EQ(games[0].Result, "0-1");
+  EXPECT_EQ(games[0].Opponent, "Two players");
+  EXPECT_EQ(games[0].Moves, "f2f3 e7e5 g2g4 d8h4");
+  EXPECT_EQ(games[0].Plies, 4);
+  EXPECT_EQ(games[0].Date.size(), 10u);
+}
