@@ -21,25 +21,19 @@ std::string Today() {
 
 void GamePlay::KeepFinishedGame() {
   GameLibrary library(host().settings());
-  std::string opponent;
-  if (engine_->TrainingMode) {
-    opponent = "Two players";
-  } else if (const OpponentLevel* level = engine_->GetOpponentLevel()) {
-    opponent = std::string(level->Name) + " (" + std::to_string(level->Rating) + ")";
-  } else {
-    opponent = ReadsAsEasy() ? "Computer (Easy)" : "Computer (Hard)";
-  }
-  const bool humanWhite = engine_->HumanPlayer == ChessPieceColor::White || engine_->TrainingMode;
-  const bool humanBlack = engine_->HumanPlayer == ChessPieceColor::Black || engine_->TrainingMode;
+  const PGN::Game record = GameRecord();
+  const ChessPieceColor computer =
+      engine_->HumanPlayer == ChessPieceColor::White ? ChessPieceColor::Black : ChessPieceColor::White;
+  const std::string opponent =
+      engine_->TrainingMode ? "Two players" : computer == ChessPieceColor::White ? record.white : record.black;
+  std::vector<PgnTag> tags = {{"White", record.white},
+                              {"Black", record.black},
+                              {"Result", PGN::ResultToken(record.result)},
+                              {"Date", Today()},
+                              {"Termination", record.termination}};
+  if (!record.timeControl.empty()) tags.push_back({"TimeControl", record.timeControl});
   Locked([&](const Engine& e) {
     if (library.NewestIs(e.GameStartFEN(), e.GameMoves())) return;  // seen again after a restart
-    const std::string result = e.GetBlackMate() ? "1-0" : e.GetWhiteMate() ? "0-1" : "1/2-1/2";
-    library.Keep(KeptGame::FromEngine(e,
-                                      {{"White", humanWhite ? "Player" : opponent},
-                                       {"Black", humanBlack ? (engine_->TrainingMode ? "Player 2" : "Player") : opponent},
-                                       {"Result", result},
-                                       {"Date", Today()},
-                                       {"Termination", "normal"}},
-                                      opponent));
+    library.Keep(KeptGame::FromEngine(e, tags, opponent));
   });
 }

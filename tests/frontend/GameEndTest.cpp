@@ -210,3 +210,18 @@ TEST(EndOfGame, AFinishedGameGoesToTheLibraryOnceWithItsOpponentAndResult) {
   EXPECT_EQ(games[0].Plies, 4);
   EXPECT_EQ(games[0].Date.size(), 10u);
 }
+
+TEST(EndOfGame, AResignedGameGoesToTheLibraryWithItsResult) {
+  GameHarness t;
+  t.store().setString("2Player", "True");
+  t.open("MainScene");
+  Play(t, {{"e2", "e4"}});
+  t.tapButton("MenuButton");
+  t.tapButton("ResignButton");
+  t.tapButton("ConfirmYesButton");
+  ASSERT_TRUE(t.game().GameOver());
+  const auto games = GameLibrary(t.store()).Games();
+  ASSERT_EQ(games.size(), 1u);
+  EXPECT_EQ(games[0].Result, "1-0") << "Black, to move, resigned";
+  EXPECT_EQ(games[0].Moves, "e2e4");
+}
