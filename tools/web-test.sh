@@ -2,7 +2,8 @@
 # Builds the browser version and checks it in headless Chromium (Debian's
 # chromium, driven by playwright-core from web/test): the start-up check, then
 # the end-to-end games as a phone and a desktop and the small-phone layouts,
-# two tabs sharing the store, and the notices when the store fails.
+# two tabs sharing the store, the notices when the store fails, the
+# accessibility tree, and the move list with the captured pieces.
 #   tools/web-test.sh [OUT_DIR]     (screenshots; default <build>/screenshots)
 # The build folder is $POCKET_WEB_BUILD (default build-web).
 set -euo pipefail
@@ -38,3 +39,4 @@ node "$root/web/test/e2e.mjs" "$url" "$out"
 node "$root/web/test/tabs.mjs" "$url" "$out"
 node "$root/web/test/storage.mjs" "$url" "$out"
 node "$root/web/test/a11y.mjs" "$url" "$out"
+node "$root/web/test/movelist.mjs" "$url" "$out"
