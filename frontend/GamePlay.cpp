@@ -35,7 +35,7 @@ void GamePlay::start() {
 }
 
 void GamePlay::SetupNewGame(const stored_game::StoredGame& stored) {
-  host().settings().deleteKey(ladder::kPaidKey);  // a new game has paid nothing yet
+  ladder::ForgetGameResult(host().settings());  // a new game has paid nothing yet
   SetUpEngine(std::make_shared<Engine>(), stored);
   StartClockFromChoice();
 }
@@ -143,7 +143,7 @@ void GamePlay::StartGameAs(ChessPieceColor human) {
   engine_->PlyDepthSearched = previous->PlyDepthSearched.load();
   engine_->GameTimeSettings = previous->GameTimeSettings.load();
   if (const OpponentLevel* opponent = previous->GetOpponentLevel()) SetOpponent(opponent->Number);
-  host().settings().deleteKey(ladder::kPaidKey);
+  ladder::ForgetGameResult(host().settings());
   isEndGamePopup_ = 0;
   declared_.reset();
   confirming_ = Confirming::Nothing;
@@ -229,7 +229,7 @@ bool GamePlay::receiveMessage(std::string_view name, const MessageArgument& argu
       {"SharePNG", &GamePlay::SharePNG},       {"Undo", &GamePlay::Undo},
       {"Hint", &GamePlay::Hint},               {"Resign", &GamePlay::Resign},
       {"OfferDraw", &GamePlay::OfferDraw},     {"ConfirmYes", &GamePlay::ConfirmYes},
-      {"ConfirmNo", &GamePlay::ConfirmNo},
+      {"ConfirmNo", &GamePlay::ConfirmNo},     {"PlayOffered", &GamePlay::PlayOffered},
   };
   for (const Operation& operation : kOperations) {
     if (operation.name == name) {

@@ -17,6 +17,7 @@
 #include "GameStore.h"
 #include "HintSearch.h"
 #include "MoveListView.h"
+#include "OpponentCatalogue.h"
 #include "ScrolledText.h"
 #include "host/Component.h"
 
@@ -76,6 +77,8 @@ class GamePlay : public host::ComponentOf<GamePlay>, private BoardInput::Game {
   const std::vector<NumberedMove>& ShownMoves() const { return moves_; }
   bool GameOver() const { return isEndGamePopup_ != 0; }  // the board takes no moves
   bool TwoDMode() const { return twoDMode_; }
+  OpponentEntry CurrentOpponent() const;  // the ladder level, or Easy or Hard
+  const std::optional<OpponentEntry>& OfferedOpponent() const { return offered_; }
   int SelectedSquare() const override;  // the picked-up piece's square; -1: none
   std::optional<std::array<std::uint8_t, 2>> HintMove();  // the hint's squares while it stands
   host::GameObject* PieceObject(int square) const { return view_.Piece(square); }
@@ -208,11 +211,13 @@ class GamePlay : public host::ComponentOf<GamePlay>, private BoardInput::Game {
   void RefreshPlayerBars();  // the pieces each side has taken
   void RefreshMoveList();
 
-  // The ladder: the stored level's opponent on a set-up engine, and a finished
-  // game's result paid in gold (text for the end panel; empty for none).
+  // The opponent: the stored level's on a set-up engine, and a finished
+  // game's result marked and paid in gold (text for the end panel; empty for
+  // none), with the next opponent offered.
   void SetStoredOpponent();
   void SetOpponent(int level);
   std::string PayLadderResult();
+  void PlayOffered();  // a new game against the opponent the end panel offers
 
   // Runs `use` on the game's engine under its board lock.
   template <class Use>
@@ -245,4 +250,5 @@ class GamePlay : public host::ComponentOf<GamePlay>, private BoardInput::Game {
   std::int64_t stopAfterMs_ = 0;  // the computer's move is cut short after this (0: never)
   enum class Confirming { Nothing, Resign, Draw };
   Confirming confirming_ = Confirming::Nothing;
+  std::optional<OpponentEntry> offered_;  // by the end panel
 };

@@ -93,7 +93,7 @@ void BuildPromotionPanel(Scene& scene, GameSceneContent& content) {
   panel.setActive(false);
 }
 
-// Over the board at the end of a game: the result, then the ways on.
+// Over the board at the end of a game: the result, the ways on and the next opponent offered.
 void BuildEndPanel(Scene& scene, GameSceneContent& content, GameScreenLayout& layout) {
   auto& background = ui::Panel(scene, "EndPanel", {}, kPanel);
   GameObject& panel = background.gameObject();
@@ -113,6 +113,11 @@ void BuildEndPanel(Scene& scene, GameSceneContent& content, GameScreenLayout& la
   for (const Entry& entry : entries) {
     overlay.buttons.push_back(ui::Button(scene, entry.name, {}, entry.label, "GamePlay", entry.operation, &panel));
   }
+  ui::LabelledButton offer = ui::Button(scene, "OfferButton", {}, "", "GamePlay", "PlayOffered", &panel);
+  overlay.buttons.push_back(offer);
+  content.OfferButton = &offer.button->gameObject();
+  content.OfferText = offer.label;
+  content.OfferButton->setActive(false);
   layout.overlays.push_back(std::move(overlay));
   content.EndPanel = &panel;
   panel.setActive(false);

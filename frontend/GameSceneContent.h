@@ -58,6 +58,9 @@ struct GameSceneContent {
   // The end of a game: the result in words and the ways on.
   host::GameObject* EndPanel = nullptr;
   host::TextWidget* EndText = nullptr;
+  // On the end panel: the opponent to play next ("Next: Bea, about 570"), shown when there is one.
+  host::GameObject* OfferButton = nullptr;
+  host::TextWidget* OfferText = nullptr;
   // Whose turn it is and a check, beside the status line while that shows a message.
   host::TextWidget* TurnStateText = nullptr;
   host::GameObject* SharePNGButton = nullptr;  // shown where the system can share a text

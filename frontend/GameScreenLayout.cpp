@@ -69,16 +69,21 @@ void GameScreenLayout::apply() {
   for (const Overlay& overlay : overlays) {
     place(overlay.panel, l.board);
     float gap = 0.15f * l.buttonHeight;
+    // A button hidden for now (an offer not made) leaves no hole; a lone last one is as wide as two.
+    std::vector<const ui::LabelledButton*> shown;
+    for (const ui::LabelledButton& button : overlay.buttons)
+      if (button.button == nullptr || button.button->gameObject().activeSelf()) shown.push_back(&button);
     float titleRows = overlay.title != nullptr ? 1.5f : 0;
-    float rows = titleRows + static_cast<float>((overlay.buttons.size() + 1) / 2);
+    float rows = titleRows + static_cast<float>((shown.size() + 1) / 2);
     float pitch = std::min(l.board.height / rows, 1.6f * l.buttonHeight);
     float top = l.board.y + (l.board.height - pitch * rows) / 2;
     if (overlay.title != nullptr) place(overlay.title, {l.board.x + gap, top, l.board.width - 2 * gap, pitch * titleRows});
     float columnWidth = (l.board.width - 3 * gap) / 2;
-    for (std::size_t i = 0; i < overlay.buttons.size(); ++i) {
+    for (std::size_t i = 0; i < shown.size(); ++i) {
       float x = l.board.x + gap + static_cast<float>(i % 2) * (columnWidth + gap);
       float y = top + pitch * (titleRows + static_cast<float>(i / 2));
-      placeButton(overlay.buttons[i], {x, y + gap / 2, columnWidth, pitch - gap});
+      const bool lone = i % 2 == 0 && i + 1 == shown.size() && i > 0;
+      placeButton(*shown[i], {x, y + gap / 2, lone ? 2 * columnWidth + gap : columnWidth, pitch - gap});
     }
   }
 }

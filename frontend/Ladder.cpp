@@ -7,16 +7,10 @@
 #include "Globals.h"
 #include "Misc.h"
 #include "Opponent.h"
-#include "StoredGame.h"
+#include "TextFields.h"
 #include "host/Host.h"
 
 namespace ladder {
-
-int UnlockedLevels(host::Host& h) {
-  // The stage select's own default opens two levels; the ladder starts at one.
-  int stored = h.settings().getInt(Misc::MAX_LEVEL_STR, 1);
-  return std::clamp(stored, 1, Opponent::LevelCount);
-}
 
 int GoldFor(int level, Outcome outcome) {
   level = std::clamp(level, 1, Opponent::LevelCount);
@@ -28,12 +22,10 @@ int GoldFor(int level, Outcome outcome) {
   return 0;
 }
 
-int RecordResult(host::Host& h, int level, Outcome outcome) {
-  auto& store = h.settings();
+namespace {
+
+int Pay(host::SettingsStore& store, int level, Outcome outcome) {
   if (Opponent::Level(level) == nullptr) return 0;
-  if (outcome == Outcome::Win && level >= UnlockedLevels(h) && level < Opponent::LevelCount) {
-    store.setInt(Misc::MAX_LEVEL_STR, level + 1);
-  }
   int paid = std::max(store.getInt(kPaidKey, 0), 0);
   int earned = std::max(GoldFor(level, outcome) - paid, 0);
   if (earned == 0) return 0;
@@ -43,27 +35,62 @@ int RecordResult(host::Host& h, int level, Outcome outcome) {
   return earned;
 }
 
-int StoredLevel(host::Host& h) {
-  std::string text = h.settings().hasKey(kLevelKey) ? h.settings().getString(kLevelKey) : "";
+void MarkBeaten(host::SettingsStore& store, const OpponentEntry& opponent) {
+  if (Beaten(store, opponent)) return;
+  std::string beaten = store.hasKey(kBeatenKey) ? store.getString(kBeatenKey) : "";
+  store.setString(kBeatenKey, beaten.empty() ? opponent.Id() : beaten + " " + opponent.Id());
+}
+
+// A game's loss counts once, however often it is taken back and lost again;
+// a win or a draw ends the run of losses.
+int CountLosses(host::SettingsStore& store, Outcome outcome) {
+  int losses = std::max(store.getInt(kLossesKey, 0), 0);
+  const bool counted = store.hasKey(kCountedKey);
+  if (outcome != Outcome::Loss) losses = 0;
+  else if (!counted) losses = std::min(losses, 1000) + 1;
+  store.setInt(kLossesKey, losses);
+  store.setString(kCountedKey, "True");
+  return losses;
+}
+
+}  // namespace
+
+Result RecordResult(host::Host& h, const OpponentEntry& opponent, Outcome outcome) {
+  host::SettingsStore& store = h.settings();
+  Result result;
+  result.earned = Pay(store, opponent.Level, outcome);
+  const int losses = CountLosses(store, outcome);
+  const auto& all = opponent_catalogue::All();
+  const std::size_t at = opponent_catalogue::IndexOfId(opponent.Id());
+  if (at == all.size()) return result;
+  if (outcome == Outcome::Win) {
+    MarkBeaten(store, opponent);
+    if (at + 1 < all.size()) result.offered = all[at + 1];
+  } else if (outcome == Outcome::Loss && losses >= 2 && at > 0) {
+    result.offered = all[at - 1];
+  }
+  return result;
+}
+
+void ForgetGameResult(host::SettingsStore& store) {
+  store.deleteKey(kPaidKey);
+  store.deleteKey(kCountedKey);
+}
+
+bool Beaten(const host::SettingsStore& store, const OpponentEntry& opponent) {
+  // Levels opened by wins when the ladder was climbed one level at a time count as beaten.
+  if (opponent.Level > 0 && opponent.Level < store.getInt(Misc::MAX_LEVEL_STR, 1)) return true;
+  if (!store.hasKey(kBeatenKey)) return false;
+  const std::vector<std::string> beaten = SplitIntoWords(store.getString(kBeatenKey));
+  return std::find(beaten.begin(), beaten.end(), opponent.Id()) != beaten.end();
+}
+
+int StoredLevel(const host::SettingsStore& store) {
+  std::string text = store.hasKey(kLevelKey) ? store.getString(kLevelKey) : "";
   int level = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), level);
   if (error != std::errc{} || end != text.data() + text.size() || Opponent::Level(level) == nullptr) return 0;
   return level;
-}
-
-void PlayLevel(host::Host& h, int level) {
-  if (Opponent::Level(level) == nullptr) return;
-  auto& store = h.settings();
-  store.setString(kLevelKey, std::to_string(level));
-  store.deleteKey(kPaidKey);
-  for (std::string_view key : stored_game::kGameKeys) store.deleteKey(key);  // a new game replaces the stored one
-  h.loadScene("MainScene");
-}
-
-std::string ButtonText(int level) {
-  const OpponentLevel* opponent = Opponent::Level(level);
-  if (opponent == nullptr) return {};
-  return std::string(opponent->Name) + "\n" + std::to_string(opponent->Rating);
 }
 
 }  // namespace ladder

@@ -2,9 +2,7 @@
 // stand-ins that keep build indices 1 to 30 away from the chess screens.
 #include "ChessScenes.h"
 #include "HideSpeechBubble.h"
-#include "Ladder.h"
 #include "MainMenu.h"
-#include "Opponent.h"
 #include "Options.h"
 #include "PieceArt.h"
 #include "ScreenLayout.h"
@@ -94,6 +92,8 @@ void BuildOptions(Scene& scene) {
                                              Color::rgb(0x202024), 256);
   options.BlackPawn = piece_art::GlyphSprite(fonts, U'\u265F', "BlackPawnButton", Color::rgb(0x1c1c20),
                                              Color::rgb(0xd8d2c4), 256);
+  options.RandomPawn = piece_art::GlyphSprite(fonts, U'\u265F', "RandomPawnButton", Color::rgb(0x8c9098),
+                                              Color::rgb(0xfaf6ec), 256);
   options.ChesBoard2D = piece_art::BoardPicture("Board2DButton", true);
   options.ChesBoard3D = piece_art::BoardPicture("Board3DButton", false);
   auto& layout = controller.addComponent<ScreenLayout>();  // landscape (wide) and portrait (tall)
@@ -103,41 +103,67 @@ void BuildOptions(Scene& scene) {
     layout.add(made, tall, wide);
     return made;
   };
-  ui::Text(scene, "Title", {0, 0.04f, 1, 0.1f}, "New Game", nullptr, 48);
-  ui::Text(scene, "SideLabel", {0.1f, 0.16f, 0.35f, 0.06f}, "Side", nullptr, 28);
-  ui::Text(scene, "ViewLabel", {0.55f, 0.16f, 0.35f, 0.06f}, "View", nullptr, 28);
+  auto text = [&](const char* name, Rect tall, Rect wide, const char* words, float size) -> TextWidget& {
+    TextWidget& made = ui::Text(scene, name, wide, words, nullptr, size);
+    layout.add(&made, tall, wide);
+    return made;
+  };
+  text("Title", {0, 0.02f, 1, 0.07f}, {0, 0.02f, 1, 0.09f}, "New Game", 48);
+
+  // The opponent: a step either way, five at a time, or a tap on the name for the next one up.
+  text("OpponentLabel", {0, 0.095f, 1, 0.04f}, {0, 0.12f, 1, 0.05f}, "Opponent", 28);
+  struct Step {
+    const char* name;
+    const char* label;
+    const char* spoken;
+    const char* operation;
+    float tallX, wideX;
+  };
+  const Step steps[] = {
+      {"MuchWeakerButton", "\u00AB", "Much weaker opponent", "MuchWeakerOpponent", 0.02f, 0.22f},
+      {"WeakerButton", "\u2039", "Weaker opponent", "WeakerOpponent", 0.13f, 0.30f},
+      {"StrongerButton", "\u203A", "Stronger opponent", "StrongerOpponent", 0.77f, 0.63f},
+      {"MuchStrongerButton", "\u00BB", "Much stronger opponent", "MuchStrongerOpponent", 0.88f, 0.71f},
+  };
+  for (const Step& step : steps) {
+    auto made = button(step.name, {step.tallX, 0.14f, 0.1f, 0.08f}, {step.wideX, 0.18f, 0.07f, 0.12f}, step.label,
+                       step.operation);
+    made.button->accessibleName = step.spoken;
+    made.label->fontSize = 40;
+  }
+  auto opponent = button("OpponentButton", {0.24f, 0.14f, 0.52f, 0.08f}, {0.38f, 0.18f, 0.24f, 0.12f}, "", "NextOpponent");
+  options.OpponentButton = opponent.button;
+  options.OpponentText = opponent.label;
+  options.OpponentMeaning = &text("OpponentMeaning", {0, 0.225f, 1, 0.04f}, {0, 0.31f, 1, 0.05f}, "", 24);
+
+  options.SideText = &text("SideLabel", {0.05f, 0.28f, 0.44f, 0.04f}, {0.08f, 0.38f, 0.24f, 0.05f}, "Side", 28);
+  text("ViewLabel", {0.51f, 0.28f, 0.44f, 0.04f}, {0.28f, 0.38f, 0.24f, 0.05f}, "View", 28);
   // Square pictures: as wide as high in pixels on a 16:9 screen.
   options.SideButton =
-      button("SideButton", {0.08f, 0.24f, 0.38f, 0.3f}, {0.18f, 0.23f, 0.19f, 0.34f}, "", "ToggleSide").button;
+      button("SideButton", {0.08f, 0.325f, 0.38f, 0.2f}, {0.127f, 0.44f, 0.146f, 0.26f}, "", "ToggleSide").button;
   options.BoardModeButton =
-      button("BoardModeButton", {0.54f, 0.24f, 0.38f, 0.3f}, {0.63f, 0.23f, 0.19f, 0.34f}, "", "ToggleChessBoard")
+      button("BoardModeButton", {0.54f, 0.325f, 0.38f, 0.2f}, {0.327f, 0.44f, 0.146f, 0.26f}, "", "ToggleChessBoard")
           .button;
-  options.DifficultyText =
-      button("DifficultyButton", {0.09f, 0.6f, 0.38f, 0.08f}, {0.15f, 0.62f, 0.3f, 0.1f}, "Hard", "ToggleDifficulty")
-          .label;
-  options.BoardThemeText = button("BoardThemeButton", {0.53f, 0.6f, 0.38f, 0.08f}, {0.55f, 0.62f, 0.3f, 0.1f},
+  auto clock = button("TimeControlButton", {0.09f, 0.56f, 0.82f, 0.075f}, {0.55f, 0.45f, 0.35f, 0.1f},
+                      "Time control: None", "ToggleTimeControl");
+  options.TimeControlButton = clock.button;
+  options.TimeControlText = clock.label;
+  options.BoardThemeText = button("BoardThemeButton", {0.09f, 0.66f, 0.82f, 0.075f}, {0.55f, 0.58f, 0.35f, 0.1f},
                                   "Board: Walnut", "ToggleBoardTheme")
                                .label;
-  button("StartButton", {0.53f, 0.76f, 0.38f, 0.08f}, {0.55f, 0.78f, 0.3f, 0.1f}, "Start", "StartGame");
-  button("BackButton", {0.09f, 0.76f, 0.38f, 0.08f}, {0.15f, 0.78f, 0.3f, 0.1f}, "Back", "BackMenu");
+  button("StartButton", {0.53f, 0.86f, 0.38f, 0.08f}, {0.55f, 0.82f, 0.3f, 0.1f}, "Start", "StartGame");
+  button("BackButton", {0.09f, 0.86f, 0.38f, 0.08f}, {0.15f, 0.82f, 0.3f, 0.1f}, "Back", "BackMenu");
   options.LoadingImage = &LoadingPicture(scene);
 }
 
 int RegisterChessScenes(SceneManager& scenes, const ChessLinks& links) {
   int menu = scenes.registerScene("MainMenu", [links](Scene& scene) { BuildMainMenu(scene, links); });
-  // The menu framework's stage select loads levels 1 to 30 by build index
-  // unless it is told otherwise (the game's plays the ladder): they have no
-  // scene, so such a load logs and stays.
+  // The menu framework's stage select (the game chooses its opponents under
+  // New Game) loads levels 1 to 30 by build index: they have no scene, so
+  // such a load logs and stays.
   scenes.reserveIndices(30);
   scenes.registerScene("Options", BuildOptions);
   scenes.registerScene("MainScene", BuildMainScene);
-  scenes.registerScene("Extras", [](Scene& scene) {
-    // The stage select's levels are the ladder's opponents.
-    ExtrasStages levels;
-    for (int level = 1; level <= Opponent::LevelCount; ++level) levels.levelNames.push_back(ladder::ButtonText(level));
-    levels.playLevel = [&h = scene.host()](int level) { ladder::PlayLevel(h, level); };
-    levels.unlockedLevels = [&h = scene.host()] { return ladder::UnlockedLevels(h); };
-    BuildExtrasScene(scene, levels);
-  });
+  scenes.registerScene("Extras", [](Scene& scene) { BuildExtrasScene(scene); });
   return menu;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,29 +12,43 @@
 #include "host/widgets/ButtonWidget.h"
 #include "host/widgets/TextWidget.h"
 
-// The options screen before a new game: side, view, difficulty and the board's
-// colours (among those bought in the Extras' shop), each stored at once. Main thread only.
+// The New Game screen: the opponent (every one there is, weakest first), side,
+// time control, view and the board's colours (among those bought in the
+// Extras' shop), each stored at once for the next game. Main thread only.
 class Options : public host::ComponentOf<Options> {
  public:
   static constexpr std::string_view kKind = "Options";
-  std::shared_ptr<host::Sprite> WhitePawn, BlackPawn;
+  std::shared_ptr<host::Sprite> WhitePawn, BlackPawn, RandomPawn;
   host::ButtonWidget* SideButton = nullptr;
+  host::TextWidget* SideText = nullptr;  // "Side: White"
   std::shared_ptr<host::Sprite> ChesBoard3D, ChesBoard2D;
   host::ButtonWidget* BoardModeButton = nullptr;
-  host::TextWidget* DifficultyText = nullptr;
+  // The opponent picker: its name and rating (a mark when beaten) and what the rating means.
+  host::ButtonWidget* OpponentButton = nullptr;
+  host::TextWidget* OpponentText = nullptr;
+  host::TextWidget* OpponentMeaning = nullptr;
+  host::ButtonWidget* TimeControlButton = nullptr;
+  host::TextWidget* TimeControlText = nullptr;
   host::TextWidget* BoardThemeText = nullptr;
   host::GameObject* LoadingImage = nullptr;
 
-  void start() override;      // stores "Side", "2D" and, when absent, "Easy"
-  void update() override;     // while the back key is held: BackMenu
+  // How far the picker's quick steps go.
+  static constexpr int kManySteps = 5;
+
+  void start() override;      // shows and stores the choices last made
+  void update() override;     // the back key, the picker's keys and swipes
   void onDestroy() override;  // left without starting: the stored game's choices as they were
 
-  void ToggleSide();
-  void ToggleDifficulty();
-  void ToggleChessBoard();
-  void ToggleBoardTheme();  // the next unlocked theme, round to the first
+  void ToggleSide();  // White, Black, Random, White
   void SetWhite();
   void SetBlack();
+  void SetRandomSide();
+  void StepOpponent(int by);  // stronger for by > 0; held at the weakest and the strongest
+  void NextOpponent();        // a tap on the name: one stronger, round to the weakest
+  std::size_t OpponentIndex() const { return opponent_; }  // in opponent_catalogue::All()
+  void ToggleTimeControl();   // the next of new_game::kTimeControls, round to none
+  void ToggleChessBoard();
+  void ToggleBoardTheme();  // the next unlocked theme, round to the first
   void Set2D();
   void Set3D();
   void StartGame();  // deletes the stored game: the new game replaces it now
@@ -48,7 +63,12 @@ class Options : public host::ComponentOf<Options> {
   // A stored game's choices when the screen opened; empty without a stored game.
   std::vector<Choice> storedGameChoices_;
   bool starting_ = false;
+  std::size_t opponent_ = 0;
+  std::size_t timeControl_ = 0;
 
- private:
+  void ShowOpponent();
+  void ShowSide(std::string_view side, const std::shared_ptr<host::Sprite>& picture);
+  void ShowTimeControl();
   void ShowBoardTheme();
+  bool Swiped() const;  // the pointer let go this frame after a sideways swipe over the name
 };

@@ -35,7 +35,6 @@ void ExtrasHub::drawMenu() {
   };
   if (addButton(next(), "Options")) swapObjects(optionsGO);
   if (addButton(next(), "Credits")) swapObjects(creditsGO);
-  if (addButton(next(), "Stage Select")) swapObjects(stagesGO);
   if (addButton(next(), "Upgrades")) showBeside(upgradesGO);
   if (addButton(next(), "Pause")) {
     swapObjects(pauseGO);

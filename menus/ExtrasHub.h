@@ -4,15 +4,13 @@
 
 #include "BaseMenuState.h"
 
-// The first screen of the Extras scene: opens the options, credits and stage
-// select in its place, the upgrade shop beside it, and the pause screen; comes
+// The first screen of the Extras scene: opens the options and credits in its place, the upgrade shop beside it, and the pause screen; comes
 // back by itself whenever no screen is shown (after "Resume").
 class ExtrasHub : public MenuStateOf<ExtrasHub> {
  public:
   static constexpr std::string_view kKind = "ExtrasHub";
   host::GameObject* optionsGO = nullptr;
   host::GameObject* creditsGO = nullptr;
-  host::GameObject* stagesGO = nullptr;
   host::GameObject* upgradesGO = nullptr;
   host::GameObject* pauseGO = nullptr;
 

@@ -12,7 +12,6 @@
 #include "OptionState.h"
 #include "PauseState.h"
 #include "SceneLink.h"
-#include "StageSelect.h"
 #include "UpgradeShop.h"
 #include "host/Camera.h"
 #include "host/Host.h"
@@ -54,7 +53,7 @@ bool OpenExtras::receiveMessage(std::string_view name, const host::MessageArgume
   return true;
 }
 
-void BuildExtrasScene(Scene& scene, const ExtrasStages& levels) {
+void BuildExtrasScene(Scene& scene) {
   scene.createObject("ExtrasCamera").addComponent<host::Camera>().background = host::Color::rgb(0x1a1f26);
   auto skin = MenuSkin(scene);
 
@@ -76,16 +75,6 @@ void BuildExtrasScene(Scene& scene, const ExtrasStages& levels) {
   auto& credits = Screen<CreditState>(scene, "CreditsMenu", skin);
   credits.mainMenuGO = &mainMenu.gameObject();
 
-  auto& stages = Screen<StageSelect>(scene, "StageSelectMenu", skin);
-  stages.mainMenuGO = &mainMenu.gameObject();
-  stages.offset = {0.05f, 0.2f};
-  stages.buttonSpaceOffset = {0.01f, 0.005f};
-  stages.useLevelNames = !levels.levelNames.empty();
-  stages.levelNames = levels.levelNames;
-  stages.playLevel = levels.playLevel;
-  stages.unlockedLevels = levels.unlockedLevels;
-  stages.showGold = true;
-
   // Looks, not help: undo and hints are free in every game. The gold packs
   // (GoldShop) are not offered: no payment exists to sell them with.
   auto& upgrades = Screen<UpgradeShop>(scene, "UpgradeShop", skin);
@@ -101,7 +90,6 @@ void BuildExtrasScene(Scene& scene, const ExtrasStages& levels) {
 
   hub.optionsGO = &options.gameObject();
   hub.creditsGO = &credits.gameObject();
-  hub.stagesGO = &stages.gameObject();
   hub.upgradesGO = &upgrades.gameObject();
   hub.pauseGO = &pause.gameObject();
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs chess under a virtual X display with a scripted session through the
-# Extras scene (options with its sub-screens, credits, stage select, the
+# Extras scene (options with its sub-screens, credits, the
 # upgrade shop, pause) and saves PNGs at 1280x720 and 720x1280. Uses a settings file of its own.
 # Usage: tools/extras-screenshots.sh [out-folder]
 set -euo pipefail
@@ -33,9 +33,6 @@ shot $s-extras-options-input.png
 state CreditsMenu
 seconds 0.7
 shot $s-extras-credits.png
-state StageSelectMenu
-seconds 0.7
-shot $s-extras-stages.png
 state ExtrasMenu
 seconds 0.7
 message UpgradeShop enable

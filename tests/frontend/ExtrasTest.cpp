@@ -4,7 +4,7 @@
 #include "BoardArt.h"
 #include "GameTestSupport.h"
 #include "GoldShop.h"
-#include "Ladder.h"
+#include "OpponentCatalogue.h"
 #include "Opponent.h"
 #include "Options.h"
 #include "host/Renderers.h"
@@ -81,7 +81,6 @@ TEST(ExtrasScene, EveryMainMenuButtonLeadsToTheMainMenu) {
       {{"Options", "Main Menu"}},
       {{"Options", "Audio", "Main Menu"}},
       {{"Credits", " Main Menu"}},
-      {{"Stage Select", "Main Menu"}},
       {{"Pause", "Main Menu"}},
   };
   for (const Path& path : paths) {
@@ -224,23 +223,24 @@ TEST(ExtrasScene, BoardArtLevelsUnlockThemesChosenInTheOptionsAndShownOnTheBoard
 
 namespace {
 
-TEST(ExtrasScene, TheStageSelectListsTheOpponentsAndOpensTheUnlockedOnes) {
+TEST(ExtrasScene, OpponentsAreChosenUnderNewGameEachOpenFromTheStart) {
   Extras t;
-  t.store().setInt("TOTAL_SCORE", 40);
   t.openFromMainMenu();
-  ASSERT_TRUE(t.tapText("Stage Select"));
-  EXPECT_NE(t.last().findText("Stage Select\nGold:40"), nullptr);
-  const auto* first = t.last().findText(ladder::ButtonText(1));
-  const auto* second = t.last().findText(ladder::ButtonText(2));
-  ASSERT_NE(first, nullptr);
-  ASSERT_NE(second, nullptr);
-  EXPECT_NE(ladder::ButtonText(1).find(std::to_string(Opponent::Level(1)->Rating)), std::string::npos);
-  EXPECT_LT(second->color.a, first->color.a) << "a fresh store opens the first level only";
-  ASSERT_TRUE(t.tapText(ladder::ButtonText(2)));
-  EXPECT_EQ(t.sceneName(), "Extras");
-  ASSERT_TRUE(t.tapText(ladder::ButtonText(1)));
-  EXPECT_EQ(t.sceneName(), "MainScene");
-  EXPECT_EQ(t.store().getString("Level"), "1");
+  const std::vector<std::string> hub = t.buttons();
+  EXPECT_EQ(std::count(hub.begin(), hub.end(), "Stage Select"), 0) << "one way to choose an opponent";
+  // A fresh store: the strongest opponent is a tap away, and it plays.
+  t.open("Options");
+  t.h.platform.pressKey(host::Key::End);
+  t.frames(1);
+  t.h.platform.releaseKey(host::Key::End);
+  t.frames(1);
+  const OpponentEntry& strongest = opponent_catalogue::All().back();
+  EXPECT_EQ(t.h.host->scene().find("Options")->getComponent<Options>()->OpponentButton->accessibleName,
+            "Opponent: " + strongest.Label());
+  t.tapButton("StartButton");
+  t.frames(2);
+  ASSERT_EQ(t.sceneName(), "MainScene");
+  EXPECT_EQ(t.game().CurrentOpponent(), strongest);
 }
 
 }  // namespace

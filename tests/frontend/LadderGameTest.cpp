@@ -1,9 +1,12 @@
-// The ladder as a player climbs it: the stage select's levels, the game
-// against a level's opponent, and the gold and levels a result brings.
+// Progress through the opponents: the game against a level's opponent, the
+// gold a result brings, the opponents marked as beaten and the next one offered.
 #include "GameTestSupport.h"
 #include "Ladder.h"
 #include "Misc.h"
+#include "NewGameChoices.h"
 #include "Opponent.h"
+#include "OpponentCatalogue.h"
+#include "Options.h"
 
 namespace {
 
@@ -11,11 +14,16 @@ using chess_testing::GameHarness;
 
 const char* const kMateInOne = "6k1/5ppp/8/8/8/8/5PPP/R5K1 w - - 0 1";  // Ra8#
 const char* const kStalemateInOne = "7k/8/6K1/8/8/8/8/5Q2 w - - 0 1";  // Qf7 stalemates
+const char* const kMatedInOne = "6k1/5ppp/8/8/8/8/r4PPP/6K1 b - - 0 1";  // Black's Ra1#
+
+const std::vector<OpponentEntry>& all() { return opponent_catalogue::All(); }
+const OpponentEntry& entryOf(int level, bool easy = false) { return all()[opponent_catalogue::IndexOf(level, easy)]; }
 
 struct Ladder : GameHarness {
-  // A stored game against `level` in `fen`, the player White, continued.
-  void playAt(int level, const char* fen) {
-    store().setString("Level", std::to_string(level));
+  // A stored game against `level` (0: the options' Easy or Hard) in `fen`, the player White, continued.
+  void playAt(int level, const char* fen, bool easy = false) {
+    if (level > 0) store().setString("Level", std::to_string(level));
+    store().setString("Easy", easy ? "True" : "False");
     store().setString("FEN", fen);
     store().setString("Side", "White");
     open("MainScene");
@@ -25,44 +33,46 @@ struct Ladder : GameHarness {
     return opponent == nullptr ? 0 : opponent->Number;
   }
   int gold() { return store().getInt("TOTAL_SCORE", 0); }
+  std::string offer() {
+    return active("OfferButton") ? game().SceneContent().OfferText->text : "";
+  }
+  bool beaten(const OpponentEntry& entry) { return ladder::Beaten(store(), entry); }
 };
 
-TEST(LadderGame, AWinOnLevelOneOpensLevelTwoAndEarnsGold) {
+TEST(LadderGame, AWinMarksTheOpponentBeatenEarnsGoldAndOffersTheNextOneUp) {
   Ladder t;
   t.playAt(1, kMateInOne);
   ASSERT_EQ(t.level(), 1);
   const OpponentLevel& first = Opponent::Levels().front();
   EXPECT_EQ(t.game().SceneContent().OpponentText->text, std::string(first.Name) + " (" + std::to_string(first.Rating) + ")")
       << "the opponent's name and rating";
-  EXPECT_EQ(ladder::UnlockedLevels(*t.h.host), 1);
+  EXPECT_FALSE(t.beaten(entryOf(1)));
   t.tapMove("a1", "a8");
   ASSERT_TRUE(t.active("EndPanel"));
   const int earned = ladder::GoldFor(1, ladder::Outcome::Win);
   EXPECT_EQ(t.gold(), earned);
-  EXPECT_EQ(ladder::UnlockedLevels(*t.h.host), 2);
-  EXPECT_EQ(t.game().SceneContent().EndText->text, "White wins by checkmate\n+" + std::to_string(earned) + " gold, " +
-                                        Opponent::Level(2)->Name + " is open");
+  EXPECT_EQ(t.game().SceneContent().EndText->text, "White wins by checkmate\n+" + std::to_string(earned) + " gold");
+  EXPECT_TRUE(t.beaten(entryOf(1)));
+  const OpponentEntry& next = all()[opponent_catalogue::IndexOf(1, false) + 1];
+  EXPECT_FALSE(t.beaten(next));
+  EXPECT_EQ(t.offer(), "Next: " + next.Label());
 
-  // The stage select shows the gold and opens level 2, the game plays against it.
-  t.tapButton("EndMainMenuButton");
+  // The offer starts a new game against it, as the same side, and is the New Game screen's choice from now on.
+  t.tapButton("OfferButton");
   t.frames(2);
-  ASSERT_EQ(t.sceneName(), "MainMenu");
-  t.tapButton("ExtrasButton");
-  t.frames(40);
-  ASSERT_TRUE(t.tapText("Stage Select"));
-  EXPECT_NE(t.last().findText("Stage Select\nGold:" + std::to_string(earned)), nullptr);
-  const auto* second = t.last().findText(ladder::ButtonText(2));
-  const auto* third = t.last().findText(ladder::ButtonText(3));
-  ASSERT_NE(second, nullptr);
-  ASSERT_NE(third, nullptr);
-  EXPECT_GT(second->color.a, third->color.a) << "level 2 open, level 3 not";
-  ASSERT_TRUE(t.tapText(ladder::ButtonText(2)));
   ASSERT_EQ(t.sceneName(), "MainScene");
-  EXPECT_EQ(t.level(), 2);
   EXPECT_EQ(t.fen(), Engine::StartFen) << "a new game";
-  EXPECT_EQ(t.game().engine()->HumanPlayer, ChessPieceColor::White) << "the side last chosen";
-  EXPECT_EQ(t.game().SceneContent().OpponentText->text,
-            std::string(Opponent::Level(2)->Name) + " (" + std::to_string(Opponent::Level(2)->Rating) + ")");
+  EXPECT_EQ(t.game().CurrentOpponent(), next);
+  EXPECT_EQ(t.game().engine()->HumanPlayer, ChessPieceColor::White);
+  EXPECT_FALSE(t.active("EndPanel"));
+  EXPECT_EQ(new_game::StoredOpponent(t.store()), opponent_catalogue::IndexOfId(next.Id()));
+  t.open("Options");
+  auto& options = *t.h.host->scene().find("Options")->getComponent<Options>();
+  EXPECT_EQ(options.OpponentButton->accessibleName, "Opponent: " + next.Label());
+  t.tapButton("WeakerButton");
+  EXPECT_EQ(options.OpponentButton->accessibleName, "Opponent: " + entryOf(1).Label() + ", beaten");
+  EXPECT_EQ(options.OpponentText->text, std::string(first.Name) + " ✓\nabout " + std::to_string(first.Rating))
+      << "the mark beside the beaten one";
 }
 
 TEST(LadderGame, AResultPaysOnceAndATakenBackDrawPaysOnlyTheRestOfAWin) {
@@ -72,12 +82,13 @@ TEST(LadderGame, AResultPaysOnceAndATakenBackDrawPaysOnlyTheRestOfAWin) {
   ASSERT_TRUE(t.game().engine()->IsTie());
   const int draw = ladder::GoldFor(5, ladder::Outcome::Draw), win = ladder::GoldFor(5, ladder::Outcome::Win);
   EXPECT_EQ(t.gold(), draw);
-  EXPECT_EQ(ladder::UnlockedLevels(*t.h.host), 1) << "a draw opens nothing";
+  EXPECT_FALSE(t.beaten(entryOf(5))) << "a draw beats nobody";
+  EXPECT_EQ(t.offer(), "") << "and offers nobody";
   t.send("Undo");
   t.tapMove("f1", "f8");  // mate instead
   ASSERT_TRUE(t.game().engine()->GetBlackMate());
   EXPECT_EQ(t.gold(), win) << "the win pays what the draw did not";
-  EXPECT_EQ(ladder::UnlockedLevels(*t.h.host), 6);
+  EXPECT_TRUE(t.beaten(entryOf(5)));
   t.send("Undo");
   t.tapMove("f1", "f8");
   EXPECT_EQ(t.gold(), win) << "the same game pays once";
@@ -86,9 +97,96 @@ TEST(LadderGame, AResultPaysOnceAndATakenBackDrawPaysOnlyTheRestOfAWin) {
   t.open("MainScene");
   EXPECT_EQ(t.gold(), win);
   EXPECT_EQ(t.level(), 5);
+  EXPECT_NE(t.offer(), "") << "the finished game offers the next one again";
   t.tapButton("EndNewGameButton");
   EXPECT_EQ(t.level(), 5) << "New Game keeps the level";
   EXPECT_EQ(t.store().getString("Level"), "5");
+}
+
+TEST(LadderGame, AWinAgainstEasyOrHardMarksItAndOffersTheNextOneUpWithoutGold) {
+  for (bool easy : {true, false}) {
+    Ladder t;
+    t.playAt(0, kMateInOne, easy);
+    const OpponentEntry& played = entryOf(0, easy);
+    ASSERT_EQ(t.game().CurrentOpponent(), played);
+    t.tapMove("a1", "a8");
+    ASSERT_TRUE(t.active("EndPanel"));
+    EXPECT_TRUE(t.beaten(played)) << played.Name;
+    EXPECT_EQ(t.gold(), 0) << "gold is for the ladder's levels, as before";
+    const std::size_t at = opponent_catalogue::IndexOfId(played.Id());
+    EXPECT_EQ(t.offer(), at + 1 < all().size() ? "Next: " + all()[at + 1].Label() : "") << played.Name;
+  }
+}
+
+// Results one after another, each game new; what is offered after each.
+TEST(LadderProgress, TwoLossesInARowOfferTheOneBelowAndAWinTheOneAbove) {
+  using ladder::Outcome;
+  const std::size_t middle = opponent_catalogue::IndexOf(10, false);
+  const std::string above = all()[middle + 1].Id(), below = all()[middle - 1].Id();
+  struct Case {
+    std::vector<Outcome> results;
+    std::string offeredAfterLast;  // an Id, or empty
+  };
+  const Case cases[] = {
+      {{Outcome::Loss}, ""},
+      {{Outcome::Loss, Outcome::Loss}, below},
+      {{Outcome::Loss, Outcome::Loss, Outcome::Loss}, below},
+      {{Outcome::Loss, Outcome::Draw, Outcome::Loss}, ""},
+      {{Outcome::Loss, Outcome::Win}, above},
+      {{Outcome::Loss, Outcome::Loss, Outcome::Draw}, ""},
+      {{Outcome::Win, Outcome::Loss}, ""},
+  };
+  for (const Case& c : cases) {
+    GameHarness t;
+    std::optional<OpponentEntry> offered;
+    for (Outcome outcome : c.results) {
+      ladder::ForgetGameResult(t.store());
+      offered = ladder::RecordResult(*t.h.host, all()[middle], outcome).offered;
+    }
+    EXPECT_EQ(offered ? offered->Id() : "", c.offeredAfterLast) << c.results.size() << " games";
+  }
+  // The ends of the list offer nothing beyond them.
+  GameHarness t;
+  EXPECT_FALSE(ladder::RecordResult(*t.h.host, all().back(), Outcome::Win).offered);
+  ladder::ForgetGameResult(t.store());
+  ladder::RecordResult(*t.h.host, all().front(), Outcome::Loss);
+  ladder::ForgetGameResult(t.store());
+  EXPECT_FALSE(ladder::RecordResult(*t.h.host, all().front(), Outcome::Loss).offered);
+}
+
+TEST(LadderProgress, AGamesLossCountsOnceHoweverOftenItIsTakenBackAndLostAgain) {
+  GameHarness t;
+  const OpponentEntry& opponent = entryOf(10);
+  ladder::RecordResult(*t.h.host, opponent, ladder::Outcome::Loss);
+  ladder::RecordResult(*t.h.host, opponent, ladder::Outcome::Loss);  // the same game, lost again
+  EXPECT_FALSE(ladder::RecordResult(*t.h.host, opponent, ladder::Outcome::Loss).offered);
+  EXPECT_EQ(t.store().getInt(ladder::kLossesKey, 0), 1);
+}
+
+TEST(LadderGame, TheSecondLossInARowOnTheBoardOffersTheOneBelow) {
+  Ladder t;
+  t.store().setInt(ladder::kLossesKey, 1);  // the game before was lost
+  t.playAt(19, kMatedInOne);  // a level without random moves: it mates
+  t.waitForComputer();
+  ASSERT_TRUE(t.game().engine()->GetWhiteMate());
+  ASSERT_TRUE(t.active("EndPanel"));
+  EXPECT_EQ(t.game().SceneContent().EndText->text, "Black wins by checkmate");
+  const std::size_t at = opponent_catalogue::IndexOf(19, false);
+  EXPECT_EQ(t.offer(), "Next: " + all()[at - 1].Label());
+  t.tapButton("OfferButton");
+  t.frames(2);
+  EXPECT_EQ(t.game().CurrentOpponent(), all()[at - 1]);
+  EXPECT_EQ(t.fen(), Engine::StartFen);
+}
+
+TEST(LadderProgress, LevelsOpenedOneAtATimeBeforeCountAsBeaten) {
+  GameHarness t;
+  t.store().setInt(Misc::MAX_LEVEL_STR, 6);  // levels 1 to 5 were won
+  for (int level = 1; level <= 7; ++level) EXPECT_EQ(ladder::Beaten(t.store(), entryOf(level)), level < 6) << level;
+  EXPECT_FALSE(ladder::Beaten(t.store(), entryOf(0, true)));
+  t.store().setString(ladder::kBeatenKey, "L1 Hard nonsense L999");  // damaged words are passed over
+  EXPECT_TRUE(ladder::Beaten(t.store(), entryOf(0, false)));
+  EXPECT_FALSE(ladder::Beaten(t.store(), entryOf(0, true)));
 }
 
 TEST(LadderGame, GoldGrowsWithTheLevelAndADrawEarnsALittle) {
@@ -103,31 +201,40 @@ TEST(LadderGame, GoldGrowsWithTheLevelAndADrawEarnsALittle) {
   }
 }
 
-TEST(LadderGame, TheOptionsScreensEasyAndHardPlayWithoutALevel) {
+TEST(LadderGame, ChoosingHardOnTheNewGameScreenPlaysWithoutALevel) {
   Ladder t;
-  t.store().setString("Easy", "False");  // the options' Hard
   t.playAt(7, kMateInOne);
   ASSERT_EQ(t.level(), 7);
   EXPECT_EQ(t.game().SceneContent().DifficultyText->text, "Level 7");
   t.send("ChangeDifficulty");
-  EXPECT_EQ(t.level(), 7) << "the level stays; the stage select chooses another";
+  EXPECT_EQ(t.level(), 7) << "the level stays; the New Game screen chooses another";
   t.open("Options");
-  EXPECT_EQ(t.store().getString("Easy"), "False") << "a ladder game keeps the options' choice";
+  auto& options = *t.h.host->scene().find("Options")->getComponent<Options>();
+  EXPECT_EQ(options.OpponentIndex(), opponent_catalogue::IndexOf(7, false)) << "the stored game's opponent is shown";
+  const auto hard = static_cast<int>(opponent_catalogue::IndexOf(0, false));
+  options.StepOpponent(hard - static_cast<int>(options.OpponentIndex()));
   t.tapButton("StartButton");
   t.frames(2);
   ASSERT_EQ(t.sceneName(), "MainScene");
   EXPECT_EQ(t.level(), 0);
   EXPECT_FALSE(t.store().hasKey("Level"));
   EXPECT_EQ(t.game().SceneContent().OpponentText->text, "");
-  EXPECT_EQ(t.game().engine()->PlyDepthSearched, 5) << "the options' Hard, as before";
+  EXPECT_EQ(t.game().engine()->PlyDepthSearched, 5) << "Hard, as before";
 }
 
-TEST(LadderGame, ADamagedStoredLevelPlaysWithoutALevel) {
-  for (const char* stored : {"0", "31", "-2", "3x", ""}) {
-    Ladder t;
-    t.store().setString("Level", stored);
-    t.open("MainScene");
-    EXPECT_EQ(t.level(), 0) << stored;
+TEST(LadderGame, ADamagedStoredLevelPlaysTheStoredEasyOrHardAndKeepsTheGame) {
+  for (const char* stored : {"0", "999", "-2", "3x", ""}) {
+    for (bool easy : {true, false}) {
+      Ladder t;
+      t.store().setString("Level", stored);
+      t.store().setString("Easy", easy ? "True" : "False");
+      t.store().setString("FEN", kMateInOne);
+      t.open("MainScene");
+      EXPECT_EQ(t.level(), 0) << stored;
+      EXPECT_EQ(t.game().CurrentOpponent(), entryOf(0, easy)) << stored;
+      EXPECT_EQ(t.fen().substr(0, 20), std::string(kMateInOne).substr(0, 20)) << "the game kept";
+      EXPECT_EQ(new_game::StoredOpponent(t.store()), opponent_catalogue::IndexOf(0, easy)) << stored;
+    }
   }
 }
 

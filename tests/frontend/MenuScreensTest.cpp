@@ -1,6 +1,7 @@
 #include "GameTestSupport.h"
 #include "MainMenu.h"
 #include "Options.h"
+#include "OpponentCatalogue.h"
 #include "StoredGame.h"
 
 namespace {
@@ -91,7 +92,7 @@ TEST(NewGameFlow, NewGameBackAndContinueKeepTheStoredGamesSideAndView) {
     t.open("MainMenu");
     t.tapButton("NewGameButton");
     t.frames(2);
-    if (t.store().getString("Side") != "Black") t.tapButton("SideButton");
+    while (t.store().getString("SideChoice") != "Black") t.tapButton("SideButton");
     t.tapButton("BoardModeButton");  // 3D
     t.tapButton("StartButton");
     t.frames(2);
@@ -116,13 +117,17 @@ TEST(NewGameFlow, NewGameBackAndContinueKeepTheStoredGamesSideAndView) {
     if (changeChoices) {
       t.tapButton("SideButton");
       t.tapButton("BoardModeButton");
-      t.tapButton("DifficultyButton");
+      t.tapButton("StrongerButton");
+      t.tapButton("TimeControlButton");
     }
     t.tapButton("BackButton");
     t.frames(2);
     EXPECT_EQ(t.store().getString("Side"), "Black") << context;
+    EXPECT_EQ(t.store().getString("SideChoice"), "Black") << context;
     EXPECT_EQ(t.store().getString("2D"), "False") << context;
     EXPECT_EQ(t.store().getString("Easy"), "False") << context;
+    EXPECT_FALSE(t.store().hasKey("Level")) << context;
+    EXPECT_EQ(t.store().getString("TimeControl"), "none") << context;
     t.tapButton("LoadButton");
     t.frames(2);
     ASSERT_EQ(t.sceneName(), "MainScene") << context;
@@ -138,44 +143,50 @@ TEST(NewGameFlow, NewGameBackAndContinueKeepTheStoredGamesSideAndView) {
   }
 }
 
-TEST(OptionsScreen, FirstLaunchStoresASideThe2DViewAndTheHardLevel) {
+TEST(OptionsScreen, FirstLaunchShowsARandomSideThe2DViewHardAndNoClock) {
   GameHarness t;
   t.open("Options");
   auto& options = *t.h.host->scene().find("Options")->getComponent<Options>();
-  std::string side = t.store().getString("Side");
-  EXPECT_TRUE(side == "White" || side == "Black") << side;
+  EXPECT_EQ(t.store().getString("SideChoice"), "Random");
+  EXPECT_FALSE(t.store().hasKey("Side")) << "drawn when the game starts";
+  EXPECT_EQ(options.SideText->text, "Side: Random");
+  EXPECT_EQ(options.SideButton->image, options.RandomPawn);
   EXPECT_EQ(t.store().getString("2D"), "True");
   EXPECT_EQ(t.store().getString("Easy"), "False");
-  EXPECT_EQ(options.DifficultyText->text, "Hard");
+  EXPECT_EQ(options.OpponentButton->accessibleName, "Opponent: " + opponent_catalogue::All()[options.OpponentIndex()].Label());
+  EXPECT_EQ(opponent_catalogue::All()[options.OpponentIndex()].Id(), "Hard");
+  EXPECT_EQ(t.store().getString("TimeControl"), "none");
+  EXPECT_EQ(options.TimeControlText->text, "Time control: None");
   EXPECT_EQ(options.BoardModeButton->image, options.ChesBoard2D);
-  EXPECT_EQ(options.SideButton->image, side == "White" ? options.WhitePawn : options.BlackPawn);
 }
 
-TEST(OptionsScreen, EachButtonStoresItsChoiceAndTwoPressesReturnToTheFirst) {
+TEST(OptionsScreen, EachButtonStoresItsChoiceAndComesRoundToTheFirst) {
   struct Case {
     const char* button;
     const char* key;
-    const char* first;
-    const char* second;
+    std::vector<std::string> values;  // stored after each press; the last is where it began
   };
   const Case cases[] = {
-      {"SideButton", "Side", "Black", "White"},
-      {"BoardModeButton", "2D", "False", "True"},
-      {"DifficultyButton", "Easy", "True", "False"},
+      {"SideButton", "SideChoice", {"White", "Black", "Random"}},
+      {"BoardModeButton", "2D", {"False", "True"}},
+      {"TimeControlButton", "TimeControl", {"3+2", "5+0", "10+5", "15+10", "30+0", "none"}},
   };
   for (const Case& c : cases) {
     GameHarness t;
-    t.store().setString("Side", "White");
     t.open("Options");
-    t.tapButton(c.button);
-    EXPECT_EQ(t.store().getString(c.key), c.first) << c.button;
-    t.tapButton(c.button);
-    EXPECT_EQ(t.store().getString(c.key), c.second) << c.button;
+    for (const std::string& value : c.values) {
+      t.tapButton(c.button);
+      EXPECT_EQ(t.store().getString(c.key), value) << c.button;
+    }
   }
   GameHarness t;
   t.open("Options");
-  t.tapButton("DifficultyButton");
-  EXPECT_EQ(t.h.host->scene().find("Options")->getComponent<Options>()->DifficultyText->text, "Easy");
+  t.tapButton("SideButton");
+  t.tapButton("SideButton");
+  auto& options = *t.h.host->scene().find("Options")->getComponent<Options>();
+  EXPECT_EQ(options.SideText->text, "Side: Black") << "the label says what is chosen";
+  EXPECT_EQ(options.SideButton->accessibleName, "Side: Black");
+  EXPECT_EQ(t.store().getString("Side"), "Black");
   EXPECT_TRUE(t.h.host->log().contains("2D"));
 }
 

@@ -9,7 +9,12 @@
 //
 //   node ladder.mjs <chess-uci> [--games 40] [--parallel 6]
 //        [--results FILE] [--stockfish PATH] [--movetime 100] [--fit-only]
-//        [--only PAIRING,...]
+//        [--only PAIRING,...] [--hold-levels]
+//
+// Players: "L12" (ladder level 12), "SF1350" (Stockfish at UCI_Elo 1350),
+// "Easy" and "Hard" (the game's own two levels: one search 3 or 5 plies deep).
+// --hold-levels holds the levels at the table's ratings in the fit, so that a
+// few pairings (--only Easy-L19,...) rate a new player against the ladder.
 //
 // Exits 1 on an illegal move, a protocol error or a lost engine.
 import { spawn } from 'node:child_process';
@@ -30,6 +35,7 @@ const { values, positionals } = parseArgs({
     'max-plies': { type: 'string', default: '300' },
     'fit-only': { type: 'boolean', default: false },
     only: { type: 'string' },
+    'hold-levels': { type: 'boolean', default: false },
   },
 });
 const [uciProgram] = positionals;
@@ -80,7 +86,7 @@ class UciEngine extends LineProcess {
   async move(moves) {
     this.send(moves.length > 0 ? `position startpos moves ${moves.join(' ')}` : 'position startpos');
     const started = Date.now();
-    this.send(`go movetime ${movetime}`);
+    this.send(this.go ?? `go movetime ${movetime}`);
     const line = await this.waitFor('bestmove', MOVE_TIMEOUT_MS);
     return { move: line.split(/\s+/)[1], ms: Date.now() - started };
   }
@@ -92,8 +98,15 @@ class UciEngine extends LineProcess {
   }
 }
 
-// A player: "L12" (ladder level 12) or "SF1350" (Stockfish at UCI_Elo 1350).
+// The game's own levels: one pass of the search at the depth, as the game plays them.
+const gameDepths = { Easy: 3, Hard: 5 };
+
 function startPlayer(id) {
+  if (id in gameDepths) {
+    const engine = new UciEngine(id, uciProgram);
+    engine.go = `go depth ${gameDepths[id]}`;
+    return { engine, ready: engine.start([['Depth', gameDepths[id]]]) };
+  }
   if (id.startsWith('L')) {
     const engine = new UciEngine(id, uciProgram);
     return { engine, ready: engine.start([['Level', id.slice(1)]]) };
@@ -161,7 +174,8 @@ if (!stockfish && !values['fit-only']) {
   process.exit(77);
 }
 // What decides a player's games: a level's settings, Stockfish's time a move.
-const settingsOf = (id) => (id.startsWith('L') ? levels[Number(id.slice(1)) - 1]?.settings : `movetime ${movetime}`);
+const settingsOf = (id) =>
+  id in gameDepths ? `depth ${gameDepths[id]}` : id.startsWith('L') ? levels[Number(id.slice(1)) - 1]?.settings : `movetime ${movetime}`;
 const count = levels.length;
 const gamesEach = Number(values.games);
 const anchorFloor = 1350;
@@ -215,7 +229,7 @@ if (!values['fit-only']) {
     }
   }
   // The longest games first, so that the short ones fill the end of the run.
-  const cost = (id) => (id.startsWith('L') ? depthOf(Number(id.slice(1))) : 4);
+  const cost = (id) => gameDepths[id] ?? (id.startsWith('L') ? depthOf(Number(id.slice(1))) : 4);
   jobs.sort((x, y) => Math.max(cost(y.a), cost(y.b)) - Math.max(cost(x.a), cost(x.b)));
   console.log(`${jobs.length} games to play in ${pairings.length} pairings, ${values.parallel} at a time`);
   // A failed game is reported and the others go on: a long run is not lost to one game.
@@ -250,12 +264,14 @@ if (!values['fit-only']) {
 const results = readResults();
 const fixed = {};
 for (const r of results) for (const id of [r.a, r.b]) if (id.startsWith('SF')) fixed[id] = Number(id.slice(2));
+if (values['hold-levels']) for (const level of levels) fixed[`L${level.number}`] = level.rating;
 const fit = fitRatings(results, fixed);
 const pct = (s, n) => (n === 0 ? '-' : `${((100 * s) / n).toFixed(1)} %`);
 console.log('\nlevel  name       games  score    Elo    95 % interval   (table)');
-for (const level of levels) {
-  const id = `L${level.number}`;
-  const f = fit.players[id];
+const rows = [...levels.map((level) => ({ ...level, id: `L${level.number}` }))];
+for (const id of Object.keys(gameDepths)) if (fit.players[id]) rows.push({ number: '-', name: id, rating: '-', id });
+for (const level of rows) {
+  const f = fit.players[level.id];
   if (!f) {
     console.log(`${String(level.number).padStart(5)}  ${level.name.padEnd(9)}      0  -        -      -               (${level.rating})`);
     continue;

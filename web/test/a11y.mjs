@@ -110,8 +110,9 @@ await run('a11y', async browser => {
   await page.keyboard.press('Enter');
   await page.getByRole('button', { name: 'Start' }).waitFor({ timeout: 30000 });
   const options = await tree('options');
-  check(/button "Side: (White|Black)"/.test(options) && /button "View: (2D|3D)"/.test(options) &&
-        /button "(Easy|Hard)"/.test(options), 'the options screen does not name its side, view and level buttons');
+  check(/button "Side: (White|Black|Random)"/.test(options) && /button "View: (2D|3D)"/.test(options) &&
+        /button "Opponent: Easy, about \d+"/.test(options) && /button "Time control: None"/.test(options),
+        'the options screen does not name its side, view, opponent and time control buttons');
   await tabTo('Back');
   await page.keyboard.press('Enter');
 
@@ -165,4 +166,52 @@ await run('a11y', async browser => {
   check((await gridRows()).flat().includes('f3, white knight'), 'the typed move is not on the grid');
   console.log(`--- announced:\n${said.map(s => `  ${s}`).join('\n')}`);
   await page.screenshot({ path: path.join(out, 'a11y-typed-move.png') });
+
+  // A new game chosen on the New Game screen by its names alone: the weakest
+  // opponent, Black, a 5+0 clock. Each button is pressed (Tab, Enter) until
+  // the tree names the choice; the weakest is where "Much weaker" stops changing it.
+  await tabTo('Menu');
+  await page.keyboard.press('Enter');
+  await page.getByRole('button', { name: 'Main Menu' }).waitFor({ timeout: 30000 });
+  await tabTo('Main Menu');
+  await page.keyboard.press('Enter');
+  await page.getByRole('button', { name: 'Continue' }).waitFor({ timeout: 30000 });
+  await tabTo('New Game');
+  await page.keyboard.press('Enter');
+  await page.getByRole('button', { name: 'Start' }).waitFor({ timeout: 30000 });
+  const opponentName = async () => (await page.locator('body').ariaSnapshot()).match(/button "(Opponent: [^"]+)"/)?.[1];
+  const pressUntil = async (button, done) => {
+    for (let i = 0; i < 40; ++i) {
+      if (await done()) return true;
+      await tabTo(button);
+      await page.keyboard.press('Enter');
+      await page.waitForTimeout(150);
+    }
+    return done();
+  };
+  let shown = await opponentName();
+  check(await pressUntil('Much weaker opponent', async () => {
+    const now = await opponentName();
+    const still = now === shown;
+    shown = now;
+    return still && /, about \d+/.test(now ?? '');
+  }), 'the picker never settled on the weakest opponent');
+  const weakest = shown.replace('Opponent: ', '');
+  const buttons = async () => page.locator('body').ariaSnapshot();
+  check(await pressUntil(/^Side: /, async () => /button "Side: Black"/.test(await buttons())), 'Black is never chosen');
+  check(await pressUntil(/^Time control: /, async () => /button "Time control: 5\+0"/.test(await buttons())),
+        'the 5+0 clock is never chosen');
+  const chosen = await tree('options chosen');
+  check(chosen.includes(`button "Opponent: ${weakest}"`) && /Plays like a beginner/.test(chosen),
+        `the weakest opponent (${weakest}) is not said to play like a beginner`);
+  await tabTo('Start');
+  const beforeStart = (await heard()).length;
+  await page.keyboard.press('Enter');
+  await page.getByRole('grid', { name: 'Chess board' }).waitFor({ timeout: 30000 });
+  await untilHeard(/^White plays /, 'the computer opening as White', beforeStart);
+  const blackRows = await gridRows();
+  check(blackRows[0][0].startsWith('h1'), 'the board of a game as Black is not shown from Black\'s side');
+  const game = await tree('game against the weakest');
+  const [name, rating] = weakest.split(', about ');
+  check(game.includes(`${name} (${rating})`), `the game does not name its opponent ${name} (${rating})`);
 });

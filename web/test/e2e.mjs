@@ -1,6 +1,6 @@
 // Plays the browser build end to end in headless Chromium, as a phone (touch,
 // 390x844, scale 2) and as a desktop (mouse, 1280x800): main menu, new game,
-// options (White, Hard), a first move the book does not know, the computer's
+// options (White, the opponent Hard), a first move the book does not know, the computer's
 // searched reply, the in-game menu and the PGN panel, then a reload and the
 // stored game continued. The status is read from the page's live region; taps
 // and clicks go to the canvas where window.pocketTest() says the buttons and
@@ -49,7 +49,7 @@ async function playGame(browser, name, options, debug = false) {
     check(audioBefore.length > 0 && audioBefore.every(s => s === 'suspended'), `${name}: the sound could not be held`);
     check(audioAfter, `${name}: sound did not start on the first tap`);
     check(await p.choose('SideButton', b => b.image.startsWith('White')), `${name}: the side is not White`);
-    check(await p.choose('DifficultyButton', b => b.label === 'Hard'), `${name}: the level is not Hard`);
+    check(await p.choose('OpponentButton', b => b.label.startsWith('Hard\n')), `${name}: the opponent is not Hard`);
     await p.shot('options');
 
     await p.button('StartButton');
