@@ -61,6 +61,8 @@ bool Options::Swiped() const {
 void Options::update() {
   const host::Input& input = host().input();
   if (input.keyHeld(host::Key::Escape)) BackMenu();
+  // Left and Right step the opponent; Up and Down still walk the buttons.
+  if (input.keyPressedThisFrame(host::Key::Left) || input.keyPressedThisFrame(host::Key::Right)) host().gui().claimKeys();
   const int all = static_cast<int>(opponent_catalogue::All().size());
   struct KeyStep {
     host::Key key;

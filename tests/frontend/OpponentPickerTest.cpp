@@ -119,6 +119,14 @@ TEST(OpponentPicker, StepsByOneOrByManyWithTapsKeysAndSwipes) {
     c.act(t);
     EXPECT_EQ(t.at(), c.to) << c.what;
   }
+  // The arrows that step the opponent do not also walk the buttons; Up and Down still do.
+  t.choose(3);
+  t.key(host::Key::Right);
+  EXPECT_EQ(t.at(), 4u);
+  EXPECT_FALSE(t.h.host->gui().keyboardOnButton());
+  t.key(host::Key::Down);
+  EXPECT_TRUE(t.h.host->gui().keyboardOnButton());
+  EXPECT_EQ(t.at(), 4u);
 }
 
 TEST(OpponentPicker, TheChoicesAreRememberedForTheNextGameAndReachIt) {
