@@ -125,15 +125,20 @@ void BuildOptions(Scene& scene) {
       {"StrongerButton", "\u203A", "Stronger opponent", "StrongerOpponent", 0.77f, 0.63f},
       {"MuchStrongerButton", "\u00BB", "Much stronger opponent", "MuchStrongerOpponent", 0.88f, 0.71f},
   };
-  for (const Step& step : steps) {
+  auto stepButton = [&](const Step& step) {
     auto made = button(step.name, {step.tallX, 0.14f, 0.1f, 0.08f}, {step.wideX, 0.18f, 0.07f, 0.12f}, step.label,
                        step.operation);
     made.button->accessibleName = step.spoken;
     made.label->fontSize = 40;
-  }
+  };
+  // Made in reading order: the weaker steps, the name, the stronger steps.
+  stepButton(steps[0]);
+  stepButton(steps[1]);
   auto opponent = button("OpponentButton", {0.24f, 0.14f, 0.52f, 0.08f}, {0.38f, 0.18f, 0.24f, 0.12f}, "", "NextOpponent");
   options.OpponentButton = opponent.button;
   options.OpponentText = opponent.label;
+  stepButton(steps[2]);
+  stepButton(steps[3]);
   options.OpponentMeaning = &text("OpponentMeaning", {0, 0.225f, 1, 0.04f}, {0, 0.31f, 1, 0.05f}, "", 24);
 
   options.SideText = &text("SideLabel", {0.05f, 0.28f, 0.44f, 0.04f}, {0.08f, 0.38f, 0.24f, 0.05f}, "Side", 28);

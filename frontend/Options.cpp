@@ -175,7 +175,9 @@ void Options::ShowOpponent() {
     OpponentText->text = std::string(opponent.Name) + (beaten ? " ✓" : "") + "\nabout " + std::to_string(opponent.Rating);
   }
   if (OpponentButton != nullptr) OpponentButton->accessibleName = "Opponent: " + opponent.Label() + (beaten ? ", beaten" : "");
-  if (OpponentMeaning != nullptr) OpponentMeaning->text = "Plays like " + std::string(new_game::RatingMeaning(opponent.Rating));
+  if (OpponentMeaning != nullptr) {
+    OpponentMeaning->text = "Plays like " + std::string(new_game::RatingMeaning(opponent.Rating)) + (beaten ? " · beaten" : "");
+  }
 }
 
 void Options::ToggleTimeControl() {

@@ -73,6 +73,7 @@ TEST(LadderGame, AWinMarksTheOpponentBeatenEarnsGoldAndOffersTheNextOneUp) {
   EXPECT_EQ(options.OpponentButton->accessibleName, "Opponent: " + entryOf(1).Label() + ", beaten");
   EXPECT_EQ(options.OpponentText->text, std::string(first.Name) + " ✓\nabout " + std::to_string(first.Rating))
       << "the mark beside the beaten one";
+  EXPECT_EQ(options.OpponentMeaning->text, "Plays like a beginner · beaten");
 }
 
 TEST(LadderGame, AResultPaysOnceAndATakenBackDrawPaysOnlyTheRestOfAWin) {

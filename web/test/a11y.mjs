@@ -189,14 +189,15 @@ await run('a11y', async browser => {
     }
     return done();
   };
-  let shown = await opponentName();
-  check(await pressUntil('Much weaker opponent', async () => {
-    const now = await opponentName();
-    const still = now === shown;
-    shown = now;
-    return still && /, about \d+/.test(now ?? '');
-  }), 'the picker never settled on the weakest opponent');
-  const weakest = shown.replace('Opponent: ', '');
+  let shown = await opponentName(), previous;
+  for (let i = 0; i < 40 && shown !== previous; ++i) {
+    await tabTo('Much weaker opponent');
+    await page.keyboard.press('Enter');
+    await page.waitForTimeout(150);
+    [previous, shown] = [shown, await opponentName()];
+  }
+  check(shown === previous && /, about \d+/.test(shown ?? ''), `the picker never settled on the weakest opponent (${shown})`);
+  const weakest = shown.replace('Opponent: ', '').replace(/, beaten$/, '');
   const buttons = async () => page.locator('body').ariaSnapshot();
   check(await pressUntil(/^Side: /, async () => /button "Side: Black"/.test(await buttons())), 'Black is never chosen');
   check(await pressUntil(/^Time control: /, async () => /button "Time control: 5\+0"/.test(await buttons())),
