@@ -8,6 +8,7 @@
 #
 # Usage: tools/test.sh [--quick]
 #   --quick (or POCKET_TEST_QUICK=1): only the normal build and its tests.
+#   POCKET_JOBS=N: at most N compilers and tests at once (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,7 +20,9 @@ for argument in "$@"; do
   esac
 done
 
-jobs="$(nproc)"
+# POCKET_JOBS bounds the builds' and the tests' parallelism on a shared machine.
+jobs="${POCKET_JOBS:-$(nproc)}"
+export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$jobs}"
 step() { echo "== $* ($(date +%T))"; }
 
 # The quick run prepares only what its one step needs.
