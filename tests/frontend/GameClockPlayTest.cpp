@@ -162,6 +162,10 @@ TEST(GameClockPlay, TheComputerShortOfTimeStillMovesInTime) {
   t.store().setString("Easy", "False");
   t.store().setString("FEN", "r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP3PPP/R2QKB1R w KQ - 1 9");
   t.store().setString("Clock", "300000+0 3000,300000 3000,300000");
+  // A millisecond of the game's time a frame, less than a frame takes: the
+  // clock runs slower than the machine, however loaded, and what is checked
+  // is the computer's keeping to its budget, not the machine's speed.
+  t.h.platform.setFrameStep(0.001);
   t.open("MainScene");
   t.waitForComputer();
   ASSERT_EQ(t.game().engine()->GetMoveHistory().size(), 1u) << "the computer has moved";

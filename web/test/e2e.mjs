@@ -87,7 +87,7 @@ async function playGame(browser, name, options, debug = false) {
     const pgn = await p.buttonUntil('PGNButton', 'the PGN panel', s => s.texts.some(t => t.includes('1. a3 ')));
     const text = pgn.texts.find(t => t.includes('1. a3 '));
     check(/1\. a3 [NBRQK]?[a-h]?x?[a-h][1-8]/.test(text), `${name}: the PGN lacks the reply: ${text}`);
-    check(text.includes('[White "Human Opponent"]'), `${name}: the PGN does not name the human as White`);
+    check(text.includes('[White "Player"]'), `${name}: the PGN does not name the human as White`);
     await p.shot('pgn');
     await p.button('ClosePNGButton');
     await p.until('the closed panel', s => !s.buttons.some(b => b.name === 'ClosePNGButton'));
