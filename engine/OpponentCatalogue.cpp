@@ -16,6 +16,11 @@ std::string OpponentEntry::Label() const {
   return label.append(", about ").append(std::to_string(Rating));
 }
 
+std::string OpponentEntry::NameAndRating() const {
+  std::string name(Name);
+  return name.append(" (").append(std::to_string(Rating)).append(")");
+}
+
 namespace opponent_catalogue {
 
 const std::vector<OpponentEntry>& All() {

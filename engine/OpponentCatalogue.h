@@ -18,6 +18,8 @@ struct OpponentEntry {
   std::string Id() const;
   // "Pip, about 540".
   std::string Label() const;
+  // "Pip (540)": the opponent as a game names it.
+  std::string NameAndRating() const;
   friend bool operator==(const OpponentEntry&, const OpponentEntry&) = default;
 };
 

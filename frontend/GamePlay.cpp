@@ -69,11 +69,13 @@ void GamePlay::SetUpEngine(std::shared_ptr<Engine> fresh, const stored_game::Sto
 void GamePlay::SetEasy() {
   engine_->GameDifficulty(Engine::Difficulty::Easy);
   if (scene_.DifficultyText != nullptr) scene_.DifficultyText->text = "Easy Mode";
+  ShowOpponentName();
 }
 
 void GamePlay::SetHard() {
   engine_->GameDifficulty(Engine::Difficulty::Medium);
   if (scene_.DifficultyText != nullptr) scene_.DifficultyText->text = "Hard Mode";
+  ShowOpponentName();
 }
 
 bool GamePlay::ReadsAsEasy() const { return engine_->GameDifficulty() != Engine::Difficulty::Medium; }

@@ -216,6 +216,7 @@ class GamePlay : public host::ComponentOf<GamePlay>, private BoardInput::Game {
   // none), with the next opponent offered.
   void SetStoredOpponent();
   void SetOpponent(int level);
+  void ShowOpponentName();  // "Pip (540)", "Hard (1650)"
   std::string PayLadderResult();
   void PlayOffered();  // a new game against the opponent the end panel offers
 

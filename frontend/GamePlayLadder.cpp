@@ -19,12 +19,11 @@ void GamePlay::SetOpponent(int level) {
   auto high = static_cast<std::uint32_t>(h.randomRange(0, std::numeric_limits<int>::max()));
   auto low = static_cast<std::uint32_t>(h.randomRange(0, std::numeric_limits<int>::max()));
   engine_->SetOpponentLevel(level, static_cast<std::uint64_t>(high) << 32 | low);
-  if (scene_.OpponentText == nullptr) return;
-  scene_.OpponentText->text.clear();
-  // Appending sidesteps a false -Wrestrict of GCC 12 on operator+.
-  if (const OpponentLevel* opponent = engine_->GetOpponentLevel()) {
-    scene_.OpponentText->text.append(opponent->Name).append(" (").append(std::to_string(opponent->Rating)).append(")");
-  }
+  ShowOpponentName();
+}
+
+void GamePlay::ShowOpponentName() {
+  if (scene_.OpponentText != nullptr) scene_.OpponentText->text = CurrentOpponent().NameAndRating();
 }
 
 OpponentEntry GamePlay::CurrentOpponent() const {

@@ -100,12 +100,7 @@ PGN::Result GamePlay::GameResult() {
 
 std::string GamePlay::PlayerName(ChessPieceColor side) {
   const bool twoPlayers = engine_->TrainingMode;
-  if (!twoPlayers && side != engine_->HumanPlayer) {
-    if (const OpponentLevel* opponent = engine_->GetOpponentLevel()) {
-      return std::string(opponent->Name).append(" (").append(std::to_string(opponent->Rating)).append(")");
-    }
-    return ReadsAsEasy() ? "Easy" : "Hard";
-  }
+  if (!twoPlayers && side != engine_->HumanPlayer) return CurrentOpponent().NameAndRating();
   std::string name;
   SettingsStore& store = host().settings();
   if (store.hasKey(kPlayerNameKey)) name = store.getString(kPlayerNameKey);

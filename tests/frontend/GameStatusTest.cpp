@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "GameTestSupport.h"
+#include "OpponentCatalogue.h"
 #include "Search.h"
 
 namespace {
@@ -154,7 +155,7 @@ TEST(PgnPanel, OneHumanAgainstTheComputerIsNamedSo) {
   t.store().setString("FEN", "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1");
   t.open("MainScene");
   std::string pgn = t.game().GetPGNString();
-  EXPECT_NE(pgn.find("[White \"Easy\"]"), std::string::npos) << pgn;
+  EXPECT_NE(pgn.find("[White \"Easy (" + std::to_string(opponent_catalogue::kEasyRating) + ")\"]"), std::string::npos) << pgn;
   EXPECT_NE(pgn.find("[Black \"Player\"]"), std::string::npos) << pgn;
 }
 

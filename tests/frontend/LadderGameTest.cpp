@@ -219,8 +219,11 @@ TEST(LadderGame, ChoosingHardOnTheNewGameScreenPlaysWithoutALevel) {
   ASSERT_EQ(t.sceneName(), "MainScene");
   EXPECT_EQ(t.level(), 0);
   EXPECT_FALSE(t.store().hasKey("Level"));
-  EXPECT_EQ(t.game().SceneContent().OpponentText->text, "");
+  EXPECT_EQ(t.game().SceneContent().OpponentText->text, "Hard (" + std::to_string(opponent_catalogue::kHardRating) + ")");
   EXPECT_EQ(t.game().engine()->PlyDepthSearched, 5) << "Hard, as before";
+  t.send("ChangeDifficulty");
+  EXPECT_EQ(t.game().SceneContent().OpponentText->text, "Easy (" + std::to_string(opponent_catalogue::kEasyRating) + ")")
+      << "the in-game menu's change of level names the new one";
 }
 
 TEST(LadderGame, ADamagedStoredLevelPlaysTheStoredEasyOrHardAndKeepsTheGame) {

@@ -106,7 +106,8 @@ TEST(DrawOffer, AcceptedInADeadLevelPositionDeclinedInAWonOneAndTooEarly) {
       continue;
     }
     EXPECT_FALSE(t.game().GameOver());
-    EXPECT_EQ(t.status(), "Easy declines the draw");
+    EXPECT_EQ(t.status(), t.game().CurrentOpponent().NameAndRating() + " declines the draw");
+    EXPECT_EQ(t.game().CurrentOpponent().Id(), "Easy");
     // The offer did not cost the player's move.
     t.tapMove(c.from, c.to);
     EXPECT_NE(t.fen(), c.fen) << "the player moves on";
