@@ -60,26 +60,38 @@ MoveContent Engine::ChooseComputerMove(Board& position) {
   return move;
 }
 
-void Engine::AiPonderMove() {
-  ThinkingScope thinking(Thinking);
-  context_->stop = false;  // a stop meant for the move before must not cut this one short
-  std::optional<Board> searchBoard;
-  {
-    std::lock_guard lock(BoardMutex);
-    ChessBoard.BlackMate = false;
-    ChessBoard.WhiteMate = false;
-    Regenerate(ChessBoard);
-    NodesSearched = 0;
-    if (CheckForMate(ChessBoard.WhoseMove, ChessBoard)) return;
-    // The search works on its own copy, so that the main board stays as the
-    // game screen reads it while the computer thinks.
-    searchBoard.emplace(ChessBoard);
-    Regenerate(*searchBoard);
+ComputerSearch Engine::PrepareComputerMove() {
+  ComputerSearch search;
+  search.result_ = {std::nullopt, 0, NodesQuiessence, PlyDepthReached, RootMovesSearched, pvLine, std::nullopt};
+  search.context_ = context_;
+  context_->stop = false;  // no search runs on the context now: a stop was for the one before
+  ChessBoard.BlackMate = false;
+  ChessBoard.WhiteMate = false;
+  Regenerate(ChessBoard);
+  if (CheckForMate(ChessBoard.WhoseMove, ChessBoard)) return search;
+  search.position_ = ChessBoard;
+  Regenerate(search.position_);
+  if (const auto book = BookMove(search.position_)) {
+    search.result_.move = *book;
+    return search;
   }
+  search.searches_ = true;
+  search.record_ = CurrentGameBook;
+  search.depth_ = PlyDepthSearched.load();
+  if (const std::uint8_t limit = DepthLimit.load(); limit > 0 && limit < search.depth_) search.depth_ = limit;
+  search.opponent_ = opponent_;
+  return search;
+}
 
-  const MoveContent move = ChooseComputerMove(*searchBoard);
-
-  std::lock_guard lock(BoardMutex);
+bool Engine::PlayComputerMove(const ComputerMoveResult& result) {
+  NodesSearched = result.nodes;
+  NodesQuiessence = result.quiescence;
+  PlyDepthReached = result.depthReached;
+  RootMovesSearched = result.rootMoves;
+  pvLine = result.line;
+  if (result.opponent) opponent_ = result.opponent;
+  if (!result.move) return false;
+  const MoveContent& move = *result.move;
   PreviousChessBoard.emplace(ChessBoard);
   Board::MovePiece(ChessBoard, move.MovingPiecePrimary.SrcPosition, move.MovingPiecePrimary.DstPosition,
                    ChessPieceType::Queen);
@@ -92,4 +104,11 @@ void Engine::AiPonderMove() {
   // A check that also draws (a third repetition) keeps its "+", as the human's move does.
   CheckForMate(ChessBoard.WhoseMove, ChessBoard);
   MarkCheckOrMate();
+  return true;
+}
+
+void Engine::AiPonderMove() {
+  ThinkingScope thinking(Thinking);
+  ComputerSearch search = PrepareComputerMove();
+  PlayComputerMove(search.Run());
 }

@@ -4,13 +4,13 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "Board.h"
+#include "ComputerSearch.h"
 #include "OpeningMove.h"
 #include "Opponent.h"
 #include "PerformanceTest.h"
@@ -23,10 +23,12 @@
 // opening book and the record of the game, captured pieces, the side the
 // human plays and the search depth.
 //
-// Threads: the game runs on the main thread. AiPonderMove runs on a worker;
-// meanwhile the main thread makes no move, may write the atomic settings
-// below, and reads the board and the history only under BoardMutex, which
-// AiPonderMove holds while it changes them (not while it searches).
+// Threads: one thread plays the game; nothing here takes a lock. The
+// computer's move may be searched on another thread: PrepareComputerMove
+// copies what the search reads, the search runs anywhere and hands back its
+// result, and the game's thread plays it (PlayComputerMove). While a search
+// runs, the game's thread makes no move (the search context is the search's)
+// and may read Progress.
 class Engine {
  public:
   enum class Difficulty : std::int32_t { Easy = 0, Medium = 1, Hard = 2, VeryHard = 3 };
@@ -50,7 +52,9 @@ class Engine {
   ChessPieceType PromoteToPieceType = ChessPieceType::Queen;
   PiecesTaken PiecesTakenCount;
   std::atomic<ChessPieceColor> HumanPlayer{ChessPieceColor::White};
-  std::atomic<bool> Thinking{false};  // set by AiPonderMove for its whole run, and by nothing else
+  // A computer's move is under way: AiPonderMove's whole run, or a search
+  // prepared here and running elsewhere until its game plays or drops it.
+  std::atomic<bool> Thinking{false};
   std::atomic<bool> TrainingMode{false};  // two humans; the engine never reads it
   std::int32_t NodesSearched = 0;
   std::int32_t NodesQuiessence = 0;
@@ -63,7 +67,6 @@ class Engine {
   // The full FEN of the position before the first move of MoveHistory (the
   // game text names it when the game did not start from the initial position).
   std::string HistoryStartFEN;
-  std::mutex BoardMutex;
 
   Engine();
   // Continues from a position; an empty text gives an empty board without moves.
@@ -81,8 +84,7 @@ class Engine {
   void InitiateBoard(const std::string& fen);
 
   std::string FEN() const { return Board::Fen(false, ChessBoard); }
-  // The main board: for the thread that makes the moves, or under BoardMutex
-  // while the computer's move may change it.
+  // The main board.
   const Board& GetBoard() const { return ChessBoard; }
   const std::vector<OpeningMove>& GetOpeningBook() const { return OpeningBook; }
   // LoadOpeningBook and ClearOpeningBook change it; NewGame builds the book
@@ -152,8 +154,15 @@ class Engine {
   // Takes back the moves made since the human's last move: that move and the
   // computer's reply. Does nothing again until the next human move.
   void Undo();
-  // The computer's move on the worker thread. Blocks for the whole search.
+  // The computer's move, searched and played on this thread.
   void AiPonderMove();
+  // The same in three steps, for a search on another thread: the mate test
+  // on the main board and the book's or the game record's move here, or
+  // copies of what the search reads; the search (ComputerSearch::Run) runs
+  // anywhere; its result played here with a move's bookkeeping, the counters
+  // and the line taken from it. False, and nothing played, for no move.
+  ComputerSearch PrepareComputerMove();
+  bool PlayComputerMove(const ComputerMoveResult& result);
   // The move the computer would play in position (the main board's position
   // or a copy of it, with its moves generated and a legal move), without
   // playing it: the book's or the game record's while no draw rule is near,

@@ -1,7 +1,6 @@
 #include "BoardView.h"
 
 #include <algorithm>
-#include <mutex>
 #include <string>
 
 #include "BoardSquares.h"
@@ -80,12 +79,9 @@ void BoardView::Landed(const Engine& engine, double now) {
   motion_.Follow(&engine, engine.GetMoveHistory().size(), nullptr, now);
 }
 
-void BoardView::Draw(Engine& engine, double now, const Marks& marks) {
-  // One short hold of the lock for the whole position, so the worker's move
-  // step never lands in the middle of a redraw.
+void BoardView::Draw(const Engine& engine, double now, const Marks& marks) {
   Position position;
   {
-    std::lock_guard lock(engine.BoardMutex);
     for (std::uint8_t i = 0; i < 64; ++i) {
       position.types[i] = engine.GetPieceTypeAt(i);
       position.colors[i] = engine.GetPieceColorAt(i);

@@ -34,8 +34,7 @@ class BoardView {
   // The view's camera from the human's side, the 3D-only objects, the coordinates.
   void ShowView(bool twoD, bool humanBlack);
   void Show3DObjects(bool shown);
-  // Reads the position in one hold of the engine's board lock.
-  void Draw(Engine& engine, double now, const Marks& marks);
+  void Draw(const Engine& engine, double now, const Marks& marks);
   // The last move shown where it has gone, with no slide (a dropped piece).
   void Landed(const Engine& engine, double now);
   bool Moving(double now) const { return motion_.Moving(now); }

@@ -18,14 +18,17 @@ void DrawOffer::Start(const Engine& game) {
   helper->SetGameRecord(game.GetGameRecord());
   auto value = std::make_shared<std::atomic<std::int32_t>>(0);
   auto job = std::make_shared<EngineThread>();
-  job->engine = helper;
-  job->move = [value](Engine& e) {
+  // The worker uses the helper alone, a copy of the game; no computer's move is played.
+  job->search.emplace();
+  job->move = [helper, value](ComputerSearch&) {
+    Engine& e = *helper;
     Board position(e.GetBoard());
     Engine::Regenerate(position);
-    if (Engine::DeclinesToMove(position)) return;  // no move to search: the board has ended the game
+    if (Engine::DeclinesToMove(position)) return ComputerMoveResult{};  // the board has ended the game
     std::int32_t nodes = 0, quiescence = 0;
     e.SearchPosition(position, kDepth, nodes, quiescence);
     *value = e.Context().BestScore;
+    return ComputerMoveResult{};
   };
   job_ = job;
   value_ = value;

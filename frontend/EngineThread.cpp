@@ -5,7 +5,7 @@
 
 void EngineThread::ThreadFunction() {
   try {
-    move(*engine);
+    result_ = move(*search);
   } catch (const std::exception& e) {
     std::lock_guard lock(errorMutex_);
     error_ = std::string("The computer's move failed: ") + e.what();

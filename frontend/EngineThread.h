@@ -2,34 +2,41 @@
 
 #include <array>
 #include <functional>
-#include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "Engine.h"
+#include "ComputerSearch.h"
 #include "ThreadedJob.h"
 
-// The computer's move as a job: AiPonderMove on the game's engine. The job
-// shares the engine with the game, so a game replaced meanwhile (a new game)
-// leaves the job finishing on the old engine.
+// The computer's move as a job: a search its game prepared
+// (Engine::PrepareComputerMove), run on the worker. The job touches no
+// engine: the game plays the result, or drops it, on its own thread.
 class EngineThread : public ThreadedJob {
  public:
-  using MoveFunction = std::function<void(Engine&)>;
-  std::shared_ptr<Engine> engine;            // set before Start
-  // The move the worker plays; the tests put a failing one here.
-  MoveFunction move = [](Engine& e) { e.AiPonderMove(); };
+  using MoveFunction = std::function<ComputerMoveResult(ComputerSearch&)>;
+  std::optional<ComputerSearch> search;  // set before Start
+  // How the worker runs the search; the tests hold it or make it fail.
+  MoveFunction move = [](ComputerSearch& s) { return s.Run(); };
   std::vector<std::array<float, 3>> OutData;  // unused
 
-  // On the worker: AiPonderMove. An error ends the job as a move does, so the
+  // On the worker: the search. An error ends the job as a result does, so the
   // game goes on, and is kept for the main thread to log (TakeError).
   void ThreadFunction() override;
   void OnFinished() override {}
 
-  // The error text of a failed move, once; empty when there was none. Any thread.
+  // Once IsDone: the search's result; nothing after an error.
+  const std::optional<ComputerMoveResult>& Result() const { return result_; }
+  // The error text of a failed search, once; empty when there was none. Any thread.
   std::string TakeError();
+  // Any thread: a running search ends soon, its result for dropping.
+  void Stop() const {
+    if (search) search->Stop();
+  }
 
  private:
+  std::optional<ComputerMoveResult> result_;  // written by the worker before IsDone
   std::mutex errorMutex_;
   std::string error_;
 };

@@ -96,10 +96,11 @@ void GamePlay::update() {
   TakeBackKey(input);
   if (CancelPromotionOnTapOutside(input)) return;  // that tap only closes the chooser
   TakeHint();
-  if (auto ended = computer_.TakeEndedMove()) TakeComputerMove(*ended);
+  if (auto ended = computer_.TakeEndedMove(*engine_)) TakeComputerMove(*ended);
   TakeDrawAnswer();
   FollowClock();
   RunClock();
+  FollowComputer(false);
   RefreshHelpButtons();
   // While the computer thinks the board is shown, and no move is taken.
   input_.Update(host(), *this, !computer_.Thinking());
@@ -111,7 +112,6 @@ void GamePlay::TakeComputerMove(const ComputerPlayer::EndedMove& ended) {
   SaveGame();
   if (scene_.PNGMenu != nullptr && scene_.PNGMenu->activeInHierarchy()) pngString_ = GetPGNString();
   CheckEndOfGame();
-  if (ended.askedAgain) StartComputerIfItsTurn();
 }
 
 void GamePlay::SaveGame() {
@@ -125,6 +125,7 @@ void GamePlay::SaveGame() {
 }
 
 void GamePlay::onDestroy() {
+  computer_.Leave();  // the game is saved as it stands, the computer to move again when it comes back
   if (engine_) SaveGame();
   host().announceStatus("");  // the other screens have no status line
 }

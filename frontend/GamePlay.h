@@ -32,10 +32,9 @@
 // The scene's buttons reach its operations by name (receiveMessage). Main
 // thread only.
 //
-// The lock rule: a worker may play its move on the game's board at any time
-// between its start and the main thread taking its end, so the main thread
-// holds the engine's BoardMutex for every use of the board and the history
-// (Locked here; the pieces above take it themselves).
+// The board and the history are the main thread's: the computer's and the
+// hint's searches run on copies and hand back their results, which the main
+// thread plays or drops. Nothing here takes a lock.
 class GamePlay : public host::ComponentOf<GamePlay>, private BoardInput::Game {
  public:
   static constexpr std::string_view kKind = "GamePlay";
@@ -58,8 +57,8 @@ class GamePlay : public host::ComponentOf<GamePlay>, private BoardInput::Game {
   // A tap on a board square (board index), as the player's pointer gives it.
   void Tap(int square) override;
 
-  // The game, for the screen's views and the tests; null before start.
-  const std::shared_ptr<Engine>& engine() const { return engine_; }
+  // The game, to read, for the screen's views and the tests; null before start.
+  std::shared_ptr<const Engine> engine() const { return engine_; }
   std::string StatusText();     // what the status line shows now
   std::string TurnState();      // the game's own state: the result, a check, whose turn
   std::string EndOfGameText();  // the result in words; empty while the game goes on
@@ -168,9 +167,15 @@ class GamePlay : public host::ComponentOf<GamePlay>, private BoardInput::Game {
   static constexpr std::string_view kPlayerNameKey = "PlayerName";  // the options' name for the player
   // The computer's move has ended: the sound, the save, the end of the game.
   void TakeComputerMove(const ComputerPlayer::EndedMove& ended);
-  void StartComputerIfItsTurn() {
-    if (!declared_) computer_.RequestIfItsTurn(engine_, gameObject());
+  // Runs `use` on the game's engine, to read it (nothing here locks: the board is the main thread's).
+  template <class Use>
+  auto Reading(Use&& use) const {
+    return use(static_cast<const Engine&>(*engine_));
   }
+  // After a choice of the player's (retry) and each frame: the computer moves
+  // if and only if it is its turn; never after a declared end.
+  void FollowComputer(bool retry) { computer_.Follow(engine_, gameObject(), retry, declared_.has_value()); }
+  void StartComputerIfItsTurn() { FollowComputer(true); }
 
   // The game's two levels are the engine's Easy (depth 3) and Medium (depth 5)
   // difficulties; the game calls the second "Hard Mode".
@@ -219,13 +224,6 @@ class GamePlay : public host::ComponentOf<GamePlay>, private BoardInput::Game {
   void ShowOpponentName();  // "Pip (540)", "Hard (1650)"
   std::string PayLadderResult();
   void PlayOffered();  // a new game against the opponent the end panel offers
-
-  // Runs `use` on the game's engine under its board lock.
-  template <class Use>
-  auto Locked(Use&& use) const {
-    std::lock_guard lock(engine_->BoardMutex);
-    return use(*engine_);
-  }
 
   GameSceneContent scene_;
   std::shared_ptr<Engine> engine_;

@@ -43,7 +43,7 @@ void GamePlay::FollowClock() {
   std::optional<ChessPieceColor> fell;
   ChessPieceColor toMove = ChessPieceColor::White;
   bool changed = false;
-  Locked([&](const Engine& e) {
+  Reading([&](const Engine& e) {
     const auto& history = e.GetMoveHistory();
     toMove = e.GetBoard().WhoseMove;
     if (history.size() < clock_->Plies()) {
@@ -79,7 +79,7 @@ void GamePlay::RunClock() {
   const auto spent = static_cast<std::int64_t>(std::floor((now - clockSeen_) * 1000));
   clockSeen_ += static_cast<double>(spent) / 1000;
   if (!clock_ || declared_ || isEndGamePopup_ != 0) return;
-  const ChessPieceColor toMove = Locked([](const Engine& e) { return e.GetBoard().WhoseMove; });
+  const ChessPieceColor toMove = Reading([](const Engine& e) { return e.GetBoard().WhoseMove; });
   clock_->Spend(toMove, spent);
   const bool computersMove = !engine_->TrainingMode && toMove != engine_->HumanPlayer;
   if (computersMove && computer_.Thinking() && stopAfterMs_ > 0 && (now - moveStarted_) * 1000 >= static_cast<double>(stopAfterMs_)) {
@@ -97,12 +97,12 @@ void GamePlay::RunClock() {
 
 void GamePlay::FlagFell(ChessPieceColor side) {
   if (declared_ || isEndGamePopup_ != 0) return;
-  const bool otherCanMate = Locked([side](const Engine& e) { return HasMatingMaterial(e.GetBoard(), Other(side)); });
+  const bool otherCanMate = Reading([side](const Engine& e) { return HasMatingMaterial(e.GetBoard(), Other(side)); });
   Declare(DeclaredEnd::Flag(side, otherCanMate));
 }
 
 void GamePlay::ShowClocks() {
-  const ChessPieceColor toMove = Locked([](const Engine& e) { return e.GetBoard().WhoseMove; });
+  const ChessPieceColor toMove = Reading([](const Engine& e) { return e.GetBoard().WhoseMove; });
   for (ChessPieceColor side : {ChessPieceColor::White, ChessPieceColor::Black}) {
     TextWidget* text = side == ChessPieceColor::White ? scene_.WhiteClockText : scene_.BlackClockText;
     if (text == nullptr) continue;

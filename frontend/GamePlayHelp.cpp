@@ -8,32 +8,33 @@
 using namespace host;
 
 std::size_t GamePlay::MovesToTakeBack() {
-  return Locked([](const Engine& e) -> std::size_t {
-    const auto& history = e.GetMoveHistory();
-    if (history.empty()) return 0;
-    if (e.TrainingMode) return 1;
-    // Back to before the player's last move: the computer's replies after it, then that move.
-    std::size_t keep = history.size();
-    while (keep > 0 && history[keep - 1].MovingPiecePrimary.PieceColor != e.HumanPlayer) --keep;
-    return keep == 0 ? 0 : history.size() - keep + 1;
-  });
+  const Engine& e = *engine_;
+  const auto& history = e.GetMoveHistory();
+  if (history.empty()) return 0;
+  if (e.TrainingMode) return 1;
+  // Back to before the player's last move: the computer's replies after it, then that move.
+  std::size_t keep = history.size();
+  while (keep > 0 && history[keep - 1].MovingPiecePrimary.PieceColor != e.HumanPlayer) --keep;
+  return keep == 0 ? 0 : history.size() - keep + 1;
 }
 
-bool GamePlay::CanUndo() { return !ComputerBusy() && MovesToTakeBack() > 0; }
+// Also while the computer waits or thinks: its move is for a position that goes.
+bool GamePlay::CanUndo() { return !hint_.Running() && MovesToTakeBack() > 0; }
 
 void GamePlay::Undo() {
   if (!CanUndo()) return;
   const std::size_t takeBack = MovesToTakeBack();
+  // The replay scores positions in the search's tables: the dropped search, stopped, ends first.
+  computer_.Cancel(gameObject());
+  ThreadedJob::WaitForLast();
   // Played again from the start, each move keeps its bookkeeping: the game
   // text, the record with its repetition counts, the fifty-move count, the captures.
-  bool replayed = Locked([takeBack](Engine& e) {
-    const auto& history = e.GetMoveHistory();
-    std::string kept;
-    for (std::size_t i = 0; i + takeBack < history.size(); ++i) {
-      kept.append(kept.empty() ? "" : " ").append(ToCoordinate(history[i]));
-    }
-    return e.ReplayGame(e.GameStartFEN(), kept);
-  });
+  const auto& history = engine_->GetMoveHistory();
+  std::string kept;
+  for (std::size_t i = 0; i + takeBack < history.size(); ++i) {
+    kept.append(kept.empty() ? "" : " ").append(ToCoordinate(history[i]));
+  }
+  bool replayed = engine_->ReplayGame(engine_->GameStartFEN(), kept);
   if (!replayed) {
     host().log().write("Undo could not replay the game");
     return;
@@ -46,23 +47,23 @@ void GamePlay::Undo() {
   RebuildChessBoard();
   message_ = takeBack == 1 ? "Move Taken Back" : "Moves Taken Back";
   SaveGame();
+  StartComputerIfItsTurn();
 }
 
 bool GamePlay::CanHint() {
   if (ComputerBusy() || isEndGamePopup_ != 0) return false;
-  return Locked([](const Engine& e) {
-    return !e.IsGameOver() && (e.TrainingMode || e.GetBoard().WhoseMove == e.HumanPlayer);
-  });
+  const Engine& e = *engine_;
+  return !e.IsGameOver() && (e.TrainingMode || e.GetBoard().WhoseMove == e.HumanPlayer);
 }
 
 void GamePlay::Hint() {
   if (!CanHint()) return;
-  Locked([this](const Engine& e) { hint_.Start(e); });
+  hint_.Start(*engine_);
   message_ = "Finding a Hint";
 }
 
 void GamePlay::TakeHint() {
-  auto ended = Locked([this](const Engine& e) { return hint_.TakeEnded(e); });
+  auto ended = hint_.TakeEnded(*engine_);
   if (!ended) return;
   if (!ended->error.empty()) host().log().write(ended->error);
   if (!ended->move.empty()) {
@@ -73,7 +74,7 @@ void GamePlay::TakeHint() {
 }
 
 std::optional<std::array<std::uint8_t, 2>> GamePlay::HintMove() {
-  return Locked([this](const Engine& e) { return hint_.Move(e); });
+  return hint_.Move(*engine_);
 }
 
 void GamePlay::RefreshHelpButtons() {

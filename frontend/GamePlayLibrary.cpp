@@ -32,7 +32,7 @@ void GamePlay::KeepFinishedGame() {
                               {"Date", Today()},
                               {"Termination", record.termination}};
   if (!record.timeControl.empty()) tags.push_back({"TimeControl", record.timeControl});
-  Locked([&](const Engine& e) {
+  Reading([&](const Engine& e) {
     if (library.NewestIs(e.GameStartFEN(), e.GameMoves())) return;  // seen again after a restart
     library.Keep(KeptGame::FromEngine(e, tags, opponent));
   });

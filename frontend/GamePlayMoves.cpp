@@ -28,7 +28,7 @@ bool GamePlay::TapsRefused() const {
 }
 
 bool GamePlay::Movable(int square) const {
-  return Locked([square](const Engine& e) { return OwnPieceOf(e, square, e.GetBoard().WhoseMove); });
+  return OwnPieceOf(*engine_, square, engine_->GetBoard().WhoseMove);
 }
 
 void GamePlay::Tap(int square) {
@@ -36,9 +36,9 @@ void GamePlay::Tap(int square) {
   auto col = static_cast<std::uint8_t>(square % 8), r = static_cast<std::uint8_t>(square / 8);
   // Another own piece takes the selection; the selected one tapped again is put back (SetSelection).
   bool sameSquare = CurrentSource.Column == col && CurrentSource.Row == r;
-  bool reselect = CurrentSource.Selected && !sameSquare && !TapsRefused() && Locked([square](const Engine& e) {
-                    return OwnPieceOf(e, square, e.HumanPlayer) && e.GetBoard().WhoseMove == e.HumanPlayer;
-                  });
+  bool reselect = CurrentSource.Selected && !sameSquare && !TapsRefused() &&
+                  OwnPieceOf(*engine_, square, engine_->HumanPlayer) &&
+                  engine_->GetBoard().WhoseMove == engine_->HumanPlayer;
   if (reselect) {
     CurrentSource.Selected = false;
     host().log().write("Fiixxxxx");
@@ -51,14 +51,13 @@ void GamePlay::Pick(int square) {
 }
 
 void GamePlay::Drop(int from, int to) {
-  bool legal = to >= 0 && to != from && Locked([from, to](Engine& e) {
-                 return e.IsValidMove(static_cast<std::uint8_t>(from % 8), static_cast<std::uint8_t>(from / 8),
-                                      static_cast<std::uint8_t>(to % 8), static_cast<std::uint8_t>(to / 8));
-               });
+  bool legal = to >= 0 && to != from &&
+               engine_->IsValidMove(static_cast<std::uint8_t>(from % 8), static_cast<std::uint8_t>(from / 8),
+                                    static_cast<std::uint8_t>(to % 8), static_cast<std::uint8_t>(to / 8));
   if (legal) {
     Tap(to);  // the move, or the promotion chooser
     // Already where it goes: no slide from its old square.
-    Locked([this](const Engine& e) { view_.Landed(e, host().time().time); });
+    view_.Landed(*engine_, host().time().time);
   } else if (to != from) {
     CurrentSource.Selected = false;  // anywhere else: back to its square
   }
@@ -78,12 +77,10 @@ void GamePlay::SetSelection(std::uint8_t col, std::uint8_t row) {
   }
   CurrentDestination = {col, row, true};
   const Selection source = CurrentSource;
-  bool pawnOnSeventh = Locked([source](const Engine& e) {
-    ChessPieceType type = e.GetPieceTypeAt(source.Column, source.Row);
-    ChessPieceColor color = e.GetPieceColorAt(source.Column, source.Row);
-    return type == ChessPieceType::Pawn && ((color == ChessPieceColor::White && source.Row == 1) ||
-                                           (color == ChessPieceColor::Black && source.Row == 6));
-  });
+  const ChessPieceType type = engine_->GetPieceTypeAt(source.Column, source.Row);
+  const ChessPieceColor color = engine_->GetPieceColorAt(source.Column, source.Row);
+  const bool pawnOnSeventh = type == ChessPieceType::Pawn && ((color == ChessPieceColor::White && source.Row == 1) ||
+                                                              (color == ChessPieceColor::Black && source.Row == 6));
   // Only a legal promotion waits for the choice; anything else is refused as any move is.
   if (pawnOnSeventh && scene_.PromoteImage != nullptr && IsLegalTarget()) {
     scene_.PromoteImage->setActive(true);
@@ -95,29 +92,27 @@ void GamePlay::SetSelection(std::uint8_t col, std::uint8_t row) {
 bool GamePlay::IsLegalTarget() {
   auto src = static_cast<std::uint8_t>(CurrentSource.Column + CurrentSource.Row * 8);
   auto dst = static_cast<std::uint8_t>(CurrentDestination.Column + CurrentDestination.Row * 8);
-  return Locked([src, dst](const Engine& e) {
-    // The test runs on a copy: the main board keeps its own attack boards.
-    Board position(e.GetBoard());
-    Engine::Regenerate(position);
-    ChessPieceType promotion = IsPromotion(position, src, dst) ? ChessPieceType::Queen : ChessPieceType::None;
-    return PlayLegalMove(position, {src, dst, promotion}).has_value();
-  });
+  // The test runs on a copy: the main board keeps its own attack boards.
+  Board position(engine_->GetBoard());
+  Engine::Regenerate(position);
+  ChessPieceType promotion = IsPromotion(position, src, dst) ? ChessPieceType::Queen : ChessPieceType::None;
+  return PlayLegalMove(position, {src, dst, promotion}).has_value();
 }
 
 void GamePlay::MakeEngineMove() {
   const Selection from = CurrentSource, to = CurrentDestination;
   CurrentSource.Selected = false;
-  bool valid = Locked([from, to](Engine& e) { return e.IsValidMove(from.Column, from.Row, to.Column, to.Row); });
+  bool valid = engine_->IsValidMove(from.Column, from.Row, to.Column, to.Row);
   if (!valid) return;
   DrawBoard();
   auto src = static_cast<std::uint8_t>(from.Column + from.Row * 8);
   auto dst = static_cast<std::uint8_t>(to.Column + to.Row * 8);
-  if (!Locked([src, dst](Engine& e) { return e.MovePiece(src, dst); })) return;
+  if (!engine_->MovePiece(src, dst)) return;
   if (auto* sound = gameObject().getComponent<AudioSource>()) sound->play();
   message_ = "";
   SaveGame();  // a human move, in either mode, is kept at once
   CheckEndOfGame();
-  computer_.Request(engine_, gameObject());
+  computer_.Follow(engine_, gameObject());
 }
 
 void GamePlay::Promote(ChessPieceType type) {

@@ -22,7 +22,7 @@ bool GamePlay::PanelOpen() const {
 
 std::string GamePlay::EndOfGameText() {
   if (declared_) return declared_->Text();
-  return Locked([](const Engine& e) -> std::string {
+  return Reading([](const Engine& e) -> std::string {
     if (e.GetWhiteMate()) return "Black wins by checkmate";
     if (e.GetBlackMate()) return "White wins by checkmate";
     // The engine marks every draw as a stalemate too: that flag alone is the stalemate.

@@ -92,7 +92,7 @@ void GamePlay::ClosePNG() {
 
 PGN::Result GamePlay::GameResult() {
   if (declared_) return declared_->Result();
-  return Locked([](const Engine& e) {
+  return Reading([](const Engine& e) {
     if (!e.IsGameOver()) return PGN::Result::Ongoing;
     return e.GetBoard().WhiteMate ? PGN::Result::Black : e.GetBoard().BlackMate ? PGN::Result::White : PGN::Result::Tie;
   });
@@ -119,7 +119,7 @@ PGN::Game GamePlay::GameRecord() {
   game.white = PlayerName(ChessPieceColor::White);
   game.black = PlayerName(ChessPieceColor::Black);
   game.result = GameResult();
-  game.moves = Locked([&game](const Engine& e) {
+  game.moves = Reading([&game](const Engine& e) {
     game.startFen = e.HistoryStartFEN;
     return e.GetMoveHistory();
   });
@@ -157,7 +157,7 @@ std::string GamePlay::TurnState() {
     const PGN::Result result = declared_->Result();
     return result == PGN::Result::Tie ? "Tie" : result == PGN::Result::White ? "White Wins" : "Black Wins";
   }
-  return Locked([](const Engine& e) -> std::string {
+  return Reading([](const Engine& e) -> std::string {
     const Board& board = e.GetBoard();
     if (board.WhiteMate) return "Black Wins";
     if (board.BlackMate) return "White Wins";
@@ -170,7 +170,7 @@ std::string GamePlay::TurnState() {
 
 void GamePlay::RefreshPlayerBars() {
   CapturedPieces captured =
-      Locked([](const Engine& e) { return CapturedPieces::Of(e.GetBoard(), e.GetMoveHistory()); });
+      Reading([](const Engine& e) { return CapturedPieces::Of(e.GetBoard(), e.GetMoveHistory()); });
   for (ChessPieceColor side : {ChessPieceColor::White, ChessPieceColor::Black}) {
     TextWidget* text = scene_.CapturedTexts[static_cast<std::size_t>(side)];
     if (text == nullptr) continue;
@@ -180,7 +180,7 @@ void GamePlay::RefreshPlayerBars() {
 }
 
 void GamePlay::RefreshMoveList() {
-  Locked([this](const Engine& e) {
+  Reading([this](const Engine& e) {
     const std::vector<MoveContent>& history = e.GetMoveHistory();
     bool same = history.size() == moves_.size() &&
                 (history.empty() || history.back().PgnMove == moves_.back().text);
@@ -193,7 +193,7 @@ void GamePlay::lateUpdate() {
   if (computer_.Thinking() || ThreadedJob::LastJobRunning()) host().wakeWithin(1.0 / 30);
   if (clock_ && !declared_ && isEndGamePopup_ == 0) {
     // The running clock's next change on the screen: a second, or a tenth below ten seconds.
-    const ChessPieceColor toMove = Locked([](const Engine& e) { return e.GetBoard().WhoseMove; });
+    const ChessPieceColor toMove = Reading([](const Engine& e) { return e.GetBoard().WhoseMove; });
     const std::int64_t left = clock_->Remaining(toMove);
     const std::int64_t step = left < 10'000 ? 100 : 1000;
     host().wakeWithin(static_cast<double>(left % step + 1) / 1000);

@@ -27,7 +27,7 @@ void GamePlay::Resign() {
   }
   confirming_ = Confirming::Resign;
   const ChessPieceColor side =
-      engine_->TrainingMode ? Locked([](const Engine& e) { return e.GetBoard().WhoseMove; }) : engine_->HumanPlayer.load();
+      engine_->TrainingMode ? Reading([](const Engine& e) { return e.GetBoard().WhoseMove; }) : engine_->HumanPlayer.load();
   if (scene_.ConfirmText != nullptr) scene_.ConfirmText->text = std::string("Resign as ").append(Name(side)).append("?");
   if (scene_.ConfirmYesText != nullptr) scene_.ConfirmYesText->text = "Resign";
   if (scene_.ConfirmNoText != nullptr) scene_.ConfirmNoText->text = "Cancel";
@@ -37,7 +37,7 @@ void GamePlay::Resign() {
 void GamePlay::OfferDraw() {
   if (scene_.Menu != nullptr) scene_.Menu->setActive(false);
   if (declared_ || isEndGamePopup_ != 0) return;
-  const ChessPieceColor toMove = Locked([](const Engine& e) { return e.GetBoard().WhoseMove; });
+  const ChessPieceColor toMove = Reading([](const Engine& e) { return e.GetBoard().WhoseMove; });
   if (engine_->TrainingMode) {
     confirming_ = Confirming::Draw;
     if (scene_.ConfirmText != nullptr) {
@@ -54,12 +54,12 @@ void GamePlay::OfferDraw() {
     message_ = "Offer a Draw on Your Move";
     return;
   }
-  Locked([this](const Engine& e) { drawOffer_.Start(e); });
+  Reading([this](const Engine& e) { drawOffer_.Start(e); });
   message_ = "Draw Offered";
 }
 
 void GamePlay::TakeDrawAnswer() {
-  auto answer = Locked([this](const Engine& e) { return drawOffer_.TakeAnswer(e); });
+  auto answer = Reading([this](const Engine& e) { return drawOffer_.TakeAnswer(e); });
   if (!answer) return;
   if (!answer->error.empty()) host().log().write(answer->error);
   if (declared_ || isEndGamePopup_ != 0) return;
@@ -76,7 +76,7 @@ void GamePlay::ConfirmYes() {
   Show(scene_.ConfirmPanel, false);
   if (declared_ || isEndGamePopup_ != 0) return;
   if (what == Confirming::Resign) {
-    const ChessPieceColor side = engine_->TrainingMode ? Locked([](const Engine& e) { return e.GetBoard().WhoseMove; })
+    const ChessPieceColor side = engine_->TrainingMode ? Reading([](const Engine& e) { return e.GetBoard().WhoseMove; })
                                                        : engine_->HumanPlayer.load();
     Declare(DeclaredEnd::Resign(side));
   } else if (what == Confirming::Draw) {

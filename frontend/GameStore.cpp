@@ -1,7 +1,5 @@
 #include "GameStore.h"
 
-#include <mutex>
-
 #include "Ladder.h"
 #include "Opponent.h"
 #include "StoredGame.h"
@@ -33,17 +31,10 @@ std::shared_ptr<Engine> Replay(const host::SettingsStore& store, host::Log& log,
   return fromPosition();
 }
 
-void Save(host::SettingsStore& store, Engine& engine, bool twoD, bool easy) {
-  std::string fen, start, moves;
-  {
-    std::lock_guard lock(engine.BoardMutex);
-    fen = Board::Fen(false, engine.GetBoard());
-    start = engine.GameStartFEN();
-    moves = engine.GameMoves();
-  }
-  store.setString(kFen, fen);
-  store.setString(kStartFen, start);
-  store.setString(kMoves, moves);
+void Save(host::SettingsStore& store, const Engine& engine, bool twoD, bool easy) {
+  store.setString(kFen, Board::Fen(false, engine.GetBoard()));
+  store.setString(kStartFen, engine.GameStartFEN());
+  store.setString(kMoves, engine.GameMoves());
   store.setString(kSide, engine.HumanPlayer == ChessPieceColor::Black ? "Black" : "White");
   store.setString(kTwoPlayer, engine.TrainingMode ? "True" : "False");
   store.setString(kTwoD, twoD ? "True" : "False");

@@ -28,8 +28,7 @@ std::shared_ptr<Engine> Replay(const host::SettingsStore& store, host::Log& log,
                                const Board& position);
 
 // The position, its start and moves, and the player's choices, set in one
-// frame so that the host writes them to the file together. Reads the board
-// under its lock: a job may be running.
-void Save(host::SettingsStore& store, Engine& engine, bool twoD, bool easy);
+// frame so that the host writes them to the file together.
+void Save(host::SettingsStore& store, const Engine& engine, bool twoD, bool easy);
 
 }  // namespace stored_game

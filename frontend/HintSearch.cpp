@@ -6,7 +6,8 @@ void HintSearch::Start(const Engine& game) {
   helper->PlyDepthSearched = 5;
   helper->GameTimeSettings = Engine::TimeSettings::Moves40In20Minutes;
   auto job = std::make_shared<EngineThread>();
-  job->engine = helper;
+  job->search = helper->PrepareComputerMove();
+  helper_ = helper;
   job_ = job;
   for_ = &game;
   ply_ = game.GetMoveHistory().size();
@@ -18,8 +19,10 @@ std::optional<HintSearch::Ended> HintSearch::TakeEnded(const Engine& game) {
   if (!job_ || !job_->IsDone()) return std::nullopt;
   std::shared_ptr<EngineThread> job = std::move(job_);
   job_.reset();
+  std::shared_ptr<Engine> helperGame = std::move(helper_);
   Ended ended{job->TakeError(), ""};
-  const Engine& helper = *job->engine;
+  if (job->Result()) helperGame->PlayComputerMove(*job->Result());
+  const Engine& helper = *helperGame;
   // A hint for a position that has changed meanwhile (a new game) is dropped.
   if (for_ != &game || ply_ != game.GetMoveHistory().size() || helper.GetMoveHistory().empty()) return ended;
   const MoveContent& move = helper.GetMoveHistory().back();

@@ -15,7 +15,7 @@
 // game and the position it was asked for. Main thread only.
 class HintSearch {
  public:
-  // The game must not be changing: no computer's move runs.
+  // No search runs in the process.
   void Start(const Engine& game);
   bool Running() const { return job_ != nullptr; }
 
@@ -27,11 +27,11 @@ class HintSearch {
   std::optional<Ended> TakeEnded(const Engine& game);
 
   // The hint's source and target squares while it stands for `game` as it is.
-  // Reads the game's history: the caller holds its board lock.
   std::optional<std::array<std::uint8_t, 2>> Move(const Engine& game) const;
   void Forget() { hint_.reset(); }
 
  private:
+  std::shared_ptr<Engine> helper_;  // a copy of the game the search was prepared on
   std::shared_ptr<EngineThread> job_;
   const Engine* for_ = nullptr;  // the game and the number of its moves the hint is for
   std::size_t ply_ = 0;

@@ -23,25 +23,24 @@ bool MoveTiming::Poll() {
   if (job_) {
     if (!job_->IsDone()) return false;
     std::string move;
-    {
-      std::lock_guard lock(job_->engine->BoardMutex);
-      if (auto last = job_->engine->LastMove()) move = MoveContent(*last).ToString();
-    }
+    if (job_->Result() && engine_->PlayComputerMove(*job_->Result())) move = MoveContent(*engine_->LastMove()).ToString();
     if (std::string error = job_->TakeError(); !error.empty()) move = error;
     results_.push_back({positions_[results_.size()].name, move, *seconds_});
     job_.reset();
   }
   if (results_.size() == positions_.size()) return true;
-  auto engine = std::make_shared<Engine>(positions_[results_.size()].fen);
-  engine->PlyDepthSearched = static_cast<std::uint8_t>(depth_);
-  engine->HumanPlayer = Opposite(engine->WhoseMove());
+  engine_ = std::make_shared<Engine>(positions_[results_.size()].fen);
+  engine_->PlyDepthSearched = static_cast<std::uint8_t>(depth_);
+  engine_->HumanPlayer = Opposite(engine_->WhoseMove());
   seconds_ = std::make_shared<double>(0);
   job_ = std::make_shared<EngineThread>();
-  job_->engine = engine;
-  job_->move = [seconds = seconds_](Engine& e) {
-    auto start = std::chrono::steady_clock::now();
-    e.AiPonderMove();
+  // Timed from the mate test and the book on: the whole of the computer's move but its playing.
+  const auto start = std::chrono::steady_clock::now();
+  job_->search = engine_->PrepareComputerMove();
+  job_->move = [seconds = seconds_, start](ComputerSearch& search) {
+    ComputerMoveResult result = search.Run();
     *seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return result;
   };
   job_->Start();
   return false;

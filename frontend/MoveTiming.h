@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine.h"
 #include "EngineThread.h"
 
 // Times the computer's move as the game makes it: on the game's worker
@@ -39,6 +40,7 @@ class MoveTiming {
   std::vector<Position> positions_;
   int depth_;
   std::vector<Result> results_;
+  std::shared_ptr<Engine> engine_;  // the position being timed
   std::shared_ptr<EngineThread> job_;
   std::shared_ptr<double> seconds_;
 };

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <mutex>
 #include <vector>
 
 #include "GamePlay.h"
@@ -17,7 +16,7 @@ std::string squareName(int index) { return {static_cast<char>('a' + index % 8), 
 
 bool open(const host::GameObject* panel) { return panel != nullptr && panel->activeInHierarchy(); }
 
-std::string turnInWords(Engine& engine) {
+std::string turnInWords(const Engine& engine) {
   std::string text = engine.WhoseMove() == ChessPieceColor::White ? "White's turn" : "Black's turn";
   if (engine.GetWhiteCheck() || engine.GetBlackCheck()) text += ", check";
   return text;
@@ -39,7 +38,6 @@ std::string boardJson(host::Host& game, GamePlay& play, float pixelRatio) {
   int selected = play.SelectedSquare();
   std::string json = std::string("{\"flipped\":") + (flipped ? "true" : "false") +
                      ",\"hidden\":" + (play.PanelOpen() ? "true" : "false") + ",\"squares\":[";
-  std::lock_guard lock(play.engine()->BoardMutex);
   for (int shownRow = 0; shownRow < 8; ++shownRow) {
     for (int shownColumn = 0; shownColumn < 8; ++shownColumn) {
       int row = flipped ? 7 - shownRow : shownRow, column = flipped ? 7 - shownColumn : shownColumn;
@@ -80,9 +78,8 @@ AccessibleGame::Update AccessibleGame::update(host::Host& game, float pixelRatio
     engine_ = nullptr;
     return out;
   }
-  Engine& engine = *play->engine();
+  const Engine& engine = *play->engine();
   std::vector<std::string>& said = out.announced;
-  std::lock_guard lock(engine.BoardMutex);
   std::size_t moves = engine.GetMoveHistory().size();
   if (engine_ != &engine) {  // a new or continued game: its moves so far are not news
     engine_ = &engine;

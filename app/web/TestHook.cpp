@@ -1,7 +1,6 @@
 #include "TestHook.h"
 
 #include <cstdio>
-#include <mutex>
 
 #include "GamePlay.h"
 #include "host/Camera.h"
@@ -72,11 +71,7 @@ std::string TestState(host::Host& game, float pixelRatio, const std::vector<std:
       std::string shown = piece != nullptr ? drawnPiece(*piece) : "";
       if (!shown.empty()) pieces += (pieces.empty() ? "" : ",") + host::json::Text(squareName(i)) + ":" + host::json::Text(shown);
     }
-    std::string fen;
-    {
-      std::lock_guard lock(play->engine()->BoardMutex);
-      fen = play->engine()->FEN();
-    }
+    const std::string fen = play->engine()->FEN();
     json += ",\"squares\":{" + squares + "},\"pieces\":{" + pieces + "},\"fen\":" + host::json::Text(fen);
     json += std::string(",\"thinking\":") + (play->ComputerThinking() ? "true" : "false");
   }

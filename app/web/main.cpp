@@ -161,11 +161,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int pocket_resolve_typed_move() {
   if (play == nullptr || !play->engine() || play->ComputerBusy() || !play->BoardTakesMoves()) return -1;
   char* text = pocket_typed_move();
   TypedMove move;
-  bool found = false;
-  {
-    std::lock_guard lock(play->engine()->BoardMutex);
-    found = ResolveTypedMove(*play->engine(), text, move);
-  }
+  const bool found = ResolveTypedMove(*play->engine(), text, move);
   std::free(text);
   if (!found) return -1;
   int promotion = std::string_view(" QRBN").find(move.promotion == 0 ? ' ' : move.promotion);

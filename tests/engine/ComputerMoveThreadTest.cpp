@@ -7,40 +7,10 @@
 #include <string>
 #include <thread>
 
+#include "ComputerSearch.h"
 #include "Engine.h"
 
 namespace {
-
-TEST(ComputerMoveThread, MainThreadReadsTheBoardWhileTheWorkerSearches) {
-  Engine engine("r2q1rk1/pp1b1ppp/2n1pn2/3p4/3P4/2PBPN2/P4PPP/R1BQ1RK1 w - - 0 11");  // not in the book
-  engine.PlyDepthSearched = 4;
-  std::atomic<bool> done{false};
-  std::thread worker([&engine, &done] {
-    engine.AiPonderMove();
-    done = true;
-  });
-
-  int frames = 0, pieces = 0;
-  do {
-    {
-      std::lock_guard lock(engine.BoardMutex);
-      for (int s = 0; s < 64; ++s) pieces += engine.GetBoard().Squares[s].Piece.has_value();
-      if (!engine.GetMoveHistory().empty()) pieces += static_cast<int>(engine.GetMoveHistory().back().PgnMove.size());
-    }
-    const int percent = engine.Progress();
-    EXPECT_GE(percent, 0);
-    EXPECT_LE(percent, 100);
-    engine.PlyDepthSearched = 4;  // the menu may write the settings meanwhile
-    ++frames;
-    std::this_thread::yield();
-  } while (!done);
-  EXPECT_FALSE(engine.Thinking);
-  worker.join();
-  EXPECT_GT(frames, 0);
-  EXPECT_GT(pieces, 0);
-  ASSERT_EQ(engine.GetMoveHistory().size(), 1u);
-  EXPECT_EQ(engine.WhoseMove(), ChessPieceColor::Black);
-}
 
 // The move an engine plays, searched at depth 4, in coordinates.
 std::string PlayedMove(Engine& engine) {
@@ -54,6 +24,52 @@ std::string SearchedAlone(const char* fen) {
   engine.PlyDepthSearched = 4;
   engine.AiPonderMove();
   return PlayedMove(engine);
+}
+
+TEST(ComputerMoveThread, TheGameReadsAndChangesItsEngineWithoutALockWhileTheSearchRunsOnACopy) {
+  Engine engine("r2q1rk1/pp1b1ppp/2n1pn2/3p4/3P4/2PBPN2/P4PPP/R1BQ1RK1 w - - 0 11");  // not in the book
+  engine.PlyDepthSearched = 4;
+  engine.pvLine = "before";
+  ComputerSearch search = engine.PrepareComputerMove();
+  std::atomic<bool> done{false};
+  ComputerMoveResult result;
+  std::thread worker([&search, &result, &done] {
+    result = search.Run();
+    done = true;
+  });
+
+  // The game's thread goes on as a frame does: it reads the board, the
+  // history and the progress, and writes the settings, with no lock at all.
+  int frames = 0, pieces = 0;
+  do {
+    for (int s = 0; s < 64; ++s) pieces += engine.GetBoard().Squares[s].Piece.has_value();
+    pieces += static_cast<int>(engine.GetMoveHistory().size() + engine.FEN().size());
+    // The counters and the line a search used to write into the engine meanwhile.
+    pieces += static_cast<int>(engine.pvLine.size()) + (engine.NodesSearched + engine.NodesQuiessence > 0);
+    const int percent = engine.Progress();
+    EXPECT_GE(percent, 0);
+    EXPECT_LE(percent, 100);
+    engine.PlyDepthSearched = 2;  // taken by the search when it was prepared, not now
+    engine.HumanPlayer = ChessPieceColor::Black;
+    ++frames;
+    std::this_thread::yield();
+  } while (!done);
+  worker.join();
+  EXPECT_GT(frames, 0);
+  EXPECT_GT(pieces, 0);
+  EXPECT_TRUE(engine.GetMoveHistory().empty()) << "the search played nothing on the game";
+  EXPECT_EQ(engine.pvLine, "before") << "nor wrote the game's counters";
+  ASSERT_TRUE(result.move.has_value());
+
+  ASSERT_TRUE(engine.PlayComputerMove(result));
+  ASSERT_EQ(engine.GetMoveHistory().size(), 1u);
+  EXPECT_EQ(engine.WhoseMove(), ChessPieceColor::Black);
+  EXPECT_EQ(engine.NodesSearched, result.nodes);
+  EXPECT_GT(engine.NodesSearched, 0);
+  EXPECT_EQ(engine.pvLine, result.line);
+  EXPECT_NE(engine.pvLine, "before");
+  EXPECT_EQ(PlayedMove(engine), SearchedAlone("r2q1rk1/pp1b1ppp/2n1pn2/3p4/3P4/2PBPN2/P4PPP/R1BQ1RK1 w - - 0 11"))
+      << "searched at the depth it was prepared with, as alone";
 }
 
 // Two engines at once, as the game's new game may build one while the last

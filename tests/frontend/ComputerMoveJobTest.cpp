@@ -54,7 +54,7 @@ TEST(ComputerMove, RepliesToATapMoveOnTheWorkerAtTheHardLevel) {
   EXPECT_EQ(t.store().getString("FEN"), t.fen());
 }
 
-TEST(ComputerMove, ASideChangeWhileTheComputerThinksIsHeldBackUntilTheJobEnds) {
+TEST(ComputerMove, ASearchDroppedBySideChangesHoldsBackTheNextStartUntilItEnds) {
   GameHarness t;
   t.store().setString("Side", "Black");
   t.store().setString("FEN", Engine::StartFen);
@@ -69,15 +69,15 @@ TEST(ComputerMove, ASideChangeWhileTheComputerThinksIsHeldBackUntilTheJobEnds) {
   t.tapButton("MenuButton");
   t.tapButton("SidesButton");  // and gives it back: the computer's turn again
   EXPECT_EQ(g.engine()->HumanPlayer, ChessPieceColor::Black);
-  EXPECT_FALSE(g.ComputerPending());  // skipped for now
-  *released = true;                   // the job ends: White (the computer's side) is still to move
-  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (!g.ComputerPending() && std::chrono::steady_clock::now() < until) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    t.frames(1);
-  }
+  // The first change dropped the search; the second asked for White's move again.
+  EXPECT_FALSE(g.ComputerThinking());
   EXPECT_TRUE(g.ComputerPending());
+  t.frames(30);
+  EXPECT_TRUE(g.ComputerPending()) << "one search at a time: the dropped one still holds it";
+  EXPECT_TRUE(g.engine()->GetMoveHistory().empty());
+  *released = true;  // the dropped search ends, unseen
   t.waitForComputer();
+  EXPECT_EQ(g.engine()->GetMoveHistory().size(), 1u);
   EXPECT_EQ(g.engine()->GetBoard().WhoseMove, ChessPieceColor::Black);
 }
 
@@ -112,20 +112,27 @@ TEST(ComputerMove, ANewGameCancelsAPendingStartAndWaitsForAJobOfTheOldGame) {
   EXPECT_EQ(g.engine()->GetBoard().WhoseMove, ChessPieceColor::Black);
 }
 
-TEST(ComputerMove, LeavingTheProgramDuringASearchWaitsForItAndKeepsTheGame) {
+TEST(ComputerMove, LeavingTheProgramDuringASearchStopsItAndKeepsTheGame) {
   GameHarness t;
   t.store().setString("Easy", "False");
   t.store().setString("FEN", "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 4 4");
   t.open("MainScene");
+  // A search that runs until it is stopped, however fast the machine.
+  t.game().SetComputerMove([](ComputerSearch& search) {
+    while (!search.Stopped()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return search.Run();
+  });
   t.tapMove("d2", "d3");
   t.frames(10);  // past the 0.1 s wait: the job runs
-  std::shared_ptr<Engine> engine = t.game().engine();
-  t.h.host.reset();            // the scene goes, saving the game under the engine's lock
+  ASSERT_TRUE(t.game().ComputerThinking());
+  std::shared_ptr<const Engine> engine = t.game().engine();
+  const std::string afterPlayersMove = t.fen();
+  t.h.host.reset();            // the scene goes, saving the game; its search is stopped
   ThreadedJob::WaitForLast();  // what the program does before the tables go
   EXPECT_FALSE(engine->Thinking);
-  EXPECT_EQ(engine->GetMoveHistory().size(), 2u);
+  EXPECT_EQ(engine->GetMoveHistory().size(), 1u) << "the search's move was the screen's to play";
   t.h.start();
-  EXPECT_TRUE(t.store().hasKey("FEN"));
+  EXPECT_EQ(t.store().getString("FEN"), afterPlayersMove) << "the computer moves when the game comes back";
 }
 
 TEST(ComputerMove, AFailedMoveEndsTheJobLogsTheErrorAndTheGameGoesOn) {
@@ -133,7 +140,7 @@ TEST(ComputerMove, AFailedMoveEndsTheJobLogsTheErrorAndTheGameGoesOn) {
   t.store().setString("FEN", Engine::StartFen);
   t.open("MainScene");
   GamePlay& g = t.game();
-  g.SetComputerMove([](Engine&) { throw std::runtime_error("no memory for the tables"); });
+  g.SetComputerMove([](ComputerSearch&) -> ComputerMoveResult { throw std::runtime_error("no memory for the tables"); });
   t.tapMove("e2", "e4");
   ASSERT_TRUE(g.ComputerPending());
   t.waitForComputer();
@@ -178,15 +185,18 @@ TEST(ThreadedJobs, AreDoneOnlyAfterTheirWorkAndUpdateCallsOnFinishedEachTimeAfte
   EXPECT_EQ(h.host->log().lineCount(), lines + 2);
   EXPECT_TRUE(h.host->log().contains("Done now"));
 
+  Engine game;
   auto engineJob = std::make_shared<EngineThread>();
-  engineJob->engine = std::make_shared<Engine>();
+  engineJob->search = game.PrepareComputerMove();
   engineJob->Start();
   ThreadedJob::WaitForLast();
   lines = h.host->log().lineCount();
   EXPECT_TRUE(engineJob->Update());
   EXPECT_EQ(h.host->log().lineCount(), lines);  // EngineThread writes nothing
-  EXPECT_EQ(engineJob->engine->GetMoveHistory().size(), 1u);
-  EXPECT_FALSE(engineJob->engine->Thinking);
+  EXPECT_TRUE(game.GetMoveHistory().empty()) << "the job plays nothing itself";
+  ASSERT_TRUE(engineJob->Result().has_value());
+  EXPECT_TRUE(game.PlayComputerMove(*engineJob->Result()));
+  EXPECT_EQ(game.GetMoveHistory().size(), 1u);
 }
 
 }  // namespace

@@ -130,7 +130,7 @@ TEST(ContinueGame, AGameAgainstTheComputerComesBackWithItsTextMarksAndUndo) {
   EXPECT_EQ(Look(t), before);
   EXPECT_EQ(t.game().engine()->HumanPlayer, ChessPieceColor::Black);
   // Undo takes back the player's last move and the computer's reply, as before the restart.
-  t.game().engine()->Undo();
+  t.send("Undo");
   EXPECT_EQ(t.game().engine()->GetMoveHistory().size(), 7u);
   EXPECT_EQ(t.game().engine()->WhoseMove(), ChessPieceColor::Black);
 }
@@ -145,9 +145,9 @@ TEST(ContinueGame, AGameLeftWhileTheComputerThinksIsContinuedFromThePlayersMove)
   } release{released};
   t.store().setString("Easy", "True");
   t.open("MainScene");
-  t.game().SetComputerMove([&released](Engine& engine) {
+  t.game().SetComputerMove([&released](ComputerSearch& search) {
     while (!released) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    engine.AiPonderMove();
+    return search.Run();
   });
   t.tapMove("e2", "e4");
   t.frames(8);  // past the 0.1 s wait: the job runs

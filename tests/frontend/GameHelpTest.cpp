@@ -147,26 +147,30 @@ TEST(GameUndo, WithTwoPlayersTakesBackOneMoveAndKeepsTheDrawCountsAndTheEnd) {
   EXPECT_TRUE(t.game().engine()->IsTie()) << "the same repetition ends the game again";
 }
 
-TEST(GameUndo, IsRefusedWhileTheComputerThinks) {
+TEST(GameUndo, WhileTheComputerThinksTakesBackThePlayersMoveAndDropsTheSearch) {
   Help t;
   std::atomic<bool> release{false};
   t.open("MainScene");
   t.moveAndReply("e2", "e4");
-  t.game().SetComputerMove([&release](Engine& e) {
-    while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    e.AiPonderMove();
+  const std::string beforeD4 = t.fen();
+  // A search that runs until it is released or stopped, as a real one stops.
+  t.game().SetComputerMove([&release](ComputerSearch& search) {
+    while (!release && !search.Stopped()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return search.Run();
   });
   t.tapMove("d2", "d4");
   t.frames(10);  // past the computer's 0.1 s
   ASSERT_TRUE(t.game().ComputerThinking());
-  EXPECT_FALSE(t.game().SceneContent().UndoButton->interactable);
-  EXPECT_FALSE(t.game().SceneContent().HintButton->interactable);
-  const std::size_t moves = t.game().engine()->GetMoveHistory().size();
-  t.press("UndoButton");
+  EXPECT_TRUE(t.game().SceneContent().UndoButton->interactable);
+  EXPECT_FALSE(t.game().SceneContent().HintButton->interactable) << "one search at a time";
   t.press("HintButton");
+  t.press("UndoButton");
+  EXPECT_EQ(t.fen(), beforeD4);
+  EXPECT_FALSE(t.game().ComputerBusy()) << "the search was stopped and has ended";
   release = true;
-  t.waitForComputer();
-  EXPECT_EQ(t.game().engine()->GetMoveHistory().size(), moves + 1) << "the reply came and nothing was taken back";
+  t.frames(30);
+  EXPECT_EQ(t.fen(), beforeD4) << "its move never lands";
+  EXPECT_EQ(t.game().engine()->GetMoveHistory().size(), 2u);
   EXPECT_FALSE(t.game().HintMove().has_value());
 }
 
@@ -217,7 +221,7 @@ TEST(GameHint, IsNotGivenOnTheComputersTurn) {
   t.store().setString("Side", "Black");
   t.store().setString("FEN", "6k1/5ppp/8/8/8/8/5PPP/R5K1 w - - 0 1");
   t.open("MainScene");
-  t.game().SetComputerMove([](Engine&) {});  // the computer's move never comes
+  t.game().SetComputerMove([](ComputerSearch&) { return ComputerMoveResult{}; });  // the computer's move never comes
   t.frames(20);
   ThreadedJob::WaitForLast();  // headless frames can outrun the worker's start and end
   t.frames(2);

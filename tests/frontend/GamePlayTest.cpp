@@ -311,7 +311,8 @@ TEST(Menu, DifficultyAlternatesBetweenTheTwoLevelsAndDeeperLevelsOnlyCloseTheMen
   t.tapButton("DifficultyButton");
   EXPECT_EQ(g.engine()->PlyDepthSearched, 3);
   EXPECT_EQ(t.status(), "Easy Mode");
-  g.engine()->PlyDepthSearched = 6;
+  // The game never sets depth 6 itself: the test writes it, as another front end could.
+  const_cast<Engine&>(*g.engine()).PlyDepthSearched = 6;
   t.tapButton("MenuButton");
   t.tapButton("DifficultyButton");
   EXPECT_EQ(g.engine()->PlyDepthSearched, 6);

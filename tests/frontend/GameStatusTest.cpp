@@ -54,11 +54,11 @@ TEST(StatusLine, AMessageStaysUntilTheNextMoveAndThinkingShowsTheProgress) {
   t.tapMove("e2", "e4");
   t.frames(8);  // past the computer's 0.1 s
   ASSERT_TRUE(g.ComputerThinking());
-  g.engine()->Context().progress = 45;
+  g.engine()->SharedContext()->progress = 45;
   t.frames(1);
   EXPECT_EQ(g.SceneContent().TurnText->text, "Thinking 45%");
   EXPECT_EQ(g.Message(), "");
-  g.engine()->Context().progress = 100;  // a finished search: the next one starts at 0
+  g.engine()->SharedContext()->progress = 100;  // a finished search: the next one starts at 0
   t.frames(1);
   EXPECT_EQ(g.SceneContent().TurnText->text, "Thinking 0%");
   *released = true;  // the job ends with no move played
@@ -82,7 +82,7 @@ TEST(StatusLine, GoesToTheBackEndOnceForEachChangeAndIsClearedWhenTheGameIsLeft)
   t.frames(1);
   ASSERT_TRUE(g.ComputerThinking());
   for (int progress : {0, 0, 45, 45, 90}) {
-    g.engine()->Context().progress = progress;
+    g.engine()->SharedContext()->progress = progress;
     t.frames(3);
   }
   *released = true;

@@ -35,14 +35,14 @@ struct GameHarness {
     ThreadedJob::WaitForLast();
   }
 
-  // The computer's moves from now on wait on the worker until the flag is set
-  // (at the latest when the test ends), then play the engine's move, or none.
+  // The computer's searches from now on wait on the worker until the flag is
+  // set (at the latest when the test ends), then find the engine's move, or none.
   std::shared_ptr<std::atomic<bool>> holdComputer(bool thenMove = true) {
     auto released = std::make_shared<std::atomic<bool>>(false);
     held_.push_back(released);
-    game().SetComputerMove([released, thenMove](Engine& engine) {
+    game().SetComputerMove([released, thenMove](ComputerSearch& search) {
       while (!*released) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      if (thenMove) engine.AiPonderMove();
+      return thenMove ? search.Run() : ComputerMoveResult{};
     });
     return released;
   }

@@ -11,6 +11,7 @@
 
 #include "GameTestSupport.h"
 #include "LegalMoves.h"
+#include "StoredGame.h"
 
 namespace {
 
@@ -44,10 +45,17 @@ std::string LastMoveText(const Engine& engine) { return engine.GetMoveHistory().
 
 TEST(PgnPanel, TheWholeTextOfALongGameScrollsIntoSightOnASmallPhone) {
   GameHarness t(360, 640);
+  Engine longGame;
+  longGame.TrainingMode = true;
+  PlayQuietPlies(longGame, 600);
+  // Stored, and continued as the player left it.
   t.store().setString("2Player", "True");
+  t.store().setString(stored_game::kFen, longGame.FEN());
+  t.store().setString(stored_game::kStartFen, longGame.GameStartFEN());
+  t.store().setString(stored_game::kMoves, longGame.GameMoves());
   t.open("MainScene");
   GamePlay& g = t.game();
-  PlayQuietPlies(*g.engine(), 600);
+  ASSERT_EQ(g.engine()->GetMoveHistory().size(), 600u);
   t.tapButton("MenuButton");
   t.tapButton("PGNButton");
   t.frames(1);

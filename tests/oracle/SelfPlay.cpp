@@ -153,13 +153,15 @@ std::string HumanMove(Engine& engine, const std::string& text) {
   return "";
 }
 
-// The computer's move as the game runs it: a job on a worker, polled until done.
+// The computer's move as the game runs it: prepared on the game, searched by
+// a job on a worker, polled until done, and played on the game.
 std::string ComputerMove(const std::shared_ptr<Engine>& engine) {
   engine->HumanPlayer = Opposite(engine->WhoseMove());
   auto job = std::make_shared<EngineThread>();
-  job->engine = engine;
+  job->search = engine->PrepareComputerMove();
   job->Start();
   while (!job->Update()) std::this_thread::sleep_for(std::chrono::microseconds(200));
+  if (job->Result()) engine->PlayComputerMove(*job->Result());
   return job->TakeError();
 }
 
