@@ -62,20 +62,25 @@ GameLayout SideBySide(float W, float H, float aspect, const Sizes& s) {
   GameLayout l;
   l.sideBySide = true;
   float m = s.margin;
-  float narrowest = 4.8f * s.button;
+  float narrowest = 4.2f * s.button;  // three buttons side by side
+  // The board's picture leaves out the frame's outer rim, which reaches a few
+  // hundredths of the board further: the column keeps clear of it.
+  const float rim = 0.04f;
   float boardH = H - 2 * m, boardW = boardH * aspect;
-  if (boardW > W - 3 * m - narrowest) {
-    boardW = std::max(0.0f, W - 3 * m - narrowest);
+  if (boardW * (1 + rim) > W - 3 * m - narrowest) {
+    boardW = std::max(0.0f, (W - 3 * m - narrowest) / (1 + rim));
     boardH = boardW / aspect;
   }
+  float gap = m + rim * boardW;
   // A column wider than it needs only spreads the texts: the board and the column share what is left.
-  float column = std::min(W - 3 * m - boardW, std::max(narrowest, 0.75f * H));
-  float left = (W - (boardW + m + column)) / 2;
+  float column = std::min(W - 2 * m - gap - boardW, std::max(narrowest, 0.75f * H));
+  float left = (W - (boardW + gap + column)) / 2;
   l.board = {left, (H - boardH) / 2, boardW, boardH};
-  float cx = left + boardW + m;
+  float cx = left + boardW + gap;
   Buttons(l, {cx, m, column, s.button}, m / 2);
-  l.status = {cx, m + s.button + m / 2, column, s.status};
-  l.players[GameLayout::kFarEdge] = Bar({cx, l.status.y + s.status + m / 2, column, s.bar}, s);
+  // Two lines: a column is too narrow for a message beside whose turn it is.
+  l.status = {cx, m + s.button + m / 2, column, 2 * s.status};
+  l.players[GameLayout::kFarEdge] = Bar({cx, l.status.bottom() + m / 2, column, s.bar}, s);
   l.players[GameLayout::kNearEdge] = Bar({cx, H - m - s.bar, column, s.bar}, s);
   float movesY = l.players[0].bar.y + s.bar + m / 2;
   l.moves = {cx, movesY, column, std::max(0.0f, l.players[1].bar.y - m / 2 - movesY)};

@@ -19,7 +19,7 @@ struct GameLayout {
   };
   bool sideBySide = false;
   host::Rect board;  // the board's picture: squares, frame and the tallest pieces
-  host::Rect status;
+  host::Rect status;  // beside the board: two lines, for a message under whose turn it is
   host::Rect menuButton, undoButton, hintButton;
   PlayerBar players[2];
   host::Rect moves;  // the move list, and the notices shown over it

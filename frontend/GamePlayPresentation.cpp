@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "GUIHelper.h"
@@ -169,10 +170,15 @@ std::string GamePlay::TurnState() {
 }
 
 void GamePlay::RefreshPlayerBars() {
-  CapturedPieces captured =
-      Reading([](const Engine& e) { return CapturedPieces::Of(e.GetBoard(), e.GetMoveHistory()); });
+  std::optional<ChessPieceColor> toMove;
+  CapturedPieces captured = Reading([&toMove](const Engine& e) {
+    if (!e.IsGameOver()) toMove = e.GetBoard().WhoseMove;
+    return CapturedPieces::Of(e.GetBoard(), e.GetMoveHistory());
+  });
   for (ChessPieceColor side : {ChessPieceColor::White, ChessPieceColor::Black}) {
-    TextWidget* text = scene_.CapturedTexts[static_cast<std::size_t>(side)];
+    auto s = static_cast<std::size_t>(side);
+    if (TextWidget* name = scene_.PlayerNames[s]) name->color = toMove == side ? Color::white() : Color::rgb(0x8fa3bf);
+    TextWidget* text = scene_.CapturedTexts[s];
     if (text == nullptr) continue;
     text->text = captured.Glyphs(side);
     text->spoken = captured.Words(side);

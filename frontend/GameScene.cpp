@@ -283,6 +283,7 @@ void BuildMainScene(Scene& scene) {
     captured.wordWrap = false;
     around.sides[s] = {&name, &captured};
     content.CapturedTexts[s] = &captured;
+    content.PlayerNames[s] = &name;
   }
   // The ladder's opponent, after the name of the side at the far edge.
   content.OpponentText = &ui::Text(scene, "OpponentText", {}, "", nullptr, 22);

@@ -69,6 +69,7 @@ struct GameSceneContent {
   host::TextWidget* OpponentText = nullptr;  // a ladder opponent's name and rating
   // The pieces each side has taken (by ChessPieceColor) and its lead in material.
   std::array<host::TextWidget*, 2> CapturedTexts{};
+  std::array<host::TextWidget*, 2> PlayerNames{};  // the side to move's drawn brighter
   GameScreenLayout* Layout = nullptr;  // where the parts around the board go
   // Each side's clock, hidden in a game without one.
   host::TextWidget* WhiteClockText = nullptr;

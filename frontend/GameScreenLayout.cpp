@@ -47,12 +47,19 @@ void GameScreenLayout::apply() {
   placeButton(undo, l.undoButton);
   placeButton(hint, l.hintButton);
   placeButton(notice, l.moves);
-  // While a message shows, whose turn it is takes the status line's first part.
+  // While a message shows, whose turn it is takes the line's first part, or
+  // the second line beside the board; otherwise the status has it all.
   Rect line = l.status;
   bool both = turnState != nullptr && !turnState->text.empty();
-  float split = both ? 0.45f * line.width : 0, space = both ? 0.02f * line.width : 0;
-  place(turnState, {line.x, line.y, split, line.height});
-  place(status, {line.x + split + space, line.y, line.width - split - space, line.height});
+  if (l.sideBySide) {
+    float half = line.height / 2;
+    place(status, {line.x, line.y, line.width, both ? half : line.height});
+    place(turnState, {line.x, line.y + half, line.width, both ? half : 0});
+  } else {
+    float split = both ? 0.45f * line.width : 0, space = both ? 0.02f * line.width : 0;
+    place(turnState, {line.x, line.y, split, line.height});
+    place(status, {line.x + split + space, line.y, line.width - split - space, line.height});
+  }
   for (ChessPieceColor side : {ChessPieceColor::White, ChessPieceColor::Black}) {
     const Side& parts = sides[static_cast<int>(side)];
     const GameLayout::PlayerBar& bar = l.players[EdgeOf(side)];

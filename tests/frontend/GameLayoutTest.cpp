@@ -1,11 +1,14 @@
 // The game screen's arrangement: the board as large as the screen allows and
 // every other part around it, on the screen and clear of the board and of each other.
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "GameLayout.h"
 #include "GameScreenLayout.h"
 #include "GameTestSupport.h"
+#include "host/Host.h"
+#include "host/gui/TextLayout.h"
 
 namespace {
 
@@ -129,6 +132,44 @@ TEST(GameLayout, TheMenuLiesOverTheBoardAndLeavesEveryButtonBehindItUncovered) {
     }
     t.tapButton("CloseMenuButton");
     EXPECT_FALSE(t.active("Menu"));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The width a text takes in a widget's font, and whether it fits the widget's line.
+bool FitsOneLine(const host::TextWidget& widget, const std::string& text) {
+  host::Font font = host::Host::current().fonts().font(widget.fontName, std::round(host::Widget::scaledToScreen(widget.fontSize)));
+  return host::textWidth(font, text) <= widget.pixelRect().width;
+}
+
+TEST(GameLayout, TheStatusLineFitsOneLineAloneAndBesideWhoseTurnItIs) {
+  const char* turns[] = {"White's Turn", "Black's Turn", "Black Check", "White Check", "Black Wins", "White Wins"};
+  const char* messages[] = {"Thinking 100%", "Finding a Hint", "Sides Changed", "Game Loaded", "Hint: Nbxd7+",
+                            "Hard Mode", "PGN Copied", "Copy Failed", "3D Mode"};
+  for (Screen screen : kScreens) {
+    SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+    GameHarness t(screen.width, screen.height);
+    t.store().setString("FEN", Engine::StartFen);
+    t.store().setString("2Player", "True");
+    t.open("MainScene");
+    const host::TextWidget& status = *t.game().SceneContent().TurnText;
+    const host::TextWidget& turn = *t.game().SceneContent().TurnStateText;
+    t.tapMove("e2", "e4");  // a move clears the opening message
+    t.frames(1);
+    ASSERT_EQ(turn.text, "");
+    for (const char* text : turns) EXPECT_TRUE(FitsOneLine(status, text)) << text;
+    // A message: whose turn it is moves to the line's start, the message beside it.
+    t.tapButton("MenuButton");
+    t.tapButton("CameraButton");
+    t.frames(1);
+    ASSERT_EQ(turn.text, "Black's Turn");
+    host::Rect turnRect = turn.pixelRect(), statusRect = status.pixelRect();
+    EXPECT_TRUE(turnRect.right() <= statusRect.x + 0.5f || turnRect.y >= statusRect.bottom() - 0.5f);
+    for (const char* text : turns) EXPECT_TRUE(FitsOneLine(turn, text)) << text;
+    for (const char* text : messages) EXPECT_TRUE(FitsOneLine(status, text)) << text;
   }
 }
 
