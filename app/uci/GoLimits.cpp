@@ -36,6 +36,13 @@ GoLimits GoLimits::Parse(const std::vector<std::string>& words) {
       limits.ponder = true;
       continue;
     }
+    if (word == "searchmoves") {
+      // Every word after it that reads as a move, up to the next keyword.
+      while (i + 1 < words.size() && words[i + 1].size() >= 4 && words[i + 1].size() <= 5 &&
+             words[i + 1][0] >= 'a' && words[i + 1][0] <= 'h' && words[i + 1][1] >= '1' && words[i + 1][1] <= '8')
+        limits.searchMoves.push_back(words[++i]);
+      continue;
+    }
     if (i + 1 >= words.size()) break;
     const auto value = Count(words[i + 1]);
     if (!value) continue;
@@ -52,6 +59,9 @@ GoLimits GoLimits::Parse(const std::vector<std::string>& words) {
       ++i;
     } else if (word == "depth") {
       limits.depth = static_cast<int>(std::clamp<std::int64_t>(*value, -1000, 1000));
+      ++i;
+    } else if (word == "mate") {
+      limits.mate = static_cast<int>(std::clamp<std::int64_t>(*value, 0, 1000));
       ++i;
     }
   }

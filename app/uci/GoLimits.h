@@ -15,11 +15,13 @@ struct GoLimits {
   std::optional<std::int64_t> moveTime, whiteTime, blackTime, whiteIncrement, blackIncrement, movesToGo, nodes;
   bool infinite = false;
   bool ponder = false;
+  std::optional<int> mate;               // moves
+  std::vector<std::string> searchMoves;  // the root moves to choose from, as the client wrote them
 
   static GoLimits Parse(const std::vector<std::string>& words);
   // A search deepened depth by depth under a bound; without one (a plain
   // `go` or `go depth N`) the search is one pass at the depth.
-  bool Deepens() const { return moveTime || whiteTime || blackTime || nodes || infinite || ponder; }
+  bool Deepens() const { return moveTime || whiteTime || blackTime || nodes || infinite || ponder || mate; }
 };
 
 // When to stop, in milliseconds from the moment the clock starts: no depth is

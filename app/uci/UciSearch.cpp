@@ -56,6 +56,7 @@ void UciSession::PonderHit() {
     std::lock_guard lock(searchMutex_);
     if (!searching_ || !pondering_) return;
     pondering_ = false;
+    strongPondering_ = false;
     StartClock(Clock::now());
   }
   searchChanged_.notify_all();
@@ -184,14 +185,16 @@ void UciSession::Search(const GoLimits& limits) {
   }
   if (unbounded) WaitWhileUnbounded();
 
-  const std::string answer =
-      choice ? "bestmove " + ToCoordinate(Coordinate(root, choice->move)) + "\n" : "bestmove (none)\n";
+  Answer(choice ? "bestmove " + ToCoordinate(Coordinate(root, choice->move)) + "\n" : "bestmove (none)\n");
+}
+
+void UciSession::Answer(const std::string& bestmove) {
   {
     std::lock_guard lock(searchMutex_);
     finished_ = true;
   }
   searchChanged_.notify_all();
-  Write(answer);
+  Write(bestmove);
   std::lock_guard lock(searchMutex_);
   searching_ = false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -13,6 +14,7 @@
 
 #include "Engine.h"
 #include "GoLimits.h"
+#include "strong/StrongSearch.h"
 
 // The engine's side of the UCI protocol, one command line at a time. Lines it
 // does not know are ignored, and nothing a client sends may crash it.
@@ -38,8 +40,9 @@ class UciSession {
   void WaitForSearch();
 
  private:
-  // The killer table has 20 columns, and depth 0 would wrap below zero.
+  // The seed's search: its killer table has 20 columns, and depth 0 would wrap below zero.
   static constexpr int MinDepth = 1, MaxDepth = 7;
+  static constexpr int MaxMultiPV = 5;
 
   void Write(const std::string& lines);
   void NewGame();
@@ -53,6 +56,11 @@ class UciSession {
   void Eval();
   // The worker: answers the position engine_ held when `go` came.
   void Search(const GoLimits& limits);
+  // The worker of the strong search (no level, or one of the levels it plays).
+  void SearchStrong(const GoLimits& limits);
+  bool StrongPlays() const;
+  // Writes the answer, then lets the next command in.
+  void Answer(const std::string& bestmove);
   // The clock: stops the search once its hard deadline passes.
   void Watch();
   void JoinSearch();
@@ -71,7 +79,16 @@ class UciSession {
   std::vector<std::string> base_;    // "startpos" or "fen" and the fields the game started from
   std::vector<std::string> moves_;   // the moves played on engine_ since base_
   bool ownBook_ = true;
-  int depth_ = 5;
+  int depth_ = 10;  // a `go` without any bound: the strong search this deep
+  // Why the last `position` was refused: then there is no position to search.
+  std::optional<std::string> refused_;
+  static constexpr std::size_t DefaultHashMegabytes = 16;
+  std::unique_ptr<strong::StrongSearch> strong_;  // its tables made before any readyok
+  int multiPV_ = 1;
+  bool ponder_ = false;
+  int moveOverhead_ = 30;
+  std::atomic<bool> strongStop_{false};      // this search's stop
+  std::atomic<bool> strongPondering_{false}; // true from `go ponder` until its ponderhit
   // The ladder level playing (0: the plain search of depth_), from the
   // options Level, or UCI_LimitStrength with UCI_Elo.
   int level_ = 0;

@@ -189,12 +189,13 @@ bool Position::SetFen(const std::string& fen, std::string* problem) {
       state().key ^= Zobrist().epFile[FileOf(square)];
     }
   }
+  // Decimal digits; a count past a million means no more than a million.
   auto number = [](const std::string& text, int& value) {
-    if (text.empty() || text.size() > 6) return false;
+    if (text.empty()) return false;
     value = 0;
     for (char c : text) {
       if (c < '0' || c > '9') return false;
-      value = value * 10 + (c - '0');
+      value = std::min(value * 10 + (c - '0'), 1000000);
     }
     return true;
   };

@@ -59,8 +59,6 @@ class StrongSearch::Impl {
   Position root_;
   TranspositionTable tt_;
   std::atomic<bool> stop_{false};
-  std::atomic<bool> pondering_{false};
-  std::atomic<std::int64_t> clockStartNs_{0};
 
   SearchResult Run(const SearchLimits& limits, const std::function<void(const SearchInfo&)>& onDepth);
   void ClearHistory() {
@@ -81,15 +79,29 @@ class StrongSearch::Impl {
   int Negamax(int alpha, int beta, int depth, int ply, bool cutNode, bool nullAllowed);
   int Quiescence(int alpha, int beta, int ply);
   bool CheckLimits();
+  bool StopRequested() const {
+    return stop_.load(std::memory_order_relaxed) || (externalStop_ && externalStop_->load(std::memory_order_relaxed));
+  }
+  // Whether the search is still unbounded; a ponder search that was hit starts its clock here.
+  bool Pondering() {
+    if (pondering_ && !infinite_ && ponderFlag_ && !ponderFlag_->load()) {
+      pondering_ = false;
+      clockStartNs_ = Clock::now().time_since_epoch().count();
+    }
+    return pondering_;
+  }
   std::int64_t ElapsedMs() const {
     const auto now = Clock::now().time_since_epoch().count();
-    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::duration(now - clockStartNs_.load()))
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::duration(now - clockStartNs_))
         .count();
   }
   void SetTimeBudget(const SearchLimits& limits);
   void ScoreMoves(const MoveList& list, int* scores, Move ttMove, int ply);
   void UpdateQuietStats(Move best, const Move* quiets, int quietCount, int depth, int ply);
   SearchLine LineOf(const RootMove& rm) const;
+  void WaitWhilePondering() {
+    while (!StopRequested() && Pondering()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   std::vector<Move> ExtendedPv(const std::vector<Move>& pv);
 
   Position pos_;
@@ -104,6 +116,11 @@ class StrongSearch::Impl {
   // Milliseconds from the clock's start: no depth begins after soft, the search ends at hard.
   std::int64_t softMs_ = -1, hardMs_ = -1;
   bool clocked_ = false;
+  bool infinite_ = false;
+  bool pondering_ = false;
+  const std::atomic<bool>* externalStop_ = nullptr;
+  const std::atomic<bool>* ponderFlag_ = nullptr;
+  std::int64_t clockStartNs_ = 0;
 
   Move pv_[MaxPly + 2][MaxPly + 2];
   int pvLength_[MaxPly + 2];
@@ -138,9 +155,8 @@ bool StrongSearch::Impl::CheckLimits() {
   if (aborted_) return true;
   if (nodeLimit_ && nodes_ >= nodeLimit_) return aborted_ = true;
   if (completedDepth_ == 0) return false;  // the first depth always finishes
-  if (stop_.load(std::memory_order_relaxed)) return aborted_ = true;
-  if ((nodes_ & 1023) == 0 && hardMs_ >= 0 && !pondering_.load(std::memory_order_relaxed) && ElapsedMs() >= hardMs_)
-    return aborted_ = true;
+  if (StopRequested()) return aborted_ = true;
+  if ((nodes_ & 1023) == 0 && hardMs_ >= 0 && !Pondering() && ElapsedMs() >= hardMs_) return aborted_ = true;
   return false;
 }
 
@@ -374,7 +390,8 @@ int StrongSearch::Impl::Negamax(int alpha, int beta, int depth, int ply, bool cu
       if (depth >= 3 && moveCount > 1 + (pvNode ? 1 : 0) && (quiet || scores[i] < 0)) {
         reduction = LateMoveReductions().table[std::min(depth, 63)][std::min(moveCount, 63)];
         if (pvNode) --reduction;
-        if (!improving) ++reduction;
+        if (rootNode) --reduction;
+        if (!improving && ply >= 2) ++reduction;
         if (cutNode) ++reduction;
         if (m == killers_[ply][0] || m == killers_[ply][1]) --reduction;
         if (givesCheck) --reduction;
@@ -447,7 +464,10 @@ SearchLine StrongSearch::Impl::LineOf(const RootMove& rm) const {
 SearchResult StrongSearch::Impl::Run(const SearchLimits& limits,
                                      const std::function<void(const SearchInfo&)>& onDepth) {
   clockStartNs_ = Clock::now().time_since_epoch().count();
-  pondering_ = limits.infinite;
+  externalStop_ = limits.stop;
+  ponderFlag_ = limits.pondering;
+  infinite_ = limits.infinite;
+  pondering_ = limits.infinite || (limits.pondering && limits.pondering->load());
   SetTimeBudget(limits);
   pos_ = root_;
   tt_.NewSearch();
@@ -470,7 +490,7 @@ SearchResult StrongSearch::Impl::Run(const SearchLimits& limits,
   if (rootMoves_.empty()) {
     result.bestMove = "0000";
     result.score = pos_.InCheck() ? SearchScore{true, 0} : SearchScore{false, 0};
-    while (!stop_ && pondering_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    WaitWhilePondering();
     return result;
   }
   // A first order for the root: the captures that win by exchange, then the rest.
@@ -539,10 +559,10 @@ SearchResult StrongSearch::Impl::Run(const SearchLimits& limits,
     const RootMove& best = rootMoves_[0];
     stableDepths = best.move == lastBest ? stableDepths + 1 : 0;
     lastBest = best.move;
-    if (stop_ && completedDepth_ >= 1 && !pondering_) break;
+    if (StopRequested()) break;
     if (limits.mate > 0 && best.score >= MateBound && (Mate - best.score + 1) / 2 <= limits.mate) break;
     if (nodeLimit_ && nodes_ >= nodeLimit_) break;
-    if (!pondering_) {
+    if (!Pondering()) {
       if (clocked_ && rootMoves_.size() == 1) break;  // forced: no time needed
       // A mate found and searched well past its length: no deeper depth finds a shorter one.
       if ((clocked_ || limits.moveTimeMs > 0) && std::abs(best.score) >= MateBound &&
@@ -558,7 +578,7 @@ SearchResult StrongSearch::Impl::Run(const SearchLimits& limits,
     }
   }
   // An infinite or ponder search answers only when told to.
-  while (!stop_ && pondering_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  WaitWhilePondering();
 
   const RootMove& best = rootMoves_[0];
   const std::vector<Move> pv = ExtendedPv(best.pv);
@@ -591,9 +611,9 @@ bool StrongSearch::SetPosition(const std::string& fen, Dialect dialect, const st
                                std::string* problem) {
   Position next;
   if (!next.SetFen(dialect == Dialect::Engine ? StandardFenFromEngine(fen) : fen, problem)) return false;
-  for (const std::string& move : moves) {
-    if (!next.PlayText(move)) {
-      if (problem) *problem = "move '" + move + "' is not legal in its position";
+  for (std::size_t i = 0; i < moves.size(); ++i) {
+    if (!next.PlayText(moves[i])) {
+      if (problem) *problem = "move " + std::to_string(i + 1) + " '" + moves[i] + "' is not legal in its position";
       return false;
     }
   }
@@ -615,10 +635,6 @@ SearchResult StrongSearch::Search(const SearchLimits& limits, const std::functio
 
 void StrongSearch::Stop() { impl_->stop_ = true; }
 
-void StrongSearch::PonderHit() {
-  impl_->clockStartNs_ = Clock::now().time_since_epoch().count();
-  impl_->pondering_ = false;
-}
 
 void StrongSearch::SetHashMegabytes(std::size_t megabytes) { impl_->tt_.Resize(megabytes); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -26,7 +27,13 @@ struct SearchLimits {
   int movesToGo = 0;
   std::int64_t moveOverheadMs = 30;  // kept back for the answer's way to the clock
   int mate = 0;                      // stop once a mate in at most this many moves is found
-  bool infinite = false;             // until Stop (a ponder search: until PonderHit or Stop)
+  bool infinite = false;             // until a stop
+  // A ponder search: unbounded while the flag reads true; once it turns
+  // false, the clock above runs from that moment.
+  const std::atomic<bool>* pondering = nullptr;
+  // The caller's own stop for this search, read beside Stop(): a caller that
+  // sets it false before the search starts cannot lose a stop to a race.
+  const std::atomic<bool>* stop = nullptr;
   int multiPV = 1;                   // lines ranked, 1 .. 5 (at most the legal moves)
   std::vector<std::string> searchMoves;  // coordinate moves the root may play (empty: all)
 };
@@ -68,7 +75,7 @@ struct SearchResult {
 // The full-strength search: bitboards with make and unmake, its own
 // evaluation and transposition table. Each instance has all of its own state,
 // so two may search at once on two threads; one instance searches on one
-// thread at a time, while Stop and PonderHit may come from any thread.
+// thread at a time, while Stop may come from any thread.
 class StrongSearch {
  public:
   explicit StrongSearch(std::size_t hashMegabytes = 16);
@@ -92,8 +99,9 @@ class StrongSearch {
   // every finished depth. A move always comes from at least one finished
   // depth, unless a node bound below one depth's cost cut it short.
   SearchResult Search(const SearchLimits& limits, const std::function<void(const SearchInfo&)>& onDepth = {});
-  void Stop();       // any thread: the search ends with its best move so far
-  void PonderHit();  // any thread: an infinite search from now on keeps to its clock
+  // Any thread: the running search ends with its best move so far (after its
+  // first depth); a stop before a search starts is kept for it.
+  void Stop();
 
   void SetHashMegabytes(std::size_t megabytes);
   void ClearHash();  // and the move-ordering history: a new game

@@ -8,7 +8,7 @@ namespace strong {
 TranspositionTable::TranspositionTable(std::size_t megabytes) { Resize(megabytes); }
 
 void TranspositionTable::Resize(std::size_t megabytes) {
-  megabytes = std::max<std::size_t>(megabytes, 1);
+  megabytes = std::clamp<std::size_t>(megabytes, 1, std::size_t{1} << 16);
   std::size_t count = 1;
   while (count * 2 * sizeof(Bucket) <= megabytes * 1024 * 1024) count *= 2;
   buckets_ = std::make_unique<Bucket[]>(count);  // value-initialised: every page written

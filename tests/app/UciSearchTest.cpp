@@ -124,17 +124,62 @@ TEST(UciSearch, AOneSecondClockLastsFortyMoves) {
   EXPECT_GT(clock[1], 0);
 }
 
-TEST(UciSearch, NodeBoundEndsAfterTheDepthThatPassesIt) {
+TEST(UciSearch, NodeBoundIsNeverPassed) {
+  for (const long long bound : {1LL, 400LL, 20000LL, 300000LL}) {
+    LiveClient client;
+    client.Send(std::string("position fen ") + kMiddlegame);
+    Timed(client, "go nodes " + std::to_string(bound));
+    const std::vector<std::string> infos = InfoLines(client.Lines());
+    ASSERT_FALSE(infos.empty()) << bound;
+    for (const std::string& info : infos) EXPECT_LE(std::stoll(Field(info, "nodes")), bound) << info;
+    EXPECT_TRUE(ReplaysLegally(kMiddlegame, {BestMove(client.Lines())})) << bound;
+    if (bound >= 20000) {
+      EXPECT_GE(std::stoi(Field(infos.back(), "depth")), 5) << "the bound is spent deepening: " << infos.back();
+    }
+  }
+}
+
+TEST(UciSearch, SearchMovesLimitsTheRootAndMateStopsAtTheMate) {
   LiveClient client;
   client.Send(std::string("position fen ") + kMiddlegame);
-  Timed(client, "go nodes 1000");
+  Timed(client, "go depth 6 searchmoves a2a4 h2h3");
+  const std::string best = BestMove(client.Lines());
+  EXPECT_TRUE(best == "a2a4" || best == "h2h3") << best;
+  for (const std::string& info : InfoLines(client.Lines())) {
+    const std::string first = Pv(info).front();
+    EXPECT_TRUE(first == "a2a4" || first == "h2h3") << info;
+  }
+
+  client.Clear();
+  client.Send("position fen 7k/8/8/6K1/8/8/8/R7 w - - 0 1");
+  Timed(client, "go mate 2");
   const std::vector<std::string> infos = InfoLines(client.Lines());
   ASSERT_FALSE(infos.empty());
-  EXPECT_GE(std::stoll(Field(infos.back(), "nodes")), 1000) << "deepened while below the bound";
-  if (infos.size() > 1) {
-    EXPECT_LT(std::stoll(Field(infos[infos.size() - 2], "nodes")), 1000) << "no depth begun past it";
+  EXPECT_NE(infos.back().find(" score mate 2 "), std::string::npos) << infos.back();
+  EXPECT_LT(std::stoi(Field(infos.back(), "depth")), 64) << "it stopped once the mate was found";
+}
+
+TEST(UciSearch, MultiPvGivesOneRankedLinePerRootMove) {
+  LiveClient client;
+  client.Send("setoption name multipv value 3");
+  client.Send(std::string("position fen ") + kMiddlegame);
+  Timed(client, "go depth 6");
+  std::vector<std::string> last;
+  for (const std::string& info : InfoLines(client.Lines()))
+    if (Field(info, "depth") == "6") last.push_back(info);
+  ASSERT_EQ(last.size(), 3u);
+  std::vector<std::string> firsts;
+  for (std::size_t i = 0; i < last.size(); ++i) {
+    EXPECT_EQ(Field(last[i], "multipv"), std::to_string(i + 1));
+    EXPECT_TRUE(ReplaysLegally(kMiddlegame, Pv(last[i]))) << last[i];
+    firsts.push_back(Pv(last[i]).front());
+    if (i) {
+      EXPECT_LE(std::stoi(Field(last[i], "cp")), std::stoi(Field(last[i - 1], "cp"))) << "ranked best first";
+    }
   }
-  EXPECT_LT(std::stoi(Field(infos.back(), "depth")), 5) << "the Depth option was not reached";
+  std::sort(firsts.begin(), firsts.end());
+  EXPECT_EQ(std::unique(firsts.begin(), firsts.end()), firsts.end()) << "three different moves";
+  EXPECT_EQ(Pv(last[0]).front(), BestMove(client.Lines()));
 }
 
 TEST(UciSearch, EveryInfoHasAScoreAndTheLastLineStartsWithTheBestMoveAndIsLegal) {
@@ -174,8 +219,7 @@ TEST(UciSearch, EveryInfoHasAScoreAndTheLastLineStartsWithTheBestMoveAndIsLegal)
 }
 
 TEST(UciSearch, MatesAreScoredInMovesFromTheSideToMove) {
-  // The first mate the search finds is played, not always the shortest: the
-  // score counts the moves of the line given with it.
+  // The shortest mate is played, and the score counts its moves.
   struct Case {
     const char* fen;
     const char* go;
@@ -209,15 +253,18 @@ TEST(UciSearch, GoTwiceAnswersForTheSameSideAndLeavesThePosition) {
   EXPECT_EQ(client.Lines(), before) << "the board stays as the position left it";
 }
 
-TEST(UciSearch, StopEndsADepthSevenSearchAtOnce) {
+TEST(UciSearch, StopEndsADeepSearchAtOnce) {
   LiveClient client;
   client.Send(std::string("position fen ") + kMiddlegame);
   long long fastest = 1000000;
   for (int i = 0; i < kTries; ++i) {
-    client.Send("go depth 7");
-    std::this_thread::sleep_for(150ms);
-    ASSERT_TRUE(client.Session().Searching()) << "depth 7 takes longer";
-    const long long ms = Timed(client, "stop");
+    client.Clear();
+    client.Send("go depth 64");  // minutes from this middlegame
+    ASSERT_FALSE(client.WaitFor("info depth 3 ").empty());
+    const auto start = Clock::now();
+    client.Send("stop");
+    ASSERT_FALSE(client.WaitFor("bestmove ").empty());
+    const long long ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
     EXPECT_LE(ms, 1000);
     fastest = std::min(fastest, ms);
     const std::vector<std::string> lines = client.Lines();

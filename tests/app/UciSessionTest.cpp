@@ -43,14 +43,20 @@ TEST(UciSession, Handshake) {
   EXPECT_EQ(Session("uci\nisready\n"),
             "id name Pocket Chess\nid author The Pocket Chess team\n"
             "option name OwnBook type check default true\n"
-            "option name Depth type spin default 5 min 1 max 7\n"
+            "option name Depth type spin default 10 min 1 max 64\n"
+            "option name Hash type spin default 16 min 1 max 1024\n"
+            "option name Clear Hash type button\n"
+            "option name Ponder type check default false\n"
+            "option name MultiPV type spin default 1 min 1 max 5\n"
+            "option name Move Overhead type spin default 30 min 0 max 5000\n"
             "option name UCI_LimitStrength type check default false\n"
             "option name UCI_Elo type spin default " +
                 std::to_string(Opponent::Levels().back().Rating) + " min " +
                 std::to_string(Opponent::Levels().front().Rating) + " max " +
                 std::to_string(Opponent::Levels().back().Rating) +
                 "\n"
-                "option name Level type spin default 0 min 0 max 30\nuciok\nreadyok\n");
+                "option name Level type spin default 0 min 0 max " + std::to_string(Opponent::LevelCount) +
+                "\nuciok\nreadyok\n");
   Client client;
   EXPECT_TRUE(client.session.HandleLine("   "));
   EXPECT_TRUE(client.session.HandleLine("xyzzy"));
@@ -73,15 +79,22 @@ TEST(UciSession, PositionsAndTheBoardDisplay) {
             "1N6/3k4/8/8/8/8/8/5RK1 b - - 0 2");
 }
 
-TEST(UciSession, RefusesIllegalMovesAndInvalidFens) {
+TEST(UciSession, RefusedPositionLeavesNoPositionAndSaysWhy) {
   Client client;
-  std::string out = client.Send("position startpos moves e2e4 e7e5 e1e3 d2d4\nd\n");
-  EXPECT_NE(out.find("info string illegal move e1e3\n"), std::string::npos);
-  EXPECT_EQ(FenLine(out), "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2") << "later moves ignored";
+  std::string out = client.Send("position startpos moves e2e4 e7e5 e1e3 d2d4\nd\ngo depth 3\n");
+  EXPECT_NE(out.find("info string position refused: move 3 'e1e3' is not legal in its position\n"), std::string::npos)
+      << out;
+  EXPECT_EQ(FenLine(out), "") << "no position is shown: " << out;
+  EXPECT_TRUE(out.ends_with("bestmove 0000\n")) << "the game before is not searched: " << out;
+  EXPECT_NE(out.find("info string no position to search: move 3 'e1e3'"), std::string::npos) << out;
 
-  out = client.Send("position fen 4k3/8/8/8/8/8/8/4K3 w - - 0 1 moves e1e2\nposition fen 8/8/8/8/8/8/8/K7 w - - 0 1\nd\n");
-  EXPECT_NE(out.find("info string invalid fen\n"), std::string::npos);
-  EXPECT_EQ(FenLine(out), "4k3/8/8/8/8/8/4K3/8 b - - 0 1") << "the previous position stays";
+  // A good position afterwards is searched again.
+  out = client.Send("position fen 4k3/8/8/8/8/8/8/4K3 w - - 0 1 moves e1e2\nd\n");
+  EXPECT_EQ(FenLine(out), "4k3/8/8/8/8/8/4K3/8 b - - 0 1");
+  out = client.Send("position fen 8/8/8/8/8/8/8/K7 w - - 0 1\ngo depth 2\n");
+  EXPECT_NE(out.find("info string position refused: invalid fen: each side needs exactly one king\n"), std::string::npos)
+      << out;
+  EXPECT_TRUE(out.ends_with("bestmove 0000\n")) << out;
 
   const char* const illegal[] = {
       "e2e5",    // not a move of the pawn
@@ -92,12 +105,13 @@ TEST(UciSession, RefusesIllegalMovesAndInvalidFens) {
       "e2",
   };
   for (const char* move : illegal) {
-    out = Session(std::string("position startpos moves ") + move + "\nd\n");
-    EXPECT_NE(out.find(std::string("info string illegal move ") + move), std::string::npos) << move;
+    out = Session(std::string("position startpos moves ") + move + "\ngo\n");
+    EXPECT_NE(out.find(std::string("info string position refused: move 1 '") + move + "'"), std::string::npos) << move;
+    EXPECT_TRUE(out.ends_with("bestmove 0000\n")) << out;
   }
   // Into check, out of a pin.
   out = Session("position fen 4k3/8/8/8/1b6/8/3N4/4K3 w - - 0 1 moves d2f3\n");
-  EXPECT_NE(out.find("illegal move d2f3"), std::string::npos);
+  EXPECT_NE(out.find("move 1 'd2f3' is not legal"), std::string::npos) << out;
 }
 
 TEST(UciSession, FenIsReadWithItsHalfMoveClockOrRefusedWhole) {
@@ -134,9 +148,8 @@ TEST(UciSession, FenIsReadWithItsHalfMoveClockOrRefusedWhole) {
       EXPECT_EQ(FenLine(out), c.shown) << c.position;
       EXPECT_EQ(out.find("info string"), std::string::npos) << c.position << ": " << out;
     } else {
-      EXPECT_NE(out.find("info string invalid fen\n"), std::string::npos) << c.position;
-      EXPECT_EQ(FenLine(out), "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1")
-          << c.position << ": the previous position stays";
+      EXPECT_NE(out.find("info string position refused: "), std::string::npos) << c.position << ": " << out;
+      EXPECT_EQ(FenLine(out), "") << c.position << ": the previous position is gone too";
     }
   }
 }
@@ -197,9 +210,10 @@ TEST(UciSession, RandomLinesNeverCrashIt) {
 namespace {
 
 // The last "bestmove" of the answers.
+// The move of the last answer, without its ponder move.
 std::string BestMove(const std::string& answers) {
   const auto at = answers.rfind("bestmove ");
-  return at == std::string::npos ? "" : answers.substr(at + 9, answers.find('\n', at) - at - 9);
+  return at == std::string::npos ? "" : answers.substr(at + 9, answers.find_first_of(" \n", at + 9) - at - 9);
 }
 
 bool IsLegalIn(const std::string& fen, const std::string& move) {
@@ -223,14 +237,16 @@ TEST(UciSession, PlaysSearchedBookAndForcedMoves) {
        "info string book move"},
       {"position fen r2q1rk1/pp1b1ppp/2n1pn2/3p4/3P4/2PBPN2/P4PPP/R1BQ1RK1 w - - 0 11",
        "r2q1rk1/pp1b1ppp/2n1pn2/3p4/3P4/2PBPN2/P4PPP/R1BQ1RK1 w - - 0 11", "go depth 3", "info depth 3 seldepth "},
-      {"position fen 4k3/8/8/8/8/8/6PP/3r2K1 w - - 0 1", "4k3/8/8/8/8/8/6PP/3r2K1 w - - 0 1", "go wtime 1000",
-       "info string forced move"},
+      // Forced: the first depth and no more under a clock.
+      {"position fen 4k3/8/8/8/8/8/6PP/3r2K1 w - - 0 1", "4k3/8/8/8/8/8/6PP/3r2K1 w - - 0 1", "go wtime 100000",
+       "info depth 1 seldepth "},
       {"position fen k7/2P5/1K6/8/8/8/8/8 w - - 0 1", "k7/2P5/1K6/8/8/8/8/8 w - - 0 1", "go depth 99",
-       "info depth 7 seldepth "},
+       "info depth 64 seldepth "},
   };
   for (const Case& c : cases) {
     const std::string answers = Session(std::string(c.position) + "\n" + c.go + "\n");
-    EXPECT_EQ(answers.rfind(c.info, 0), 0u) << answers;
+    const auto last = answers.rfind("info ", answers.rfind("bestmove"));
+    EXPECT_EQ(answers.compare(last, std::string(c.info).size(), c.info), 0) << "the last info line: " << answers;
     EXPECT_TRUE(IsLegalIn(c.fen, BestMove(answers))) << c.fen << ": " << answers;
   }
   EXPECT_EQ(BestMove(Session("position fen k7/2P5/1K6/8/8/8/8/8 w - - 0 1\ngo depth 2\n")), "c7c8q")

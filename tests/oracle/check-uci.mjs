@@ -55,7 +55,7 @@ function checkBestMove(seen, fen, label) {
   check(seen.some((line) => line.startsWith('info ')), `${label}: no info line before bestmove`);
   const searched = seen.filter((line) => line.startsWith('info depth'));
   for (const info of searched) {
-    check(/^info depth \d+ seldepth \d+ score (cp|mate) -?\d+ nodes \d+ nps \d+ time \d+ hashfull \d+ pv( [a-h][1-8][a-h][1-8][qrbn]?)+$/.test(info),
+    check(/^info depth \d+ seldepth \d+ (multipv \d+ )?score (cp|mate) -?\d+ nodes \d+ nps \d+ time \d+ hashfull \d+ pv( [a-h][1-8][a-h][1-8][qrbn]?)+$/.test(info),
       `${label}: malformed info line "${info}"`);
   }
   if (searched.length > 0) {
@@ -110,11 +110,11 @@ try {
   send('position startpos moves e2e4 e7e5 e1e3');
   send('isready');
   seen = await until((l) => l === 'readyok', 'readyok');
-  check(seen.includes('info string illegal move e1e3'), 'illegal move not refused');
+  check(seen.some((l) => l.startsWith("info string position refused: move 3 'e1e3'")), 'illegal move not refused');
   send('position fen 8/8/8/8/8/8/8/8 w - - 0 1');
   send('isready');
   seen = await until((l) => l === 'readyok', 'readyok');
-  check(seen.includes('info string invalid fen'), 'invalid fen not refused');
+  check(seen.some((l) => l.startsWith('info string position refused: invalid fen: ')), 'invalid fen not refused');
 
   // A mated side has no move.
   send('position fen rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 1 3');

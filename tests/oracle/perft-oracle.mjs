@@ -1,5 +1,5 @@
-// Perft divide counts from chess.js, counting one move per promotion square
-// (pawns become queens), as the engine does.
+// Perft divide counts from chess.js, every promotion counted, as `go perft`
+// counts them.
 //
 // The public move list of chess.js writes the notation of every move, which
 // makes it far too slow for perft, so the counting walks its internal
@@ -25,15 +25,15 @@ function squareName(square) {
   return 'abcdefgh'[square & 7] + String(8 - (square >> 4));
 }
 
-// The pseudo-legal moves the engine also makes: underpromotions dropped.
-function queenMoves(chess) {
-  return chess._moves({ legal: false }).filter((m) => m.promotion === undefined || m.promotion === 'q');
+// The pseudo-legal moves, every under-promotion among them.
+function pseudoLegalMoves(chess) {
+  return chess._moves({ legal: false });
 }
 
 function count(chess, depth) {
   const mover = chess._turn;
   let nodes = 0;
-  for (const move of queenMoves(chess)) {
+  for (const move of pseudoLegalMoves(chess)) {
     chess._makeMove(move);
     if (!chess._isKingAttacked(mover)) nodes += depth > 1 ? count(chess, depth - 1) : 1;
     chess._undoMove();
@@ -47,7 +47,7 @@ export function perftDivide(fen, depth) {
   const chess = openPosition(fen);
   const mover = chess._turn;
   const divide = new Map();
-  for (const move of queenMoves(chess)) {
+  for (const move of pseudoLegalMoves(chess)) {
     chess._makeMove(move);
     if (!chess._isKingAttacked(mover)) {
       const text = squareName(move.from) + squareName(move.to) + (move.promotion ?? '');

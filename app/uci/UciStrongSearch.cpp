@@ -1,0 +1,80 @@
+// The session's strong search: a `go` turned into the search's limits, each
+// finished depth told as UCI info lines, and the answer with its ponder move.
+#include <algorithm>
+#include <chrono>
+
+#include "UciSession.h"
+#include "strong/Position.h"
+
+namespace {
+
+std::string ScoreWords(const strong::SearchScore& score) {
+  return (score.mate ? "mate " : "cp ") + std::to_string(score.value);
+}
+
+std::string Words(const std::vector<std::string>& moves) {
+  std::string text;
+  for (const std::string& m : moves) text += (text.empty() ? "" : " ") + m;
+  return text;
+}
+
+}  // namespace
+
+bool UciSession::StrongPlays() const { return engine_->GetOpponentLevel() == nullptr; }
+
+void UciSession::SearchStrong(const GoLimits& limits) {
+  Engine& engine = *engine_;
+  const bool whiteToMove = strong_->CurrentPosition().SideToMove() == strong::White;
+  strong::SearchLimits search;
+  const bool bounded = limits.Deepens() || limits.depth;
+  search.depth = limits.depth ? std::clamp(*limits.depth, 1, strong::SearchLimits::MaxDepth) : bounded ? 0 : depth_;
+  search.nodes = limits.nodes ? static_cast<std::uint64_t>(*limits.nodes) : 0;
+  search.moveTimeMs = limits.moveTime.value_or(0);
+  const auto& clock = whiteToMove ? limits.whiteTime : limits.blackTime;
+  if (clock) {
+    search.timeLeftMs = *clock;
+    search.incrementMs = (whiteToMove ? limits.whiteIncrement : limits.blackIncrement).value_or(0);
+    search.movesToGo = static_cast<int>(limits.movesToGo.value_or(0));
+  }
+  search.moveOverheadMs = moveOverhead_;
+  search.mate = limits.mate.value_or(0);
+  search.infinite = limits.infinite;
+  search.multiPV = multiPV_;
+  search.searchMoves = limits.searchMoves;
+  search.stop = &strongStop_;
+  if (limits.ponder) search.pondering = &strongPondering_;
+
+  // The book's move where the position is in it (and no root moves were named).
+  Board root(engine.GetBoard());
+  root.BlackMate = false;
+  root.WhiteMate = false;
+  Engine::Regenerate(root);
+  if (ownBook_ && limits.searchMoves.empty() && !limits.infinite && !limits.ponder && !Engine::DeclinesToMove(root)) {
+    if (const std::optional<MoveContent> book = engine.BookMove(root)) {
+      const std::uint8_t src = book->MovingPiecePrimary.SrcPosition, dst = book->MovingPiecePrimary.DstPosition;
+      const CoordinateMove move{src, dst, IsPromotion(root, src, dst) ? ChessPieceType::Queen : ChessPieceType::None};
+      Write("info string book move\n");
+      return Answer("bestmove " + ToCoordinate(move) + "\n");
+    }
+  }
+
+  const strong::SearchResult result = strong_->Search(search, [this](const strong::SearchInfo& info) {
+    std::string text;
+    const std::int64_t ms = std::max<std::int64_t>(info.timeMs, 1);
+    for (std::size_t i = 0; i < info.lines.size(); ++i) {
+      text += "info depth " + std::to_string(info.depth) + " seldepth " + std::to_string(info.selDepth) +
+              " multipv " + std::to_string(i + 1) + " score " + ScoreWords(info.lines[i].score) + " nodes " +
+              std::to_string(info.nodes) + " nps " + std::to_string(info.nodes * 1000 / static_cast<std::uint64_t>(ms)) +
+              " time " + std::to_string(info.timeMs) + " hashfull " + std::to_string(info.hashfull) + " pv " +
+              Words(info.lines[i].pv) + "\n";
+    }
+    Write(text);
+  });
+  if (result.bestMove == "0000") return Answer("bestmove (none)\n");
+  if (result.depth == 0) {
+    // Cut short inside its first depth (a node bound below one depth): the move stands alone.
+    Write("info depth 0 score " + ScoreWords(result.score) + " nodes " + std::to_string(result.nodes) + " pv " +
+          result.bestMove + "\n");
+  }
+  Answer("bestmove " + result.bestMove + (result.ponderMove.empty() ? "" : " ponder " + result.ponderMove) + "\n");
+}
