@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "GameTestSupport.h"
+#include "Opponent.h"
 #include "OpponentCatalogue.h"
 #include "Search.h"
 
@@ -208,6 +209,33 @@ TEST(PgnPanel, AContinuedGameNamesItsStartingPosition) {
   t.tapMove("a1", "a7");
   std::string pgn = t.game().GetPGNString();
   EXPECT_NE(pgn.find(std::string("[FEN \"").append(fen).append("\"]")), std::string::npos) << pgn;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PgnExport, NamesThePlayersAsTheyWere) {
+  struct Case {
+    const char *side, *level, *name, *twoPlayers;
+    std::string white, black;
+  } cases[] = {
+      {"White", "1", "", "False", "Player", std::string(Opponent::Level(1)->Name) + " (" + std::to_string(Opponent::Level(1)->Rating) + ")"},
+      {"Black", "", "  Ann  ", "False", "Easy (" + std::to_string(opponent_catalogue::kEasyRating) + ")", "Ann"},
+      {"White", "", "Ann", "True", "Ann", "Player 2"},
+      {"White", "", "", "True", "Player 1", "Player 2"},
+  };
+  for (const Case& c : cases) {
+    chess_testing::GameHarness t;
+    t.store().setString("Side", c.side);
+    t.store().setString("2Player", c.twoPlayers);
+    if (*c.level != '\0') t.store().setString("Level", c.level);
+    if (*c.name != '\0') t.store().setString("PlayerName", c.name);
+    t.store().setString("FEN", "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1");
+    t.open("MainScene");
+    const std::string pgn = t.game().ExportPGN();
+    EXPECT_NE(pgn.find("[White \"" + c.white + "\"]\n[Black \"" + c.black + "\"]\n"), std::string::npos) << pgn;
+  }
 }
 
 }  // namespace
