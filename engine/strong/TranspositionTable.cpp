@@ -63,7 +63,7 @@ void TranspositionTable::Store(std::uint64_t key, Move move, int score, int eval
 
 int TranspositionTable::Hashfull() const {
   int used = 0;
-  const std::size_t buckets = std::min<std::size_t>(250, mask_ + 1);
+  const auto buckets = static_cast<std::size_t>(std::min<std::uint64_t>(250, mask_ + 1));
   for (std::size_t i = 0; i < buckets; ++i)
     for (const TTEntry& e : buckets_[i].entries) used += e.bound() != BoundNone && e.age() == age_;
   return static_cast<int>(used * 1000 / (buckets * 4));
