@@ -1,10 +1,12 @@
 #include "Engine.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "Book.h"
 #include "Evaluation.h"
 #include "FileIO.h"
+#include "LegalMoves.h"
 #include "MoveArrays.h"
 #include "PieceValidMoves.h"
 #include "Search.h"
@@ -145,6 +147,19 @@ void Engine::SetChessPieceSelection(std::uint8_t boardColumn, std::uint8_t board
   auto& piece = ChessBoard.Squares[GetBoardIndex(boardColumn, boardRow)].Piece;
   if (piece && piece->PieceColor == HumanPlayer && piece->PieceColor == ChessBoard.WhoseMove)
     piece->Selected = selection;
+}
+
+std::vector<std::uint8_t> Engine::LegalTargets(std::uint8_t square) const {
+  std::vector<std::uint8_t> targets;
+  if (square > 63 || !ChessBoard.Squares[square].Piece) return targets;
+  Board position(ChessBoard);
+  Regenerate(position);
+  ForEachLegalMove(position, position.Squares[square].Piece->PieceColor,
+                   [&](std::uint8_t src, std::uint8_t dst, const Board&) {
+                     if (src == square) targets.push_back(dst);
+                   });
+  std::sort(targets.begin(), targets.end());
+  return targets;
 }
 
 bool Engine::IsValidMove(std::uint8_t srcPosition, std::uint8_t dstPosition) const {

@@ -141,6 +141,11 @@ class Engine {
   // Marks a piece of the human's colour when it is also that side's turn.
   void SetChessPieceSelection(std::uint8_t boardColumn, std::uint8_t boardRow, bool selection);
 
+  // The squares the piece on `square` may move to under the full legality
+  // test, the one MovePiece applies (its own king not left attacked), in
+  // square order; nothing for an empty square.
+  std::vector<std::uint8_t> LegalTargets(std::uint8_t square) const;
+
   // Exactly the valid moves of the piece on the source square.
   bool IsValidMove(std::uint8_t srcPosition, std::uint8_t dstPosition) const;
   bool IsValidMove(std::uint8_t sourceColumn, std::uint8_t sourceRow, std::uint8_t destinationColumn,

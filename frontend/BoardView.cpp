@@ -79,6 +79,16 @@ void BoardView::Landed(const Engine& engine, double now) {
   motion_.Follow(&engine, engine.GetMoveHistory().size(), nullptr, now);
 }
 
+const std::vector<std::uint8_t>& BoardView::LegalTargets(const Engine& engine, int square) {
+  // The full legality test costs a move generation per target: once per selection and position.
+  const TargetsKey key{&engine, engine.GetMoveHistory().size(), engine.GetBoard().ZobristHash, square};
+  if (key != targetsFor_) {
+    targetsFor_ = key;
+    targets_ = engine.LegalTargets(static_cast<std::uint8_t>(square));
+  }
+  return targets_;
+}
+
 void BoardView::Draw(const Engine& engine, double now, const Marks& marks) {
   Position position;
   {
@@ -93,10 +103,7 @@ void BoardView::Draw(const Engine& engine, double now, const Marks& marks) {
     }
     motion_.Follow(&engine, history.size(), history.empty() ? nullptr : &history.back(), now);
     if (marks.selected >= 0 && marks.showTargets) {
-      auto column = static_cast<std::uint8_t>(marks.selected % 8), row = static_cast<std::uint8_t>(marks.selected / 8);
-      if (auto moves = engine.GetValidMoves(column, row)) {
-        for (const auto& m : *moves) position.targets.push_back(static_cast<std::uint8_t>(m[0] + m[1] * 8));
-      }
+      position.targets = LegalTargets(engine, marks.selected);
     }
     const Board& board = engine.GetBoard();
     if (board.WhiteCheck || board.BlackCheck) {

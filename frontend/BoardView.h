@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "BoardMotion.h"
 #include "Engine.h"
@@ -48,6 +49,14 @@ class BoardView {
     std::vector<std::uint8_t> targets;
     int check = -1;  // the square of the king in check
   };
+  struct TargetsKey {
+    const Engine* game = nullptr;
+    std::size_t plies = 0;
+    std::uint64_t key = 0;
+    int square = -1;
+    bool operator==(const TargetsKey&) const = default;
+  };
+  const std::vector<std::uint8_t>& LegalTargets(const Engine& engine, int square);
   void Set3DPiece(int square, ChessPieceType pieceType, ChessPieceColor pieceColor);
   void PlacePieces(double now, const Marks& marks);
   void DrawMarks(const Position& position, const Marks& marks);
@@ -59,4 +68,6 @@ class BoardView {
   std::array<host::GameObject*, 64> pieces3D_{};
   BoardMotion motion_;
   std::shared_ptr<host::Material> takenMaterial_;
+  TargetsKey targetsFor_;
+  std::vector<std::uint8_t> targets_;
 };

@@ -190,6 +190,8 @@ class GamePlay : public host::ComponentOf<GamePlay>, private BoardInput::Game {
   void SetSelection(std::uint8_t col, std::uint8_t row);
   void MakeEngineMove();
   bool IsLegalTarget();  // the entered move, under the full legality test
+  // Why a tap on a piece that is not the player's to move picks nothing up.
+  std::string NotYourPieceText() const;
   void Promote(ChessPieceType type);
   // BoardInput::Game.
   bool TapsRefused() const override;

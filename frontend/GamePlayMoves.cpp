@@ -1,6 +1,8 @@
 // The player's moves on the game screen: a tap picks a piece up and a second
 // puts it down on its target (a drag does both), through the engine's
 // legality test; a promotion waits for the chooser.
+#include <cstdlib>
+
 #include "GamePlay.h"
 #include "LegalMoves.h"
 #include "host/AudioSource.h"
@@ -36,9 +38,8 @@ void GamePlay::Tap(int square) {
   auto col = static_cast<std::uint8_t>(square % 8), r = static_cast<std::uint8_t>(square / 8);
   // Another own piece takes the selection; the selected one tapped again is put back (SetSelection).
   bool sameSquare = CurrentSource.Column == col && CurrentSource.Row == r;
-  bool reselect = CurrentSource.Selected && !sameSquare && !TapsRefused() &&
-                  OwnPieceOf(*engine_, square, engine_->HumanPlayer) &&
-                  engine_->GetBoard().WhoseMove == engine_->HumanPlayer;
+  // Any piece of the side to move: in two-player mode both sides' pieces are the player's.
+  bool reselect = CurrentSource.Selected && !sameSquare && !TapsRefused() && Movable(square);
   if (reselect) {
     CurrentSource.Selected = false;
     host().log().write("Fiixxxxx");
@@ -68,7 +69,11 @@ void GamePlay::SetSelection(std::uint8_t col, std::uint8_t row) {
   if (TapsRefused()) return;
   const int square = col + row * 8;
   if (!CurrentSource.Selected) {
-    if (Movable(square)) CurrentSource = {col, row, true};
+    if (Movable(square)) {
+      CurrentSource = {col, row, true};
+    } else if (engine_->GetPieceTypeAt(col, row) != ChessPieceType::None) {
+      message_ = NotYourPieceText();
+    }
     return;
   }
   if (CurrentSource.Column == col && CurrentSource.Row == row) {
@@ -99,15 +104,30 @@ bool GamePlay::IsLegalTarget() {
   return PlayLegalMove(position, {src, dst, promotion}).has_value();
 }
 
+std::string GamePlay::NotYourPieceText() const {
+  const bool whiteToMove = engine_->GetBoard().WhoseMove == ChessPieceColor::White;
+  if (engine_->TrainingMode) return whiteToMove ? "It is White's turn" : "It is Black's turn";
+  return engine_->HumanPlayer == ChessPieceColor::White ? "You play White" : "You play Black";
+}
+
 void GamePlay::MakeEngineMove() {
   const Selection from = CurrentSource, to = CurrentDestination;
   CurrentSource.Selected = false;
-  bool valid = engine_->IsValidMove(from.Column, from.Row, to.Column, to.Row);
-  if (!valid) return;
+  if (!engine_->IsValidMove(from.Column, from.Row, to.Column, to.Row)) {
+    // The king's own moves leave out the squares attacked: a step there is refused for the check.
+    const bool kingStep = engine_->GetPieceTypeAt(from.Column, from.Row) == ChessPieceType::King &&
+                          std::abs(from.Column - to.Column) <= 1 && std::abs(from.Row - to.Row) <= 1 &&
+                          !OwnPieceOf(*engine_, to.Column + to.Row * 8, engine_->GetPieceColorAt(from.Column, from.Row));
+    message_ = kingStep ? "Your king would be in check" : "That piece cannot move there";
+    return;
+  }
   DrawBoard();
   auto src = static_cast<std::uint8_t>(from.Column + from.Row * 8);
   auto dst = static_cast<std::uint8_t>(to.Column + to.Row * 8);
-  if (!engine_->MovePiece(src, dst)) return;
+  if (!engine_->MovePiece(src, dst)) {
+    message_ = "Your king would be in check";
+    return;
+  }
   if (auto* sound = gameObject().getComponent<AudioSource>()) sound->play();
   message_ = "";
   SaveGame();  // a human move, in either mode, is kept at once

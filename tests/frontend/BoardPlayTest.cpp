@@ -224,4 +224,60 @@ TEST(BoardMarks, FollowTheComputersMoveUndoAndAContinuedGame) {
   EXPECT_EQ(marked(), replySquares);
 }
 
+// The dots show the moves the full legality test allows, as the move itself
+// applies it: in check only the moves that answer it.
+TEST(BoardMarks, InCheckEveryDotIsALegalMoveAndARefusedTapSaysWhy) {
+  Board t;
+  for (auto [from, to] : {std::pair{"e2", "e4"}, {"d7", "d5"}, {"c2", "c4"}, {"a7", "a6"}, {"d1", "a4"}}) {
+    t.tapMove(from, to);
+  }
+  ASSERT_EQ(t.status(), "Black Check");  // 3. Qa4+
+  auto dots = [&t] {
+    std::vector<int> squares;
+    for (int i = 0; i < 64; ++i) {
+      if (t.shown(chess_testing::target(i))) squares.push_back(i);
+    }
+    return squares;
+  };
+  // Black's six answers block on b5, c6 or d7; nothing else is a move.
+  const std::pair<const char*, std::vector<int>> pieces[] = {
+      {"b7", Squares({"b5"})},       {"c7", Squares({"c6"})}, {"b8", Squares({"c6", "d7"})},
+      {"c8", Squares({"d7"})},       {"d8", Squares({"d7"})}, {"g8", {}},
+      {"e8", {}},                    {"d5", {}},              {"e7", {}},
+      {"a6", {}},
+  };
+  for (const auto& [square, expected] : pieces) {
+    t.tapSquare(square);
+    ASSERT_EQ(t.game().SelectedSquare(), GameHarness::square(square)) << square;
+    EXPECT_EQ(dots(), expected) << square;
+    t.tapSquare(square);  // put back
+  }
+
+  const std::string fen = t.fen();
+  struct Refusal {
+    const char* from;  // "" : a tap with nothing picked up
+    const char* to;
+    const char* why;
+  };
+  const Refusal refusals[] = {
+      {"g8", "f6", "Your king would be in check"},
+      {"g8", "h6", "Your king would be in check"},
+      {"d5", "e4", "Your king would be in check"},
+      {"e8", "d7", "Your king would be in check"},
+      {"g8", "g5", "That piece cannot move there"},
+      {"", "a4", "It is Black's turn"},
+  };
+  for (const Refusal& r : refusals) {
+    const std::string context = std::string(r.from) + "-" + r.to;
+    if (*r.from) t.tapMove(r.from, r.to);
+    else t.tapSquare(r.to);
+    EXPECT_EQ(t.fen(), fen) << context << ": no move made";
+    EXPECT_EQ(t.game().SelectedSquare(), -1) << context;
+    EXPECT_EQ(t.status(), r.why) << context;
+  }
+  t.tapMove("b8", "d7");  // a legal answer still plays
+  EXPECT_NE(t.fen(), fen);
+  EXPECT_EQ(t.status(), "White's Turn");
+}
+
 }  // namespace

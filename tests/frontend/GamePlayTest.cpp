@@ -164,15 +164,16 @@ TEST(Selection, EmptySquaresAndTheOtherSidesPiecesAreNotPickedUp) {
   }
 }
 
-TEST(RefusedMoves, AnIllegalTargetOrAMoveIntoCheckIsRefusedSilently) {
+TEST(RefusedMoves, AnIllegalTargetOrAMoveIntoCheckIsRefusedWithItsReason) {
   struct Case {
     const char* fen;
     const char* from;
     const char* to;
+    const char* why;
   };
   const Case cases[] = {
-      {Engine::StartFen, "e2", "e5"},                          // not a target
-      {"4k3/4r3/8/8/8/8/4B3/4K3 w - - 0 1", "e2", "d3"},       // the bishop is pinned
+      {Engine::StartFen, "e2", "e5", "That piece cannot move there"},
+      {"4k3/4r3/8/8/8/8/4B3/4K3 w - - 0 1", "e2", "d3", "Your king would be in check"},  // the bishop is pinned
   };
   for (const Case& c : cases) {
     GameHarness t;
@@ -185,7 +186,7 @@ TEST(RefusedMoves, AnIllegalTargetOrAMoveIntoCheckIsRefusedSilently) {
     EXPECT_EQ(t.sounds(), sounds) << c.fen;
     EXPECT_FALSE((t.game().SelectedSquare() >= 0)) << c.fen;
     EXPECT_FALSE(t.game().ComputerPending()) << c.fen;
-    EXPECT_EQ(t.status(), "Game Loaded") << c.fen;  // the message stays
+    EXPECT_EQ(t.status(), c.why) << c.fen;
   }
 }
 
