@@ -68,7 +68,7 @@ await run('clock', async browser => {
 
   await press(page, 'Menu');
   await press(page, 'Offer a Draw');
-  await untilHeard(page, /^Easy declines the draw$/, 'the declined draw');
+  await untilHeard(page, /^Easy \(\d+\) declines the draw$/, 'the declined draw');
 
   await press(page, 'Menu');
   await press(page, 'Resign');
