@@ -32,6 +32,10 @@ Rect GameScreenLayout::ClockRect(ChessPieceColor side) {
   return Fraction(Current().ClockRect(EdgeOf(side)), w, h);
 }
 
+bool GameScreenLayout::NoticeShown() const {
+  return notice.button != nullptr && notice.button->gameObject().activeInHierarchy();
+}
+
 void GameScreenLayout::apply() {
   float w = static_cast<float>(host().screenWidth()), h = static_cast<float>(host().screenHeight());
   if (w <= 0 || h <= 0) return;

@@ -53,6 +53,8 @@ class GameScreenLayout : public host::ComponentOf<GameScreenLayout> {
   // screen (as a widget's screenFraction).
   host::Rect ClockRect(ChessPieceColor side);
   GameLayout::Edge EdgeOf(ChessPieceColor side) const;
+  // Whether a notice lies over the move list (which then is not drawn).
+  bool NoticeShown() const;
 
   void start() override { apply(); }
   void update() override { apply(); }

@@ -36,7 +36,9 @@ TEST(StoreNotice, AGameThatCannotBeSavedIsToldOnceUntilASaveWorksAgain) {
   t.frames(1);
   EXPECT_TRUE(t.store().dirty());
   EXPECT_EQ(NoticeShown(t), StoreNotice::kNotSavedText);
+  EXPECT_EQ(t.last().findText("e5"), nullptr) << "the move list, which the notice lies over, is not drawn over it";
   t.tapButton("StoreNoticeButton");
+  EXPECT_NE(t.last().findText("e5"), nullptr) << "the move list is back";
   EXPECT_EQ(NoticeShown(t), "") << "a tap closes it";
   EXPECT_EQ(t.game().engine()->GetMoveHistory().size(), 2u) << "the tap was the notice's, not the board's";
   t.tapMove("g1", "f3");
