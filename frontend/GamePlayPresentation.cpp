@@ -230,7 +230,10 @@ void GamePlay::onGUI() {
     pgnView_.draw(host().gui(), host().input(), GUIHelper::screenRect(0.1f, 0.23f, 0.8f, 0.48f), shown);
   }
   if (scene_.TurnText != nullptr) scene_.TurnText->text = StatusText();
-  if (scene_.Layout != nullptr && !scene_.Layout->NoticeShown()) {
+  // Drawn last: left out under the panels and the notice that lie over it.
+  bool covered = (scene_.PNGMenu != nullptr && scene_.PNGMenu->activeInHierarchy()) ||
+                 (scene_.PromoteImage != nullptr && scene_.PromoteImage->activeInHierarchy());
+  if (scene_.Layout != nullptr && !covered && !scene_.Layout->NoticeShown()) {
     Font font = host().fonts().font("DejaVuSans", std::round(Widget::scaledToScreen(24)));
     moveList_.draw(host().gui(), PanelOpen() ? nullptr : &host().input(), scene_.Layout->Current().moves, font, moves_);
   }

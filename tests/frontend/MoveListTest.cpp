@@ -153,6 +153,13 @@ TEST(MoveList, TheWholeListIsReadAsOneTextAndUndoTakesTheMovesOff) {
   t.tapMove("g1", "f3");
   t.frames(2);
   EXPECT_TRUE(said("Moves: 1... e5 2. Nf3"));
+  // The PGN panel lies over the list: the list is not drawn over the panel.
+  t.tapButton("MenuButton");
+  t.tapButton("PGNButton");
+  t.frames(1);
+  EXPECT_EQ(t.last().findText("Nf3"), nullptr);
+  t.tapButton("ClosePNGButton");
+  EXPECT_NE(t.last().findText("Nf3"), nullptr);
   t.tapButton("UndoButton");
   t.frames(2);
   EXPECT_TRUE(said("Moves: 1... e5"));
