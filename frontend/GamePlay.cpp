@@ -85,6 +85,12 @@ void GamePlay::RefreshLabels() {
     text->text = ReadsAsEasy() ? "Easy Mode" : "Hard Mode";
     if (const OpponentLevel* opponent = engine_->GetOpponentLevel()) text->text = "Level " + std::to_string(opponent->Number);
   }
+  // The level button changes only the two levels of the plain search: a ladder
+  // opponent (or a deeper search) keeps its own, so the button is not there.
+  const Engine::Difficulty difficulty = engine_->GameDifficulty();
+  const bool changeable = engine_->GetOpponentLevel() == nullptr && difficulty != Engine::Difficulty::Hard &&
+                          difficulty != Engine::Difficulty::VeryHard;
+  if (GameObject* button = host().scene().find("DifficultyButton")) button->setActive(changeable);
   if (scene_.PlayerText != nullptr) scene_.PlayerText->text = engine_->TrainingMode ? "2 Players" : "1 Player";
   if (scene_.CameraText != nullptr) scene_.CameraText->text = twoDMode_ ? "3D Mode" : "2D Mode";
   auto* sound = gameObject().getComponent<AudioSource>();

@@ -65,8 +65,9 @@ void BuildExtrasScene(Scene& scene) {
   auto& audio = Screen<AudioState>(scene, "AudioMenu", skin);
   auto& graphics = Screen<GraphicsState>(scene, "GraphicsMenu", skin);
   auto& input = Screen<InputState>(scene, "InputMenu", skin);
-  input.controls = {"Tap a piece, then its square", "Arrows: choose a menu button", "Space: press it",
-                    "Escape: pause"};
+  input.controls = {"Tap a piece, then its square, or drag it", "Arrows: choose a square or a menu button",
+                    "Space: pick up, put down or press", "Escape in a game: close a panel or leave (the game is kept)",
+                    "Escape here: pause"};
   options.graphicsGO = &graphics.gameObject();
   options.audioGO = &audio.gameObject();
   options.inputGO = &input.gameObject();
@@ -87,6 +88,7 @@ void BuildExtrasScene(Scene& scene) {
   pause.startPos = {-0.5f, 0.45f, 0};
   pause.gameObject().localPosition = pause.startPos;
   pause.levelSceneIndex = 0;  // the game's main menu
+  pause.offersRestart = false;  // the hub is no level to play again
 
   hub.optionsGO = &options.gameObject();
   hub.creditsGO = &credits.gameObject();

@@ -22,7 +22,7 @@ void PauseState::drawMenu() {
   host::Gui& gui = host().gui();
   if (backgroundTexture) gui.drawTexture(GUIHelper::screenRect(0, 0, 1, 1), backgroundTexture.get());
   auto row = [&](float top) { return GUIHelper::screenRect(p.x - 0.15f, p.y + top, 0.3f, 0.1f); };
-  if (addButton(row(-0.15f), restartSTR)) {
+  if (offersRestart && addButton(row(-0.15f), restartSTR)) {
     MenuStateManager::enterStateUsingGameObject(nullptr);
     unapuseGame();
     host().loadScene(host().currentSceneIndex());

@@ -16,6 +16,8 @@ class PauseState : public MenuStateOf<PauseState> {
   std::string mainMenuSTR = "Main Menu";
   float regularTimeScale = 1;
   int levelSceneIndex = 0;
+  // Restart only where the scene is a level to play again; elsewhere it would only show the same screen.
+  bool offersRestart = true;
   std::shared_ptr<host::Texture> backgroundTexture;
 
   void awake() override;

@@ -12,7 +12,16 @@ host::Rect ShopItem::onGUI(host::Rect r, BaseMenuState& bms) {
   gui.box(GUIHelper::screenRect(row.name),
           upgradeName + " " + std::to_string(level + offset) + " / " + std::to_string(maxLevel + offset));
   if (level < maxLevel) {
-    if (bms.addButton(GUIHelper::screenRect(row.button), "Cost:" + std::to_string(getGoldCost()))) attemptUpgrade();
+    if (bms.addButton(GUIHelper::screenRect(row.button), "Cost:" + std::to_string(getGoldCost()))) {
+      const int cost = getGoldCost(), gold = Globals::getTotalScore(0);
+      if (gold < cost) {
+        refusal = upgradeName + " costs " + std::to_string(cost) + " gold; you have " + std::to_string(gold) + ". " +
+                  kHowGoldIsEarned;
+      } else {
+        refusal.clear();
+        attemptUpgrade();
+      }
+    }
   } else {
     gui.enabled = false;
     bms.addButton(GUIHelper::screenRect(row.button), "MAXED OUT");

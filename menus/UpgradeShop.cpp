@@ -11,4 +11,9 @@ void UpgradeShop::drawMenu() {
     r = item.onGUI(r, *this);
   }
   if (!note.empty()) host().gui().label(GUIHelper::screenRect(x + 0.020833334f, r.y + 0.01f, 0.41f, 0.2f), note);
+  for (const ShopItem& item : items) {
+    if (item.refusal.empty()) continue;
+    host().gui().label(GUIHelper::screenRect(x + 0.020833334f, r.y + 0.12f, 0.41f, 0.2f), item.refusal);
+    break;
+  }
 }

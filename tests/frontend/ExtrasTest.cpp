@@ -91,6 +91,22 @@ TEST(ExtrasScene, EveryMainMenuButtonLeadsToTheMainMenu) {
   }
 }
 
+// Escape pauses here, as the Input help says; the pause offers only what it
+// can do: there is no level to restart in the hub.
+TEST(ExtrasScene, EscapePausesAndThePauseOffersOnlyButtonsThatDoSomething) {
+  Extras t;
+  t.openFromMainMenu();
+  t.h.platform.pressKey(host::Key::Escape);
+  t.frames(1);
+  t.h.platform.releaseKey(host::Key::Escape);
+  t.frames(40);
+  EXPECT_EQ(t.h.host->timeScale(), 0.0f);
+  EXPECT_EQ(t.buttons(), (std::vector<std::string>{"Resume", "Main Menu"}));
+  ASSERT_TRUE(t.tapText("Resume"));
+  EXPECT_EQ(t.h.host->timeScale(), 1.0f);
+  EXPECT_EQ(t.sceneName(), "Extras");
+}
+
 TEST(ExtrasScene, TheVolumeSliderSetsTheVolumeOfTheGamesSounds) {
   float stored = -1;
   {

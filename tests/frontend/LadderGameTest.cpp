@@ -242,4 +242,18 @@ TEST(LadderGame, ADamagedStoredLevelPlaysTheStoredEasyOrHardAndKeepsTheGame) {
   }
 }
 
+// The menu's level button changes the plain search's level; against a ladder
+// opponent, who keeps its own, it is not there.
+TEST(LadderGame, TheMenusLevelButtonIsThereOnlyWhereItChangesTheLevel) {
+  for (int level : {0, 3}) {
+    Ladder t;
+    t.playAt(level, Engine::StartFen, true);
+    t.tapButton("MenuButton");
+    EXPECT_EQ(t.active("DifficultyButton"), level == 0) << level;
+    if (level != 0) continue;
+    t.tapButton("DifficultyButton");
+    EXPECT_EQ(t.game().engine()->PlyDepthSearched, 5) << "Easy Mode became Hard Mode";
+  }
+}
+
 }  // namespace

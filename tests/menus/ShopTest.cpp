@@ -74,18 +74,23 @@ TEST_F(ShopTest, TheFirstLevelIsFreeAndTheNextCostsGold) {
   ASSERT_NE(last().findText("Cost:100"), nullptr);
 }
 
-TEST_F(ShopTest, WithoutEnoughGoldABuyChangesNothing) {
+TEST_F(ShopTest, WithoutEnoughGoldABuyChangesNothingAndSaysWhatItCostsAndHowGoldIsEarned) {
   store().setInt("HEALTH_BONUS", 3);
   store().setInt("TOTAL_SCORE", 299);
   m.frame();
+  EXPECT_EQ(last().findTextContaining("Gold is earned"), nullptr) << "no word before a tap";
   tap("Cost:300");
   EXPECT_EQ(store().getInt("HEALTH_BONUS"), 3);
   EXPECT_EQ(store().getInt("TOTAL_SCORE"), 299);
+  m.frame();
+  EXPECT_NE(last().findTextContaining("costs 300 gold; you have 299. Gold is earned by winning or drawing games"), nullptr);
   store().setInt("TOTAL_SCORE", 350);
   m.frame();
   tap("Cost:300");
   EXPECT_EQ(store().getInt("HEALTH_BONUS"), 4);
   EXPECT_EQ(store().getInt("TOTAL_SCORE"), 50);
+  m.frame();
+  EXPECT_EQ(last().findTextContaining("Gold is earned"), nullptr) << "bought: the word goes";
 }
 
 TEST_F(ShopTest, TheTopLevelIsMaxedOut) {
