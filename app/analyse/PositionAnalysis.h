@@ -29,5 +29,5 @@ class PositionAnalyser {
   virtual PositionAnalysis Analyse(const Board& position, const AnalysisLimits& limits) = 0;
 };
 
-// The engine's search, deepened from depth 1 until the depth or the time is reached.
+// The full-strength search (engine/strong), to the depth or for the time given.
 std::unique_ptr<PositionAnalyser> MakePositionAnalyser();

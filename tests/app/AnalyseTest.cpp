@@ -24,7 +24,7 @@ TEST(GameAnalysis, TheMoveThatLetsMateInIsABlunderWithTheBetterLine) {
   const PgnGame game = Read(kScholarsMate);
   auto analyser = MakePositionAnalyser();
   int calls = 0;
-  const GameJudgement judgement = JudgeGame(game, *analyser, {4, 0, 1}, [&](int done, int all) {
+  const GameJudgement judgement = JudgeGame(game, *analyser, {10, 0, 1}, [&](int done, int all) {
     ++calls;
     EXPECT_EQ(all, 7);
     EXPECT_EQ(done, calls);
