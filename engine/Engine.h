@@ -242,7 +242,7 @@ class Engine {
   // moves, played with their bookkeeping as ReplayGame plays them (set
   // HumanPlayer and TrainingMode first). False and the reason, and the game
   // as it was, when the file or its first game cannot be read or played;
-  // else tags gets the game's tags.
+  // else tags gets the game's tags, its Result the move text's.
   bool LoadGame(const std::string& filePath, std::string* problem = nullptr, std::vector<PgnTag>* tags = nullptr);
   // The same for a game already read (a pasted text, a kept game).
   bool LoadGame(const PgnGame& game, std::string* problem = nullptr);

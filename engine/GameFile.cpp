@@ -53,7 +53,7 @@ bool Engine::LoadGame(const std::string& filePath, std::string* problem, std::ve
     return false;
   }
   if (!LoadGame(*reading.Game, problem)) return false;
-  if (tags != nullptr) *tags = reading.Game->Tags;
+  if (tags != nullptr) *tags = reading.Game->TagsWithResult();
   return true;
 }
 

@@ -114,6 +114,14 @@ std::string PgnGame::Tag(std::string_view name) const {
   return "";
 }
 
+std::vector<PgnTag> PgnGame::TagsWithResult() const {
+  std::vector<PgnTag> tags;
+  for (const PgnTag& tag : Tags)
+    if (tag.Name != "Result") tags.push_back(tag);
+  tags.push_back({"Result", Result});
+  return tags;
+}
+
 PgnToken PgnReader::Take() {
   if (pending_) {
     PgnToken token = std::move(*pending_);

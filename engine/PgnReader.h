@@ -25,6 +25,8 @@ struct PgnGame {
 
   // A tag's value, or "" when the game has none of that name.
   std::string Tag(std::string_view name) const;
+  // The tags with the move text's result as the Result tag (the game's own say).
+  std::vector<PgnTag> TagsWithResult() const;
 };
 
 struct PgnGameReading {

@@ -19,3 +19,4 @@ int RegisterChessScenes(host::SceneManager& scenes, const ChessLinks& links);
 void BuildMainMenu(host::Scene& scene, const ChessLinks& links);
 void BuildOptions(host::Scene& scene);
 void BuildMainScene(host::Scene& scene);
+void BuildLibrary(host::Scene& scene);

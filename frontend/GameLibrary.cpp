@@ -202,5 +202,5 @@ std::optional<std::uint64_t> GameLibrary::ImportText(const std::string& text, st
   }
   auto engine = InitialEngine();
   if (!engine->LoadGame(*reading.Game, &problem)) return std::nullopt;
-  return KeepLoaded(*engine, reading.Game->Tags);
+  return KeepLoaded(*engine, reading.Game->TagsWithResult());
 }

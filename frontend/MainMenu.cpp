@@ -32,8 +32,12 @@ void MainMenu::MoreGames() {
   if (!moreGamesLink.empty()) host().openLink(moreGamesLink);
 }
 
+void MainMenu::OpenLibrary() { host().loadScene("Library"); }
+
 bool MainMenu::receiveMessage(std::string_view name, const host::MessageArgument&) {
-  if (name == "StartNewGame") {
+  if (name == "OpenLibrary") {
+    OpenLibrary();
+  } else if (name == "StartNewGame") {
     StartNewGame();
   } else if (name == "LoadGame") {
     LoadGame();

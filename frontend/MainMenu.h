@@ -6,7 +6,7 @@
 #include "host/GameObject.h"
 
 // The main menu: a new game (through the options screen), continuing the stored
-// game, and the two links of the build. Main thread only.
+// game, the library of kept games, and the two links of the build. Main thread only.
 class MainMenu : public host::ComponentOf<MainMenu> {
  public:
   static constexpr std::string_view kKind = "MainMenu";
@@ -21,6 +21,7 @@ class MainMenu : public host::ComponentOf<MainMenu> {
   // Deletes "Side" and "2D" and opens the options screen; Options.StartGame deletes "FEN".
   void StartNewGame();
   void LoadGame();
+  void OpenLibrary();  // the kept games
   void TwitterFollow();
   void MoreGames();
   bool receiveMessage(std::string_view name, const host::MessageArgument& argument) override;

@@ -76,8 +76,10 @@ void BuildMainMenu(Scene& scene, const ChessLinks& links) {
   controller.addComponent<HideSpeechBubble>().SpeechBubble = &bubble.gameObject();
   // The menu framework's screens and shops live in a scene of their own.
   scene.createObject("ExtrasLink").addComponent<OpenExtras>();
-  button("ExtrasButton", {0.15f, 0.84f, 0.7f, 0.08f}, {0.3f, 0.865f, 0.4f, 0.1f}, "Extras", "ExtrasLink", "OpenExtras",
-         3);
+  button("LibraryButton", {0.15f, 0.84f, 0.34f, 0.08f}, {0.3f, 0.865f, 0.19f, 0.1f}, "Library", "MainMenu",
+         "OpenLibrary", 3);
+  button("ExtrasButton", {0.51f, 0.84f, 0.34f, 0.08f}, {0.51f, 0.865f, 0.19f, 0.1f}, "Extras", "ExtrasLink",
+         "OpenExtras", 3);
   // A damaged file met at start is told here first: the Continue button is missing.
   AddStoreNotice(scene, layout, {0.03f, 0.005f, 0.94f, 0.075f}, {0.05f, 0.005f, 0.9f, 0.07f});
   menu.LoadingImage = &LoadingPicture(scene);  // last: drawn over everything
@@ -169,6 +171,7 @@ int RegisterChessScenes(SceneManager& scenes, const ChessLinks& links) {
   scenes.reserveIndices(30);
   scenes.registerScene("Options", BuildOptions);
   scenes.registerScene("MainScene", BuildMainScene);
+  scenes.registerScene("Library", BuildLibrary);
   scenes.registerScene("Extras", [](Scene& scene) { BuildExtrasScene(scene); });
   return menu;
 }

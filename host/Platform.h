@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "host/Device.h"
@@ -73,6 +74,18 @@ class Platform {
   virtual bool canShare() const { return false; }
   virtual bool share(const std::string& title, const std::string& text) {
     (void)title;
+    (void)text;
+    return false;
+  }
+  // Text the player hands in (a game to import): the system clipboard's, or
+  // what a browser page asks the player to paste; nothing when there is none
+  // or the player declined.
+  virtual std::optional<std::string> pastedText() { return std::nullopt; }
+  // Whether texts leave as downloads (a browser) rather than as files in a
+  // folder, and offers one; false when it could not.
+  virtual bool offersDownloads() const { return false; }
+  virtual bool download(const std::string& fileName, const std::string& text) {
+    (void)fileName;
     (void)text;
     return false;
   }

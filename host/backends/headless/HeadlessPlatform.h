@@ -2,6 +2,8 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,9 @@ class HeadlessPlatform : public Platform, private RenderBackend, private AudioBa
   void requestQuit() { quit_ = true; }
   void setClipboardWorks(bool works) { clipboardWorks_ = works; }
   void setCanShare(bool can) { canShare_ = can; }
+  // What pastedText hands over next (once); nothing: no text.
+  void setPastedText(std::optional<std::string> text) { pasted_ = std::move(text); }
+  void setOffersDownloads(bool offers) { offersDownloads_ = offers; }
 
   // Scripted input, delivered at the start of the next frame in the order given.
   void movePointer(Vec2 position);
@@ -60,6 +65,7 @@ class HeadlessPlatform : public Platform, private RenderBackend, private AudioBa
     std::string text;
   };
   const std::vector<Shared>& shared() const { return shared_; }
+  const std::vector<Shared>& downloads() const { return downloads_; }  // file name, text
 
   // Platform.
   bool pollEvents(Input& input) override;
@@ -76,6 +82,12 @@ class HeadlessPlatform : public Platform, private RenderBackend, private AudioBa
   bool copyToClipboard(const std::string& text) override;
   bool canShare() const override { return canShare_; }
   bool share(const std::string& title, const std::string& text) override;
+  std::optional<std::string> pastedText() override { return std::exchange(pasted_, std::nullopt); }
+  bool offersDownloads() const override { return offersDownloads_; }
+  bool download(const std::string& fileName, const std::string& text) override {
+    downloads_.push_back({fileName, text});
+    return offersDownloads_;
+  }
   RenderBackend& renderer() override { return *this; }
   AudioBackend& audio() override { return *this; }
 
@@ -105,6 +117,9 @@ class HeadlessPlatform : public Platform, private RenderBackend, private AudioBa
   bool canShare_ = false;
   std::string clipboard_;
   std::vector<Shared> shared_;
+  std::optional<std::string> pasted_;
+  bool offersDownloads_ = false;
+  std::vector<Shared> downloads_;
 };
 
 }  // namespace host

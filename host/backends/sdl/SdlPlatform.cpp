@@ -194,6 +194,15 @@ bool SdlPlatform::openLink(const std::string& url) { return SDL_OpenURL(url.c_st
 
 bool SdlPlatform::copyToClipboard(const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; }
 
+std::optional<std::string> SdlPlatform::pastedText() {
+  if (SDL_HasClipboardText() != SDL_TRUE) return std::nullopt;
+  char* text = SDL_GetClipboardText();
+  if (text == nullptr) return std::nullopt;
+  std::string copy(text);
+  SDL_free(text);
+  return copy;
+}
+
 void SdlPlatform::setScreenSleepAllowed(bool allowed) {
   if (allowed) {
     SDL_EnableScreenSaver();

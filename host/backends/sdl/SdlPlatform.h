@@ -42,6 +42,7 @@ class SdlPlatform : public Platform, private RenderBackend {
   RuntimePlatform runtimePlatform() const override;
   bool openLink(const std::string& url) override;
   bool copyToClipboard(const std::string& text) override;
+  std::optional<std::string> pastedText() override;  // the clipboard's text
   void setScreenSleepAllowed(bool allowed) override;
   RenderBackend& renderer() override { return *this; }
   AudioBackend& audio() override { return *audio_; }

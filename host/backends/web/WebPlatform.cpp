@@ -106,6 +106,34 @@ EM_JS(int, pocket_share_text, (const char* title, const char* text), {
   return 1;
 });
 
+// A pasted game: the page asks for it (a prompt keeps the frame loop simple);
+// null when the player cancels.
+EM_JS(char*, pocket_ask_text, (const char* question), {
+  const text = window.prompt(UTF8ToString(question), '');
+  if (text === null || text === '') return 0;
+  const size = lengthBytesUTF8(text) + 1;
+  const memory = _malloc(size);
+  stringToUTF8(text, memory, size);
+  return memory;
+});
+
+EM_JS(int, pocket_download_text, (const char* name, const char* text), {
+  try {
+    const blob = new Blob([UTF8ToString(text)], {type: 'application/x-chess-pgn'});
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = UTF8ToString(name);
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+    return 1;
+  } catch (e) {
+    console.warn('Download: ' + e);
+    return 0;
+  }
+});
+
 EM_JS(int, pocket_focus_in_mirror, (), {
   const mirror = document.getElementById('mirror');
   return !!mirror && mirror.contains(document.activeElement);
@@ -334,6 +362,18 @@ void WebPlatform::statusChanged(const std::string& text) { pocket_status(text.c_
 bool WebPlatform::copyToClipboard(const std::string& text) { return pocket_copy_text(text.c_str()) != 0; }
 
 bool WebPlatform::canShare() const { return pocket_can_share() != 0; }
+
+std::optional<std::string> WebPlatform::pastedText() {
+  char* text = pocket_ask_text("Paste a game in PGN:");
+  if (text == nullptr) return std::nullopt;
+  std::string copy(text);
+  std::free(text);
+  return copy;
+}
+
+bool WebPlatform::download(const std::string& fileName, const std::string& text) {
+  return pocket_download_text(fileName.c_str(), text.c_str()) != 0;
+}
 
 bool WebPlatform::share(const std::string& title, const std::string& text) {
   return pocket_share_text(title.c_str(), text.c_str()) != 0;

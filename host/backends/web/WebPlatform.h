@@ -43,6 +43,9 @@ class WebPlatform : public Platform, private RenderBackend {
   bool copyToClipboard(const std::string& text) override;  // the async clipboard
   bool canShare() const override;                          // the Web Share API
   bool share(const std::string& title, const std::string& text) override;
+  std::optional<std::string> pastedText() override;  // the page asks the player to paste
+  bool offersDownloads() const override { return true; }
+  bool download(const std::string& fileName, const std::string& text) override;
   RenderBackend& renderer() override { return *this; }
   AudioBackend& audio() override { return *audio_; }
 

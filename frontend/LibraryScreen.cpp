@@ -1,0 +1,174 @@
+#include "LibraryScreen.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "host/Host.h"
+
+namespace {
+
+std::string Trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+std::string FileDate(const std::string& date) {
+  std::string safe;
+  for (char c : date) safe += (c >= '0' && c <= '9') ? c : '-';
+  return safe.empty() ? "undated" : safe;
+}
+
+}  // namespace
+
+std::string LibraryScreen::RowText(const KeptGame& game) {
+  const int moves = (game.Plies + 1) / 2;
+  return game.Result + "  " + (game.Opponent.empty() ? "?" : game.Opponent) + "  " + std::to_string(moves) +
+         (moves == 1 ? " move" : " moves") + (game.Date.empty() ? "" : "  " + game.Date);
+}
+
+std::string LibraryScreen::ExportFolder() {
+  if (const char* folder = std::getenv("POCKET_EXPORT_DIR"); folder != nullptr && folder[0] != '\0') return folder;
+  const char* home = std::getenv("HOME");
+  if (home == nullptr || home[0] == '\0') return ".";
+  std::error_code error;
+  const std::filesystem::path documents = std::filesystem::path(home) / "Documents";
+  return std::filesystem::is_directory(documents, error) ? documents.string() : home;
+}
+
+void LibraryScreen::start() { Refresh(); }
+
+void LibraryScreen::update() {
+  if (host().input().keyPressedThisFrame(host::Key::Escape)) Back();
+}
+
+void LibraryScreen::Refresh() {
+  games_ = GameLibrary(host().settings()).Games();
+  const int pages = std::max(1, static_cast<int>((games_.size() + kRows - 1) / kRows));
+  page_ = std::clamp(page_, 0, pages - 1);
+  for (int row = 0; row < kRows; ++row) {
+    const std::size_t index = static_cast<std::size_t>(page_ * kRows + row);
+    const bool shown = index < games_.size();
+    if (Rows[row].button != nullptr) Rows[row].button->gameObject().setActive(shown);
+    if (!shown || Rows[row].label == nullptr) continue;
+    const KeptGame& game = games_[index];
+    Rows[row].label->text = (chosen_ == game.Id ? "> " : "") + RowText(game);
+  }
+  if (CountText != nullptr) {
+    CountText->text = games_.empty() ? "No games yet: finished games are kept here"
+                                     : std::to_string(games_.size()) + (games_.size() == 1 ? " game" : " games") +
+                                           ", newest first (page " + std::to_string(page_ + 1) + " of " +
+                                           std::to_string(pages) + ")";
+  }
+  if (NewerButton != nullptr) NewerButton->setActive(page_ > 0);
+  if (OlderButton != nullptr) OlderButton->setActive(page_ + 1 < pages);
+  if (ExportButton != nullptr) ExportButton->setActive(chosen_.has_value());
+  if (ExportAllButton != nullptr) ExportAllButton->setActive(!games_.empty());
+  if (MessageText != nullptr) MessageText->text = message_;
+}
+
+void LibraryScreen::Choose(int row) {
+  const std::size_t index = static_cast<std::size_t>(page_ * kRows + row);
+  if (row < 0 || row >= kRows || index >= games_.size()) return;
+  chosen_ = games_[index].Id;
+  message_ = RowText(games_[index]);
+  Refresh();
+}
+
+void LibraryScreen::Newer() {
+  --page_;
+  Refresh();
+}
+
+void LibraryScreen::Older() {
+  ++page_;
+  Refresh();
+}
+
+bool LibraryScreen::Deliver(const std::string& fileName, const std::string& text,
+                            const std::function<bool(const std::string&, std::string&)>& write) {
+  host::Platform& platform = host().platform();
+  if (platform.offersDownloads()) {
+    const bool offered = platform.download(fileName, text);
+    message_ = offered ? "Downloaded " + fileName : "The download failed";
+    return offered;
+  }
+  const std::string path = (std::filesystem::path(ExportFolder()) / fileName).string();
+  std::string problem;
+  const bool written = write(path, problem);
+  message_ = written ? "Saved to " + path : "Not saved: " + problem;
+  return written;
+}
+
+void LibraryScreen::Export() {
+  GameLibrary library(host().settings());
+  const auto game = chosen_ ? library.Game(*chosen_) : std::nullopt;
+  if (!game) {
+    message_ = "Choose a game first";
+  } else {
+    Deliver("pocket-chess-" + FileDate(game->Date) + "-" + std::to_string(game->Id) + ".pgn",
+            GameLibrary::PgnText(*game), [&game](const std::string& path, std::string& problem) {
+              return GameLibrary::ExportGame(*game, path, problem);
+            });
+  }
+  Refresh();
+}
+
+void LibraryScreen::ExportAll() {
+  GameLibrary library(host().settings());
+  Deliver("pocket-chess-library.pgn", library.PgnTextOfAll(),
+          [&library](const std::string& path, std::string& problem) { return library.ExportAll(path, problem); });
+  Refresh();
+}
+
+void LibraryScreen::Import() {
+  const std::optional<std::string> pasted = host().platform().pastedText();
+  GameLibrary library(host().settings());
+  std::string problem;
+  std::optional<std::uint64_t> imported;
+  const std::string text = pasted ? Trimmed(*pasted) : "";
+  std::error_code error;
+  if (text.empty()) {
+    message_ = host().platform().offersDownloads() ? "Nothing pasted: nothing imported"
+                                                   : "Copy a game's PGN, or a .pgn file's path, then tap Import";
+    Refresh();
+    return;
+  }
+  if (text.find('\n') == std::string::npos && text.size() < 4096 && std::filesystem::is_regular_file(text, error)) {
+    imported = library.ImportFile(text, problem);
+  } else {
+    imported = library.ImportText(text, problem);
+  }
+  if (imported) {
+    chosen_ = *imported;
+    page_ = 0;
+    const auto game = library.Game(*imported);
+    message_ = "Imported: " + (game ? game->Opponent : std::string("a game"));
+  } else {
+    message_ = "Not imported: " + problem;
+  }
+  Refresh();
+}
+
+void LibraryScreen::Back() { host().loadScene("MainMenu"); }
+
+bool LibraryScreen::receiveMessage(std::string_view name, const host::MessageArgument&) {
+  if (name.substr(0, 6) == "Choose" && name.size() == 7 && name[6] >= '0' && name[6] < '0' + kRows) {
+    Choose(name[6] - '0');
+  } else if (name == "Newer") {
+    Newer();
+  } else if (name == "Older") {
+    Older();
+  } else if (name == "Export") {
+    Export();
+  } else if (name == "ExportAll") {
+    ExportAll();
+  } else if (name == "Import") {
+    Import();
+  } else if (name == "Back") {
+    Back();
+  } else {
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,124 @@
+// The library screen as a player uses it: reached from the main menu, the
+// kept games listed newest first a page at a time, a game exported to a file
+// or a download, a pasted game imported, a bad one refused with its reason.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "GameLibrary.h"
+#include "GameTestSupport.h"
+#include "LibraryScreen.h"
+
+namespace {
+
+using chess_testing::GameHarness;
+
+constexpr const char* kFoolsMate = "f2f3 e7e5 g2g4 d8h4";
+
+void KeepGames(GameHarness& t, int count) {
+  GameLibrary library(t.store());
+  for (int i = 0; i < count; ++i) {
+    KeptGame game{0, "2027.01.02", "Player", "Level " + std::to_string(i), "0-1", "Level " + std::to_string(i),
+                  "", "normal", Engine::StartFen, kFoolsMate, 4};
+    library.Keep(game);
+  }
+}
+
+LibraryScreen& Screen(GameHarness& t) {
+  return *t.h.host->scene().find("Library")->getComponent<LibraryScreen>();
+}
+
+std::string RowLabel(GameHarness& t, int row) {
+  return t.h.host->scene().find("GameRow" + std::to_string(row) + "Text")->getComponent<host::TextWidget>()->text;
+}
+
+TEST(LibraryScreen, ListsTheKeptGamesNewestFirstAPageAtATime) {
+  GameHarness t(390, 844);
+  KeepGames(t, LibraryScreen::kRows + 2);
+  t.open("MainMenu");
+  t.tapButton("LibraryButton");
+  t.frames(2);
+  ASSERT_EQ(t.sceneName(), "Library");
+  EXPECT_EQ(RowLabel(t, 0), "0-1  Level 8  2 moves  2027.01.02");
+  EXPECT_EQ(RowLabel(t, 1), "0-1  Level 7  2 moves  2027.01.02");
+  EXPECT_NE(t.last().findText("9 games, newest first (page 1 of 2)"), nullptr);
+  EXPECT_FALSE(t.active("NewerButton"));
+  EXPECT_FALSE(t.active("ExportButton")) << "nothing chosen yet";
+  t.tapButton("OlderButton");
+  EXPECT_EQ(RowLabel(t, 0), "0-1  Level 1  2 moves  2027.01.02");
+  EXPECT_EQ(RowLabel(t, 1), "0-1  Level 0  2 moves  2027.01.02");
+  EXPECT_FALSE(t.active("GameRow2")) << "no row below the oldest game";
+  t.tapButton("NewerButton");
+  t.tapButton("GameRow1");
+  EXPECT_EQ(RowLabel(t, 1), "> 0-1  Level 7  2 moves  2027.01.02");
+  EXPECT_TRUE(t.active("ExportButton"));
+  t.tapButton("BackButton");
+  t.frames(2);
+  EXPECT_EQ(t.sceneName(), "MainMenu");
+}
+
+TEST(LibraryScreen, ExportsAChosenGameAsAFileOrADownload) {
+  const auto folder = std::filesystem::path(::testing::TempDir()) / "library-export";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  ::setenv("POCKET_EXPORT_DIR", folder.c_str(), 1);
+  GameHarness t;
+  KeepGames(t, 1);
+  t.open("Library");
+  t.tapButton("GameRow0");
+  t.tapButton("ExportButton");
+  const std::string message = Screen(t).Message();
+  ASSERT_EQ(message.rfind("Saved to " + folder.string(), 0), 0u) << message;
+  std::ifstream in(message.substr(9));
+  std::stringstream text;
+  text << in.rdbuf();
+  const PgnGameReading read = ReadFirstPgnGame(text.str());
+  ASSERT_TRUE(read.Game) << read.Problem;
+  EXPECT_EQ(read.Game->Result, "0-1");
+  EXPECT_EQ(read.Game->Moves.size(), 4u);
+  ::unsetenv("POCKET_EXPORT_DIR");
+
+  t.h.platform.setOffersDownloads(true);
+  t.tapButton("ExportAllButton");
+  ASSERT_EQ(t.h.platform.downloads().size(), 1u);
+  EXPECT_EQ(t.h.platform.downloads()[0].title, "pocket-chess-library.pgn");
+  EXPECT_NE(t.h.platform.downloads()[0].text.find("2. g4 Qh4# 0-1"), std::string::npos);
+  EXPECT_EQ(Screen(t).Message(), "Downloaded pocket-chess-library.pgn");
+  std::filesystem::remove_all(folder);
+}
+
+TEST(LibraryScreen, ImportsAPastedGameAndRefusesABadOneSayingWhy) {
+  GameHarness t;
+  KeepGames(t, 1);
+  t.open("Library");
+  t.h.platform.setPastedText("[White \"Anna\"]\n[Black \"Ben\"]\n\n1. e4 e5 2. Nf3 Nc6 *\n");
+  t.tapButton("ImportButton");
+  EXPECT_EQ(Screen(t).Message(), "Imported: Anna - Ben");
+  EXPECT_EQ(RowLabel(t, 0), "> *  Anna - Ben  2 moves");
+  EXPECT_EQ(Screen(t).Games().size(), 2u);
+
+  const auto before = t.store().values();
+  t.h.platform.setPastedText("1. e4 e5 2. Xf3 *");
+  t.tapButton("ImportButton");
+  EXPECT_EQ(Screen(t).Message(), "Not imported: game 1, move 2. Xf3: unknown piece letter 'X'");
+  EXPECT_NE(t.last().findText("Not imported: game 1, move 2. Xf3: unknown piece letter 'X'"), nullptr);
+  EXPECT_EQ(t.store().values(), before) << "the library as it was";
+  t.tapButton("ImportButton");  // nothing pasted
+  EXPECT_EQ(Screen(t).Message(), "Copy a game's PGN, or a .pgn file's path, then tap Import");
+}
+
+TEST(LibraryScreen, ImportsTheFileWhosePathIsPasted) {
+  const auto file = std::filesystem::path(::testing::TempDir()) / "library-import.pgn";
+  std::ofstream(file) << "[White \"C\"]\n[Black \"D\"]\n\n1. d4 d5 1/2-1/2\n";
+  GameHarness t;
+  t.open("Library");
+  EXPECT_NE(t.last().findText("No games yet: finished games are kept here"), nullptr);
+  t.h.platform.setPastedText("  " + file.string() + "\n");
+  t.tapButton("ImportButton");
+  EXPECT_EQ(Screen(t).Message(), "Imported: C - D");
+  EXPECT_EQ(RowLabel(t, 0), "> 1/2-1/2  C - D  1 move");
+  std::filesystem::remove(file);
+}
+
+}  // namespace
