@@ -52,7 +52,9 @@ void LibraryScreen::Refresh() {
     if (Rows[row].button != nullptr) Rows[row].button->gameObject().setActive(shown);
     if (!shown || Rows[row].label == nullptr) continue;
     const KeptGame& game = games_[index];
-    Rows[row].label->text = (chosen_ == game.Id ? "> " : "") + RowText(game);
+    const bool chosen = chosen_ == game.Id;
+    Rows[row].label->text = (chosen ? "> " : "") + RowText(game);
+    Rows[row].button->color = chosen ? host::Color::rgb(0x5a7aa0) : host::Color::rgb(0x3a4a60);
   }
   if (CountText != nullptr) {
     CountText->text = games_.empty() ? "No games yet: finished games are kept here"
