@@ -3,7 +3,8 @@
 # chromium, driven by playwright-core from web/test): the start-up check, then
 # the end-to-end games as a phone and a desktop and the small-phone layouts,
 # two tabs sharing the store, the notices when the store fails, the
-# accessibility tree, and the move list with the captured pieces.
+# accessibility tree, the move list with the captured pieces, the clock and
+# the library.
 #   tools/web-test.sh [OUT_DIR]     (screenshots; default <build>/screenshots)
 # The build folder is $POCKET_WEB_BUILD (default build-web).
 set -euo pipefail
@@ -41,3 +42,4 @@ node "$root/web/test/storage.mjs" "$url" "$out"
 node "$root/web/test/a11y.mjs" "$url" "$out"
 node "$root/web/test/movelist.mjs" "$url" "$out"
 node "$root/web/test/clock.mjs" "$url" "$out"
+node "$root/web/test/library.mjs" "$url" "$out"

@@ -109,8 +109,8 @@ EM_JS(int, pocket_share_text, (const char* title, const char* text), {
 // A pasted game: the page asks for it (a prompt keeps the frame loop simple);
 // null when the player cancels.
 EM_JS(char*, pocket_ask_text, (const char* question), {
-  const text = window.prompt(UTF8ToString(question), '');
-  if (text === null || text === '') return 0;
+  const text = window.prompt(UTF8ToString(question), "");
+  if (text === null || text.length === 0) return 0;
   const size = lengthBytesUTF8(text) + 1;
   const memory = _malloc(size);
   stringToUTF8(text, memory, size);
