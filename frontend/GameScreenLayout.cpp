@@ -1,8 +1,10 @@
 #include "GameScreenLayout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "host/Host.h"
+#include "host/gui/TextLayout.h"
 
 using host::Rect;
 
@@ -36,6 +38,51 @@ bool GameScreenLayout::NoticeShown() const {
   return notice.button != nullptr && notice.button->gameObject().activeInHierarchy();
 }
 
+float GameScreenLayout::TextWidth(const host::TextWidget& widget, float fontSize) {
+  host::Font font = host().fonts().font(widget.fontName, std::round(host::Widget::scaledToScreen(fontSize)));
+  return host::textWidth(font, widget.text);
+}
+
+float GameScreenLayout::FittedSize(host::TextWidget& widget, float designed, float width) {
+  float needed = TextWidth(widget, designed);
+  // The text's width follows its size; a little is kept for the rounding of the size.
+  widget.fontSize = needed > width && needed > 0 ? designed * 0.97f * width / needed : designed;
+  return TextWidth(widget, widget.fontSize);
+}
+
+void GameScreenLayout::placeStatus(const GameLayout& l) {
+  if (status == nullptr) return;
+  float w = static_cast<float>(host().screenWidth()), h = static_cast<float>(host().screenHeight());
+  if (statusSize_ < 0) statusSize_ = status->fontSize;
+  if (turnState != nullptr && turnStateSize_ < 0) turnStateSize_ = turnState->fontSize;
+  // The status keeps to one line: it shrinks to fit (down to the smallest
+  // readable size). While a message shows, whose turn it is takes the line's
+  // start, or the second line beside the board, and gives up its place when
+  // both will not fit (the player bars still show whose turn it is).
+  const Rect& line = l.status;
+  bool both = turnState != nullptr && !turnState->text.empty();
+  Rect statusRect = line, turnRect{line.x, line.y, 0, 0};
+  if (both && l.sideBySide) {
+    statusRect.height = line.height / 2;
+    turnRect = {line.x, line.y + line.height / 2, line.width, line.height / 2};
+    FittedSize(*turnState, turnStateSize_, line.width);
+  } else if (both) {
+    float space = 0.04f * line.width;
+    float turnWidth = FittedSize(*turnState, turnStateSize_, 0.45f * line.width) + space;
+    const float smallest = 1;  // any size below the readable minimum draws at the minimum
+    if (TextWidth(*status, smallest) <= line.width - turnWidth) {
+      turnRect = {line.x, line.y, turnWidth - space / 2, line.height};
+      statusRect = {line.x + turnWidth, line.y, line.width - turnWidth, line.height};
+    }
+  }
+  FittedSize(*status, statusSize_, statusRect.width);
+  status->screenFraction = Fraction(statusRect, w, h);
+  if (turnState != nullptr) {
+    turnState->screenFraction = Fraction(turnRect, w, h);
+    turnState->gameObject().setActive(turnRect.width > 0);
+  }
+}
+
 void GameScreenLayout::apply() {
   float w = static_cast<float>(host().screenWidth()), h = static_cast<float>(host().screenHeight());
   if (w <= 0 || h <= 0) return;
@@ -51,19 +98,7 @@ void GameScreenLayout::apply() {
   placeButton(undo, l.undoButton);
   placeButton(hint, l.hintButton);
   placeButton(notice, l.moves);
-  // While a message shows, whose turn it is takes the line's first part, or
-  // the second line beside the board; otherwise the status has it all.
-  Rect line = l.status;
-  bool both = turnState != nullptr && !turnState->text.empty();
-  if (l.sideBySide) {
-    float half = line.height / 2;
-    place(status, {line.x, line.y, line.width, both ? half : line.height});
-    place(turnState, {line.x, line.y + half, line.width, both ? half : 0});
-  } else {
-    float split = both ? 0.45f * line.width : 0, space = both ? 0.02f * line.width : 0;
-    place(turnState, {line.x, line.y, split, line.height});
-    place(status, {line.x + split + space, line.y, line.width - split - space, line.height});
-  }
+  placeStatus(l);
   for (ChessPieceColor side : {ChessPieceColor::White, ChessPieceColor::Black}) {
     const Side& parts = sides[static_cast<int>(side)];
     const GameLayout::PlayerBar& bar = l.players[EdgeOf(side)];

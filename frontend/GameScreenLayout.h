@@ -61,5 +61,10 @@ class GameScreenLayout : public host::ComponentOf<GameScreenLayout> {
   void apply();
 
  private:
+  void placeStatus(const GameLayout& layout);
+  float TextWidth(const host::TextWidget& widget, float fontSize);
+  // Sets the widget's size to fit `width` (no larger than designed); the width it then takes.
+  float FittedSize(host::TextWidget& widget, float designed, float width);
   bool threeD_ = false, blackAtBottom_ = false;
+  float statusSize_ = -1, turnStateSize_ = -1;  // as designed
 };

@@ -139,38 +139,63 @@ TEST(GameLayout, TheMenuLiesOverTheBoardAndLeavesEveryButtonBehindItUncovered) {
 
 namespace {
 
-// The width a text takes in a widget's font, and whether it fits the widget's line.
+// Whether a text fits the widget's line in the widget's font.
 bool FitsOneLine(const host::TextWidget& widget, const std::string& text) {
   host::Font font = host::Host::current().fonts().font(widget.fontName, std::round(host::Widget::scaledToScreen(widget.fontSize)));
   return host::textWidth(font, text) <= widget.pixelRect().width;
 }
 
-TEST(GameLayout, TheStatusLineFitsOneLineAloneAndBesideWhoseTurnItIs) {
+TEST(GameLayout, TheStatusLineKeepsToOneLineAloneAndBesideWhoseTurnItIs) {
   const char* turns[] = {"White's Turn", "Black's Turn", "Black Check", "White Check", "Black Wins", "White Wins"};
   const char* messages[] = {"Thinking 100%", "Finding a Hint", "Sides Changed", "Game Loaded", "Hint: Nbxd7+",
-                            "Hard Mode", "PGN Copied", "Copy Failed", "3D Mode"};
+                            "Hard Mode", "PGN Copied", "Copy Failed", "3D Mode", "That piece cannot move there",
+                            "Your king would be in check", "Kasimir (1800) declines the draw"};
   for (Screen screen : kScreens) {
     SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
     GameHarness t(screen.width, screen.height);
     t.store().setString("FEN", Engine::StartFen);
     t.store().setString("2Player", "True");
     t.open("MainScene");
-    const host::TextWidget& status = *t.game().SceneContent().TurnText;
-    const host::TextWidget& turn = *t.game().SceneContent().TurnStateText;
-    t.tapMove("e2", "e4");  // a move clears the opening message
-    t.frames(1);
-    ASSERT_EQ(turn.text, "");
-    for (const char* text : turns) EXPECT_TRUE(FitsOneLine(status, text)) << text;
-    // A message: whose turn it is moves to the line's start, the message beside it.
-    t.tapButton("MenuButton");
-    t.tapButton("CameraButton");
-    t.frames(1);
-    ASSERT_EQ(turn.text, "Black's Turn");
-    host::Rect turnRect = turn.pixelRect(), statusRect = status.pixelRect();
-    EXPECT_TRUE(turnRect.right() <= statusRect.x + 0.5f || turnRect.y >= statusRect.bottom() - 0.5f);
-    for (const char* text : turns) EXPECT_TRUE(FitsOneLine(turn, text)) << text;
-    for (const char* text : messages) EXPECT_TRUE(FitsOneLine(status, text)) << text;
+    host::TextWidget& status = *t.game().SceneContent().TurnText;
+    host::TextWidget& turn = *t.game().SceneContent().TurnStateText;
+    GameScreenLayout& layout = *t.game().SceneContent().Layout;
+    // The line laid out as each frame lays it out for these texts.
+    auto show = [&](const std::string& message, const std::string& whoseTurn) {
+      status.text = message;
+      turn.text = whoseTurn;
+      layout.apply();
+    };
+    for (const char* text : turns) {
+      show(text, "");
+      EXPECT_TRUE(FitsOneLine(status, text)) << text;
+    }
+    for (const char* message : messages) {
+      for (const char* text : turns) {
+        show(message, text);
+        EXPECT_TRUE(FitsOneLine(status, message)) << message;
+        if (!turn.gameObject().activeSelf()) continue;  // the bars say whose turn it is
+        EXPECT_TRUE(FitsOneLine(turn, text)) << text;
+        host::Rect turnRect = turn.pixelRect(), statusRect = status.pixelRect();
+        EXPECT_TRUE(turnRect.right() <= statusRect.x + 0.5f || turnRect.y >= statusRect.bottom() - 0.5f) << message;
+      }
+    }
+    // A short message leaves room for whose turn it is on every screen.
+    show("3D Mode", "Black Check");
+    EXPECT_TRUE(turn.gameObject().activeSelf());
   }
+}
+
+TEST(GameLayout, ARefusedMoveIsSaidOnOneLineOnASmallPhone) {
+  GameHarness t(360, 640);
+  t.store().setString("FEN", Engine::StartFen);
+  t.store().setString("2Player", "True");
+  t.open("MainScene");
+  t.tapMove("e2", "e5");
+  t.frames(1);
+  const host::TextWidget& status = *t.game().SceneContent().TurnText;
+  ASSERT_EQ(status.text, "That piece cannot move there");
+  EXPECT_TRUE(FitsOneLine(status, status.text));
+  ASSERT_NE(t.last().findText("That piece cannot move there"), nullptr);
 }
 
 }  // namespace
