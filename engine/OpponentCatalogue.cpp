@@ -26,7 +26,8 @@ namespace opponent_catalogue {
 const std::vector<OpponentEntry>& All() {
   static const std::vector<OpponentEntry> all = [] {
     std::vector<OpponentEntry> entries;
-    for (const OpponentLevel& level : Opponent::Levels()) entries.push_back({level.Number, false, level.Name, level.Rating});
+    for (const OpponentLevel& level : Opponent::Levels())
+      entries.push_back({level.Number, false, level.Name, level.Rating});
     entries.push_back({0, true, "Easy", kEasyRating});
     entries.push_back({0, false, "Hard", kHardRating});
     const auto order = [](const OpponentEntry& e) { return e.Level > 0 ? e.Level : INT_MAX - (e.Easy ? 1 : 0); };

@@ -38,7 +38,9 @@ std::string GamePlay::PayLadderResult() {
   ladder::Outcome outcome;
   const PGN::Result result = GameResult();
   const PGN::Result won = engine_->HumanPlayer == ChessPieceColor::White ? PGN::Result::White : PGN::Result::Black;
-  outcome = result == PGN::Result::Tie ? ladder::Outcome::Draw : result == won ? ladder::Outcome::Win : ladder::Outcome::Loss;
+  outcome = result == PGN::Result::Tie ? ladder::Outcome::Draw
+            : result == won            ? ladder::Outcome::Win
+                                       : ladder::Outcome::Loss;
   const ladder::Result recorded = ladder::RecordResult(host(), CurrentOpponent(), outcome);
   offered_ = recorded.offered;
   if (offered_ && scene_.OfferButton != nullptr && scene_.OfferText != nullptr) {
@@ -55,8 +57,10 @@ void GamePlay::PlayOffered() {
   // The finished game's engine carries the opponent into the new one.
   SetOpponent(next.Level);
   if (next.Level == 0) {
-    if (next.Easy) SetEasy();
-    else SetHard();
+    if (next.Easy)
+      SetEasy();
+    else
+      SetHard();
   }
   StartGameAs(engine_->HumanPlayer);
 }

@@ -46,8 +46,10 @@ void MarkBeaten(host::SettingsStore& store, const OpponentEntry& opponent) {
 int CountLosses(host::SettingsStore& store, Outcome outcome) {
   int losses = std::max(store.getInt(kLossesKey, 0), 0);
   const bool counted = store.hasKey(kCountedKey);
-  if (outcome != Outcome::Loss) losses = 0;
-  else if (!counted) losses = std::min(losses, 1000) + 1;
+  if (outcome != Outcome::Loss)
+    losses = 0;
+  else if (!counted)
+    losses = std::min(losses, 1000) + 1;
   store.setInt(kLossesKey, losses);
   store.setString(kCountedKey, "True");
   return losses;

@@ -34,7 +34,7 @@ enum class Outcome { Win, Draw, Loss };
 int GoldFor(int level, Outcome outcome);
 
 struct Result {
-  int earned = 0;                       // gold earned now
+  int earned = 0;                        // gold earned now
   std::optional<OpponentEntry> offered;  // the next one up after a win, the one below after two losses in a row
 };
 // Marks a win, pays the stored game's result against a ladder level once

@@ -27,8 +27,8 @@ std::string_view RatingMeaning(int rating) {
     std::string_view words;
   };
   static constexpr Band kBands[] = {
-      {800, "a beginner"},     {1200, "a casual player"}, {1600, "a club player"}, {2000, "a strong club player"},
-      {2200, "an expert"},     {2400, "a master"},
+      {800, "a beginner"}, {1200, "a casual player"}, {1600, "a club player"}, {2000, "a strong club player"},
+      {2200, "an expert"}, {2400, "a master"},
   };
   for (const Band& band : kBands)
     if (rating < band.below) return band.words;

@@ -20,8 +20,9 @@ void Options::start() {
   if (settings.hasKey(stored_game::kFen)) {
     for (std::string_view key : {stored_game::kSide, new_game::kSideChoiceKey, stored_game::kTwoD, stored_game::kEasy,
                                  ladder::kLevelKey, new_game::kTimeControlKey}) {
-      storedGameChoices_.push_back(
-          {std::string(key), settings.hasKey(key) ? std::optional<std::string>(settings.getString(key)) : std::nullopt});
+      storedGameChoices_.push_back({std::string(key), settings.hasKey(key)
+                                                          ? std::optional<std::string>(settings.getString(key))
+                                                          : std::nullopt});
     }
   }
   std::string side = settings.hasKey(new_game::kSideChoiceKey) ? settings.getString(new_game::kSideChoiceKey) : "";
@@ -62,15 +63,16 @@ void Options::update() {
   const host::Input& input = host().input();
   if (input.keyHeld(host::Key::Escape)) BackMenu();
   // Left and Right step the opponent; Up and Down still walk the buttons.
-  if (input.keyPressedThisFrame(host::Key::Left) || input.keyPressedThisFrame(host::Key::Right)) host().gui().claimKeys();
+  if (input.keyPressedThisFrame(host::Key::Left) || input.keyPressedThisFrame(host::Key::Right))
+    host().gui().claimKeys();
   const int all = static_cast<int>(opponent_catalogue::All().size());
   struct KeyStep {
     host::Key key;
     int by;
   };
-  for (const KeyStep& step : {KeyStep{host::Key::Right, 1}, KeyStep{host::Key::Left, -1},
-                              KeyStep{host::Key::PageUp, kManySteps}, KeyStep{host::Key::PageDown, -kManySteps},
-                              KeyStep{host::Key::End, all}, KeyStep{host::Key::Home, -all}}) {
+  for (const KeyStep& step :
+       {KeyStep{host::Key::Right, 1}, KeyStep{host::Key::Left, -1}, KeyStep{host::Key::PageUp, kManySteps},
+        KeyStep{host::Key::PageDown, -kManySteps}, KeyStep{host::Key::End, all}, KeyStep{host::Key::Home, -all}}) {
     if (input.keyPressedThisFrame(step.key)) StepOpponent(step.by);
   }
   if (Swiped()) {
@@ -172,11 +174,14 @@ void Options::ShowOpponent() {
   const OpponentEntry& opponent = opponent_catalogue::All()[opponent_];
   const bool beaten = ladder::Beaten(host().settings(), opponent);
   if (OpponentText != nullptr) {
-    OpponentText->text = std::string(opponent.Name) + (beaten ? " ✓" : "") + "\nabout " + std::to_string(opponent.Rating);
+    OpponentText->text =
+        std::string(opponent.Name) + (beaten ? " ✓" : "") + "\nabout " + std::to_string(opponent.Rating);
   }
-  if (OpponentButton != nullptr) OpponentButton->accessibleName = "Opponent: " + opponent.Label() + (beaten ? ", beaten" : "");
+  if (OpponentButton != nullptr)
+    OpponentButton->accessibleName = "Opponent: " + opponent.Label() + (beaten ? ", beaten" : "");
   if (OpponentMeaning != nullptr) {
-    OpponentMeaning->text = "Plays like " + std::string(new_game::RatingMeaning(opponent.Rating)) + (beaten ? " · beaten" : "");
+    OpponentMeaning->text =
+        "Plays like " + std::string(new_game::RatingMeaning(opponent.Rating)) + (beaten ? " · beaten" : "");
   }
 }
 
@@ -203,8 +208,10 @@ void Options::ShowBoardTheme() {
   if (BoardThemeText != nullptr) BoardThemeText->text = "Board: " + std::string(theme.name);
   // The view's pictures show the chosen colours, painted over in place: the
   // button may have drawn one of them this frame already.
-  if (ChesBoard2D && ChesBoard2D->texture) piece_art::PaintBoardPicture(*ChesBoard2D->texture, true, theme.light, theme.dark);
-  if (ChesBoard3D && ChesBoard3D->texture) piece_art::PaintBoardPicture(*ChesBoard3D->texture, false, theme.light, theme.dark);
+  if (ChesBoard2D && ChesBoard2D->texture)
+    piece_art::PaintBoardPicture(*ChesBoard2D->texture, true, theme.light, theme.dark);
+  if (ChesBoard3D && ChesBoard3D->texture)
+    piece_art::PaintBoardPicture(*ChesBoard3D->texture, false, theme.light, theme.dark);
 }
 
 void Options::onDestroy() {

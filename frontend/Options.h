@@ -43,10 +43,10 @@ class Options : public host::ComponentOf<Options> {
   void SetWhite();
   void SetBlack();
   void SetRandomSide();
-  void StepOpponent(int by);  // stronger for by > 0; held at the weakest and the strongest
-  void NextOpponent();        // a tap on the name: one stronger, round to the weakest
+  void StepOpponent(int by);                               // stronger for by > 0; held at the weakest and the strongest
+  void NextOpponent();                                     // a tap on the name: one stronger, round to the weakest
   std::size_t OpponentIndex() const { return opponent_; }  // in opponent_catalogue::All()
-  void ToggleTimeControl();   // the next of new_game::kTimeControls, round to none
+  void ToggleTimeControl();                                // the next of new_game::kTimeControls, round to none
   void ToggleChessBoard();
   void ToggleBoardTheme();  // the next unlocked theme, round to the first
   void Set2D();

@@ -12,8 +12,8 @@ namespace {
 
 using chess_testing::GameHarness;
 
-const char* const kMateInOne = "6k1/5ppp/8/8/8/8/5PPP/R5K1 w - - 0 1";  // Ra8#
-const char* const kStalemateInOne = "7k/8/6K1/8/8/8/8/5Q2 w - - 0 1";  // Qf7 stalemates
+const char* const kMateInOne = "6k1/5ppp/8/8/8/8/5PPP/R5K1 w - - 0 1";   // Ra8#
+const char* const kStalemateInOne = "7k/8/6K1/8/8/8/8/5Q2 w - - 0 1";    // Qf7 stalemates
 const char* const kMatedInOne = "6k1/5ppp/8/8/8/8/r4PPP/6K1 b - - 0 1";  // Black's Ra1#
 
 const std::vector<OpponentEntry>& all() { return opponent_catalogue::All(); }
@@ -33,9 +33,7 @@ struct Ladder : GameHarness {
     return opponent == nullptr ? 0 : opponent->Number;
   }
   int gold() { return store().getInt("TOTAL_SCORE", 0); }
-  std::string offer() {
-    return active("OfferButton") ? game().SceneContent().OfferText->text : "";
-  }
+  std::string offer() { return active("OfferButton") ? game().SceneContent().OfferText->text : ""; }
   bool beaten(const OpponentEntry& entry) { return ladder::Beaten(store(), entry); }
 };
 
@@ -44,7 +42,8 @@ TEST(LadderGame, AWinMarksTheOpponentBeatenEarnsGoldAndOffersTheNextOneUp) {
   t.playAt(1, kMateInOne);
   ASSERT_EQ(t.level(), 1);
   const OpponentLevel& first = Opponent::Levels().front();
-  EXPECT_EQ(t.game().SceneContent().OpponentText->text, std::string(first.Name) + " (" + std::to_string(first.Rating) + ")")
+  EXPECT_EQ(t.game().SceneContent().OpponentText->text,
+            std::string(first.Name) + " (" + std::to_string(first.Rating) + ")")
       << "the opponent's name and rating";
   EXPECT_FALSE(t.beaten(entryOf(1)));
   t.tapMove("a1", "a8");
@@ -167,7 +166,7 @@ TEST(LadderProgress, AGamesLossCountsOnceHoweverOftenItIsTakenBackAndLostAgain) 
 TEST(LadderGame, TheSecondLossInARowOnTheBoardOffersTheOneBelow) {
   Ladder t;
   t.store().setInt(ladder::kLossesKey, 1);  // the game before was lost
-  t.playAt(19, kMatedInOne);  // a level without random moves: it mates
+  t.playAt(19, kMatedInOne);                // a level without random moves: it mates
   t.waitForComputer();
   ASSERT_TRUE(t.game().engine()->GetWhiteMate());
   ASSERT_TRUE(t.active("EndPanel"));
@@ -219,10 +218,12 @@ TEST(LadderGame, ChoosingHardOnTheNewGameScreenPlaysWithoutALevel) {
   ASSERT_EQ(t.sceneName(), "MainScene");
   EXPECT_EQ(t.level(), 0);
   EXPECT_FALSE(t.store().hasKey("Level"));
-  EXPECT_EQ(t.game().SceneContent().OpponentText->text, "Hard (" + std::to_string(opponent_catalogue::kHardRating) + ")");
+  EXPECT_EQ(t.game().SceneContent().OpponentText->text,
+            "Hard (" + std::to_string(opponent_catalogue::kHardRating) + ")");
   EXPECT_EQ(t.game().engine()->PlyDepthSearched, 5) << "Hard, as before";
   t.send("ChangeDifficulty");
-  EXPECT_EQ(t.game().SceneContent().OpponentText->text, "Easy (" + std::to_string(opponent_catalogue::kEasyRating) + ")")
+  EXPECT_EQ(t.game().SceneContent().OpponentText->text,
+            "Easy (" + std::to_string(opponent_catalogue::kEasyRating) + ")")
       << "the in-game menu's change of level names the new one";
 }
 
