@@ -80,6 +80,7 @@ ComputerSearch Engine::PrepareComputerMove() {
   search.depth_ = PlyDepthSearched.load();
   if (const std::uint8_t limit = DepthLimit.load(); limit > 0 && limit < search.depth_) search.depth_ = limit;
   search.opponent_ = opponent_;
+  if (search.opponent_) search.opponent_->LimitDepth(DepthLimit.load());
   return search;
 }
 

@@ -62,7 +62,8 @@ class Engine {
   std::uint8_t PlyDepthReached = 0;
   std::uint8_t RootMovesSearched = 0;
   std::atomic<TimeSettings> GameTimeSettings{TimeSettings::Moves40In20Minutes};
-  // At most this deep for the plain search's moves (0: PlyDepthSearched alone): a clock running short.
+  // At most this deep for the computer's searched moves, a ladder level's
+  // too (0: their own depth): a clock running short.
   std::atomic<std::uint8_t> DepthLimit{0};
   // The full FEN of the position before the first move of MoveHistory (the
   // game text names it when the game did not start from the initial position).

@@ -90,7 +90,7 @@ MoveContent Opponent::ChooseMove(SearchContext& context, Board& examineBoard, st
   }
   if (goodEnough) {
     const std::vector<Search::RootScore> scores = Search::ScoreRootMoves(
-        context, examineBoard, level_.Depth, level_.Margin, nodesSearched, nodesQuiessence, currentGameBook);
+        context, examineBoard, Depth(), level_.Margin, nodesSearched, nodesQuiessence, currentGameBook);
     rootMovesSearched = static_cast<std::uint8_t>(scores.size());
     std::int32_t best = scores[0].Score;
     for (const Search::RootScore& score : scores) best = std::max(best, score.Score);
@@ -103,9 +103,9 @@ MoveContent Opponent::ChooseMove(SearchContext& context, Board& examineBoard, st
                      start = static_cast<std::uint32_t>(nodesSearched) + static_cast<std::uint32_t>(nodesQuiessence)] {
     return static_cast<std::uint32_t>(nodesSearched) + static_cast<std::uint32_t>(nodesQuiessence) - start;
   };
-  MoveContent best = Search::IterativeSearch(context, examineBoard, level_.Depth, nodesSearched, nodesQuiessence,
+  MoveContent best = Search::IterativeSearch(context, examineBoard, Depth(), nodesSearched, nodesQuiessence,
                                              pvLine, plyDepthReached, rootMovesSearched, currentGameBook);
-  if (!context.Stopped() && used() < static_cast<std::uint32_t>(level_.DeeperBelowNodes)) {
+  if (!context.Stopped() && Depth() == level_.Depth && used() < static_cast<std::uint32_t>(level_.DeeperBelowNodes)) {
     MoveContent deeper =
         Search::IterativeSearch(context, examineBoard, static_cast<std::uint8_t>(level_.Depth + 1), nodesSearched,
                                 nodesQuiessence, pvLine, plyDepthReached, rootMovesSearched, currentGameBook);

@@ -44,6 +44,9 @@ class Opponent {
   Opponent(const OpponentLevel& level, std::uint64_t seed);
 
   const OpponentLevel& Level() const { return level_; }
+  // At most this deep from now on, and no deeper second look (0: the level's
+  // own depth): a clock running short.
+  void LimitDepth(std::uint8_t limit) { depthLimit_ = limit; }
 
   // The move to play on examineBoard, which has a legal move; the arguments
   // as for Search::IterativeSearch.
@@ -55,6 +58,9 @@ class Opponent {
   std::uint64_t Next();  // splitmix64: the same numbers on every platform
   std::size_t Below(std::size_t count) { return static_cast<std::size_t>(Next() % count); }
 
+  std::uint8_t Depth() const { return depthLimit_ > 0 && depthLimit_ < level_.Depth ? depthLimit_ : level_.Depth; }
+
   OpponentLevel level_;
+  std::uint8_t depthLimit_ = 0;
   std::uint64_t state_;
 };

@@ -127,3 +127,26 @@ TEST(ComputerMove, ADepthLimitShortensThePlainSearch) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ComputerMove, ADepthLimitShortensALadderLevelsSearchToo) {
+  // Two levels that always play their search's best: Igor four plies deep, Mia two.
+  const OpponentLevel* deep = Opponent::Level(25);
+  const OpponentLevel* shallow = Opponent::Level(10);
+  ASSERT_EQ(deep->Depth, 4);
+  ASSERT_EQ(shallow->Depth, 2);
+  ASSERT_EQ(deep->RandomPercent + deep->ChoicePercent + deep->DeeperBelowNodes, 0);
+  ASSERT_EQ(shallow->RandomPercent + shallow->ChoicePercent + shallow->DeeperBelowNodes, 0);
+  Engine limited(kMiddleGame), twoPlies(kMiddleGame), full(kMiddleGame);
+  limited.SetOpponentLevel(25, 1);
+  full.SetOpponentLevel(25, 1);
+  twoPlies.SetOpponentLevel(10, 1);
+  limited.DepthLimit = 2;
+  for (Engine* engine : {&limited, &twoPlies, &full}) engine->AiPonderMove();
+  EXPECT_EQ(limited.NodesSearched, twoPlies.NodesSearched);
+  EXPECT_EQ(limited.GetMoveHistory().back().PgnMove, twoPlies.GetMoveHistory().back().PgnMove);
+  EXPECT_GT(full.NodesSearched, limited.NodesSearched) << "without the limit the level searches its own depth";
+}
+
+}  // namespace
