@@ -6,16 +6,11 @@
 #include "StoredGame.h"
 #include "host/AudioSource.h"
 #include "host/Host.h"
-#include "host/widgets/ImageWidget.h"
 
 using namespace host;
 
 void GamePlay::start() {
   Host& h = host();
-  // Each panel over the board keeps the keyboard inside itself while it is open.
-  for (GameObject* panel : {scene_.Menu, scene_.PNGMenu, scene_.PromoteImage, scene_.EndPanel}) {
-    if (auto* widget = panel != nullptr ? panel->getComponent<ImageWidget>() : nullptr) widget->dialog = true;
-  }
   const stored_game::StoredGame stored = stored_game::Read(h.settings());
   if (stored.hasPosition) {
     FenReading reading = ReadFen(stored.fen, FenCounter::FullMoves);

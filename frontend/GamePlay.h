@@ -85,6 +85,7 @@ class GamePlay : public host::ComponentOf<GamePlay>, private BoardInput::Game {
   // While a panel (menu, PGN, promotion chooser, end of the game) is open the
   // board takes no taps, clicks or drags.
   bool PanelOpen() const;
+  host::GameObject* OpenPanel() const;  // the topmost open panel, or null
   bool BoardTakesMoves() const override { return isEndGamePopup_ == 0 && !PanelOpen(); }
   // Whether the back key belongs to the game screen (it closes a panel) rather than leaving it.
   bool BackKeyTaken() const { return backKeyClosedPanel_ || PanelOpen(); }

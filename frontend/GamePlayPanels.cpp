@@ -15,10 +15,14 @@ void close(GameObject* panel) {
 }
 }  // namespace
 
-bool GamePlay::PanelOpen() const {
-  return open(scene_.Menu) || open(scene_.PNGMenu) || open(scene_.PromoteImage) || open(scene_.EndPanel) ||
-         open(scene_.ConfirmPanel);
+GameObject* GamePlay::OpenPanel() const {
+  for (GameObject* panel : {scene_.ConfirmPanel, scene_.PromoteImage, scene_.PNGMenu, scene_.Menu, scene_.EndPanel}) {
+    if (open(panel)) return panel;
+  }
+  return nullptr;
 }
+
+bool GamePlay::PanelOpen() const { return OpenPanel() != nullptr; }
 
 std::string GamePlay::EndOfGameText() {
   if (declared_) return declared_->Text();

@@ -205,6 +205,8 @@ void GamePlay::lateUpdate() {
     host().wakeWithin(static_cast<double>(left % step + 1) / 1000);
   }
   ShowClocks();
+  // The open panel keeps the keyboard inside itself from the pass that first draws it.
+  if (GameObject* panel = OpenPanel()) host().gui().declareDialog(panel);
   DrawBoard();
   RefreshPlayerBars();
   RefreshMoveList();

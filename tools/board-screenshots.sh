@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs chess under a virtual X display (Xvfb, Mesa's software GL) and saves
-# PNGs of the board in a landscape 1280x720 and a portrait 720x1280 window: a
+# PNGs of the board in a landscape 1280x720, a portrait 720x1280 and a phone's
+# 390x844 window: a
 # middlegame with every kind of piece, from White's and Black's side in 3D and
 # 2D, with a last move and a selected piece's targets, a check, a drag in
 # progress and a move halfway through its slide. Uses a settings file of its own.
@@ -9,7 +10,7 @@ set -euo pipefail
 source "$(dirname "$0")/scripted-chess.sh"
 pictures_folder "${1:-board-screenshots}"
 
-for size in 1280x720 720x1280; do
+for size in 1280x720 720x1280 390x844; do
   for view in 3d 2d; do
     twoD=False
     [ "$view" = 2d ] && twoD=True

@@ -24,33 +24,126 @@
   };
   const tapAt = r => Module._pocket_mirror_tap(r.x + r.w / 2, r.y + r.h / 2);
 
+  // Focus, always somewhere sensible: what had it last (a button by its name,
+  // a board square, the move field), so that it can be given back.
+  let lastFocus = null;
+  let openers = [];      // what had the focus when each open panel opened
+  let boardWanted = 0;   // until then a square of the board takes the focus (a move, Undo, Hint...)
+  // Buttons that act on the board: the focus goes back to it after them.
+  const kBoardButtons = new Set(['Undo', 'Hint', 'New Game', 'Play the Other Side', 'Change Sides', 'Show the Board',
+                                 'Queen', 'Rook', 'Bishop', 'Knight', 'Cancel']);
+  const describe = e => {
+    if (!e) return null;
+    if (e.tagName === 'BUTTON' && e.parentNode === controls) return { button: e.textContent };
+    if (cells.includes(e)) return { cell: true };
+    if (e === field) return { field: true };
+    return null;
+  };
+  document.addEventListener('focusin', e => { lastFocus = describe(e.target) || lastFocus; });
+  const shown = e => e && e.isConnected && !e.closest('[hidden]') && !e.inert && !e.disabled;
+  const usableButtons = () => [...controls.children].filter(e => e.tagName === 'BUTTON' && shown(e));
+  function focusFirst() {
+    const first = usableButtons()[0];
+    if (first) first.focus(); else if (!grid.hidden) focusCell(focusIndex);
+  }
+  function restore(what) {
+    if (what && what.button) {
+      const button = usableButtons().find(b => b.textContent === what.button);
+      if (button) return button.focus();
+    }
+    if (what && what.field && shown(field)) return field.focus();
+    if (!grid.hidden && cells.length) return focusCell(focusIndex);
+    focusFirst();
+  }
+  // After the game's updates of a frame: the focus is never left on the page's body.
+  let settling = false;
+  let pending = null;
+  function settle() {
+    settling = false;
+    if (boardWanted && Date.now() > boardWanted) boardWanted = 0;
+    if (boardWanted && !grid.hidden && cells.length && !openers.length) {
+      boardWanted = 0;
+      const typed = pending && pending.field;  // a typed move's chooser gives it back to the field
+      pending = null;
+      return typed ? field.focus() : focusCell(focusIndex);
+    }
+    if (pending) {
+      const what = pending;
+      pending = null;
+      return restore(what);
+    }
+    const now = document.activeElement;
+    if (!now || now === document.body || !shown(now)) restore(lastFocus);
+  }
+  const later = () => {
+    if (!settling) setTimeout(settle, 0);
+    settling = true;
+  };
+
+  // Tab goes round an open panel's buttons instead of leaving it for the page.
+  controls.addEventListener('keydown', e => {
+    if (e.key !== 'Tab' || ![...controls.children].some(c => c.inert)) return;
+    const inPanel = usableButtons();
+    const at = inPanel.indexOf(document.activeElement);
+    if (at < 0 || inPanel.length === 0) return;
+    const next = (at + (e.shiftKey ? -1 : 1) + inPanel.length) % inPanel.length;
+    inPanel[next].focus();
+    e.preventDefault();
+  });
+
   function screen(list) {
-    const focused = controls.contains(document.activeElement) ? document.activeElement : null;
-    const before = new Set([...controls.children].filter(e => e.tagName === 'BUTTON').map(e => e.textContent));
-    // Elements are reused in place, so the one with the focus keeps it while its text changes.
-    while (controls.children.length > list.length) controls.lastChild.remove();
-    list.forEach((c, i) => {
-      const tag = c.kind === 'button' ? 'BUTTON' : 'P';
-      let element = controls.children[i];
-      if (!element || element.tagName !== tag) {
-        const made = document.createElement(tag);
-        if (tag === 'BUTTON') {
-          made.type = 'button';
-          made.addEventListener('click', () => tapAt(made.rect));
-        }
-        if (element) element.replaceWith(made); else controls.appendChild(made);
-        element = made;
+    const focused = document.activeElement;
+    const old = [...controls.children];
+    const used = new Set();
+    const wasDialog = old.some(e => e.inert);
+    const make = tag => {
+      const made = document.createElement(tag);
+      if (tag === 'BUTTON') {
+        made.type = 'button';
+        made.addEventListener('click', () => {
+          if (kBoardButtons.has(made.textContent)) boardWanted = Date.now() + 3000;
+          tapAt(made.rect);
+        });
       }
+      return made;
+    };
+    // Elements are matched by their names, so the one with the focus keeps it
+    // while others come and go; a focused button whose label changes ("Side:
+    // White" to "Side: Black") keeps its place.
+    const elements = list.map((c, i) => {
+      const tag = c.kind === 'button' ? 'BUTTON' : 'P';
+      let element = old.find(e => !used.has(e) && e.tagName === tag && e.textContent === c.name);
+      if (!element && focused && focused.tagName === tag && !used.has(focused) && old.indexOf(focused) === i &&
+          !list.some(o => o.name === focused.textContent)) {
+        element = focused;
+      }
+      element = element || make(tag);
+      used.add(element);
       element.rect = c;
       if (element.textContent !== c.name) element.textContent = c.name;
-      if (tag === 'BUTTON') element.disabled = !c.enabled;
+      if (tag === 'BUTTON') {
+        element.disabled = !c.enabled;
+        element.inert = !!c.behind;  // an open panel keeps the keyboard inside itself
+      }
       place(element, c);
+      return element;
     });
-    // A panel that opened takes the focus to its first button, as a dialog would.
-    const buttons = [...controls.children].filter(e => e.tagName === 'BUTTON');
-    const opened = buttons.filter(b => !before.has(b.textContent));
-    const lost = focused && !focused.isConnected;
-    if ((lost || opened.length >= 2) && opened.length > 0) opened[0].focus();
+    old.filter(e => !used.has(e)).forEach(e => e.remove());
+    elements.forEach((e, i) => { if (controls.children[i] !== e) controls.insertBefore(e, controls.children[i] || null); });
+    if (focused && focused.isConnected && document.activeElement !== focused && shown(focused)) focused.focus();
+    const isDialog = list.some(c => c.behind);
+    const inPanel = usableButtons();
+    if (!wasDialog && isDialog) {
+      // A panel opened: it takes the focus on its first button and gives it back when it closes.
+      openers.push(lastFocus);
+      if (inPanel[0]) inPanel[0].focus();
+    } else if (wasDialog && isDialog && !inPanel.includes(document.activeElement)) {
+      if (inPanel[0]) inPanel[0].focus();  // another panel took its place (the menu's PGN)
+    } else if (wasDialog && !isDialog) {
+      pending = openers.shift() || lastFocus;
+      openers = [];
+    }
+    later();
   }
 
   function focusCell(index) {
@@ -64,6 +157,7 @@
     if (!b) {
       grid.hidden = true;
       form.hidden = true;
+      later();
       return;
     }
     if (!cells.length) {
@@ -77,9 +171,18 @@
           cell.tabIndex = index === focusIndex ? 0 : -1;
           cell.addEventListener('keydown', e => {
             const step = { ArrowLeft: -1, ArrowRight: 1, ArrowUp: -8, ArrowDown: 8 }[e.key];
+            // As a grid does: Home and End to the row's ends, with Control to the
+            // grid's corners; Page Up and Page Down to the top and bottom rows.
+            const jump = {
+              Home: e.ctrlKey ? 0 : row * 8, End: e.ctrlKey ? 63 : row * 8 + 7,
+              PageUp: column, PageDown: 56 + column,
+            }[e.key];
             if (step !== undefined) {
               const next = index + step;
               if (next >= 0 && next < 64 && (Math.abs(step) === 8 || Math.floor(next / 8) === row)) focusCell(next);
+              e.preventDefault();
+            } else if (jump !== undefined) {
+              focusCell(jump);
               e.preventDefault();
             } else if (e.key === 'Enter' || e.key === ' ') {
               tapAt(squares[index]);
@@ -105,13 +208,15 @@
     // While a panel is open the board takes nothing: the panel's buttons are the screen.
     grid.hidden = b.hidden;
     form.hidden = b.hidden;
+    later();
   }
 
   function announce(text) {
     const line = document.createElement('p');
     line.textContent = text;
     spoken.appendChild(line);
-    while (spoken.children.length > 20) spoken.firstChild.remove();
+    // A whole game stays readable; only a very long one loses its start.
+    while (spoken.children.length > 1000) spoken.firstChild.remove();
   }
 
   // "e4", "Nf3" or "e2e4": the game names the squares, the mirror taps them,
@@ -119,6 +224,12 @@
   form.addEventListener('submit', e => {
     e.preventDefault();
     Module.pocketTypedMove = field.value;
+    // A question ("board", "last", "help") is answered in the log.
+    if (Module._pocket_answer_question()) {
+      announce(Module.pocketAnswer);
+      field.value = '';
+      return;
+    }
     const move = Module._pocket_resolve_typed_move();
     if (move < 0) {
       announce(`${field.value || 'Nothing'} is not a move here`);
@@ -131,6 +242,8 @@
     tapAt(cell(name(Math.floor(move / 64) % 64)));
     const piece = ['', 'Queen', 'Rook', 'Bishop', 'Knight'][Math.floor(move / 4096)];
     if (!piece) return;
+    // The chooser gives the focus back to the field it was typed in.
+    openers.push({ field: true });
     const end = Date.now() + 3000;
     const choose = () => {
       const button = [...controls.children].find(b => b.tagName === 'BUTTON' && b.textContent === piece);

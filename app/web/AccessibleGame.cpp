@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "GamePlay.h"
+#include "BoardQuestions.h"
 #include "MoveWords.h"
 #include "host/Camera.h"
 #include "host/Host.h"
@@ -37,7 +38,21 @@ std::string boardJson(host::Host& game, GamePlay& play, float pixelRatio) {
   bool flipped = at[56].y < at[0].y;
   int selected = play.SelectedSquare();
   std::string json = std::string("{\"flipped\":") + (flipped ? "true" : "false") +
+                     ",\"selected\":" + (selected >= 0 ? host::json::Text(squareName(selected)) : "null") +
                      ",\"hidden\":" + (play.PanelOpen() ? "true" : "false") + ",\"squares\":[";
+  const Engine& engine = *play.engine();
+  int from = -1, to = -1, checked = -1;
+  if (const auto& history = engine.GetMoveHistory(); !history.empty()) {
+    from = history.back().MovingPiecePrimary.SrcPosition;
+    to = history.back().MovingPiecePrimary.DstPosition;
+  }
+  const Board& position = engine.GetBoard();
+  if (position.WhiteCheck || position.BlackCheck) {
+    ChessPieceColor side = position.WhiteCheck ? ChessPieceColor::White : ChessPieceColor::Black;
+    for (std::uint8_t i = 0; i < 64; ++i) {
+      if (engine.GetPieceTypeAt(i) == ChessPieceType::King && engine.GetPieceColorAt(i) == side) checked = i;
+    }
+  }
   for (int shownRow = 0; shownRow < 8; ++shownRow) {
     for (int shownColumn = 0; shownColumn < 8; ++shownColumn) {
       int row = flipped ? 7 - shownRow : shownRow, column = flipped ? 7 - shownColumn : shownColumn;
@@ -51,6 +66,8 @@ std::string boardJson(host::Host& game, GamePlay& play, float pixelRatio) {
         name += play.engine()->GetPieceColorAt(index) == ChessPieceColor::White ? "white " : "black ";
         name += PieceWord(type);
       }
+      if (i == checked) name += ", in check";
+      if (i == from || i == to) name += ", last move";
       if (i == selected) name += ", selected";
       // A square's size is the distance to its neighbours on the screen.
       host::Vec2 c = at[static_cast<std::size_t>(i)];
@@ -99,6 +116,9 @@ AccessibleGame::Update AccessibleGame::update(host::Host& game, float pixelRatio
     said.push_back("Move taken back, " + turnInWords(engine));
     moves_ = moves;
   }
+  int selected = play->SelectedSquare();
+  if (selected != selected_ && selected >= 0) said.push_back(PieceTargetsInWords(engine, selected));
+  selected_ = selected;
   bool thinking = play->ComputerThinking();
   if (thinking && !thinking_) said.push_back("Thinking");
   thinking_ = thinking;

@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "AccessibleGame.h"
+#include "BoardQuestions.h"
 #include "ChessScenes.h"
 #include "GamePlay.h"
 #include "MenuLinks.h"
@@ -166,6 +167,25 @@ extern "C" EMSCRIPTEN_KEEPALIVE int pocket_resolve_typed_move() {
   if (!found) return -1;
   int promotion = std::string_view(" QRBN").find(move.promotion == 0 ? ' ' : move.promotion);
   return move.from + 64 * move.to + 4096 * promotion;
+}
+
+// The move field's questions ("board", "last", "help"): the answer goes to
+// Module.pocketAnswer and 1 comes back; 0 when the text asks nothing.
+extern "C" EMSCRIPTEN_KEEPALIVE int pocket_answer_question() {
+  if (g_game == nullptr) return 0;
+  host::GameObject* controller = g_game->scene().find("GamePlay");
+  GamePlay* play = controller != nullptr ? controller->getComponent<GamePlay>() : nullptr;
+  if (play == nullptr || !play->engine()) return 0;
+  char* text = pocket_typed_move();
+  QuestionContext context;
+  context.ending = play->EndOfGameText();
+  context.human = play->engine()->HumanPlayer;
+  context.twoPlayers = play->engine()->TrainingMode;
+  std::string answer = AnswerBoardQuestion(*play->engine(), text, context);
+  std::free(text);
+  if (answer.empty()) return 0;
+  pocket_publish("pocketAnswer", answer.c_str());
+  return 1;
 }
 
 int main(int argc, char** argv) {

@@ -53,21 +53,21 @@ void Gui::walkButtons(const Input& input) {
     focused_ = focused_ < 0 ? (step > 0 ? 0 : count - 1) : (focused_ + step + count) % count;
   }
   if (focused_ >= count) focused_ = -1;  // its panel closed
-  if (dialogThisPass_ != dialogLastPass_) {
-    // The dialog is the one declared in the pass that ends now.
+  if (dialogDeclared_ != dialogLastPass_) {
+    // The screen has declared the dialog for the pass that starts now.
     if (dialogLastPass_ == nullptr) opener_ = focused_;
-    bool closed = dialogThisPass_ == nullptr;
+    bool closed = dialogDeclared_ == nullptr;
     focused_ = !keyboardUsed_ ? -1 : closed ? opener_ : 0;
     if (closed) opener_ = -1;
   }
-  dialogLastPass_ = dialogThisPass_;
-  dialogThisPass_ = nullptr;
+  dialogLastPass_ = dialogDeclared_;
+  dialogDeclared_ = nullptr;
   pressedByKey_ = focused_ >= 0 &&
                   (input.keyPressedThisFrame(Key::Return) || input.keyPressedThisFrame(Key::Space));
 }
 
 void Gui::newScreen() {
-  dialogThisPass_ = dialogLastPass_ = nullptr;
+  dialogDeclared_ = dialogLastPass_ = nullptr;
   opener_ = -1;
   focused_ = keyboardUsed_ ? 0 : -1;
 }

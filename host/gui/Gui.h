@@ -70,13 +70,12 @@ class Gui {
   // own highlight), not to the walk; called before the GUI pass.
   void claimKeys() { keysClaimed_ = true; }
 
-  // A dialog (an open panel) keeps the keyboard inside itself: it declares
-  // itself when drawn, and from the next pass only buttons within it are
-  // walked. It takes the keyboard on its first button; when it closes the
+  // A dialog (an open panel) keeps the keyboard inside itself: the screen
+  // declares it before each GUI pass, and only buttons within it are walked. It takes the keyboard on its first button; when it closes the
   // keyboard goes back to the button that was focused before it opened. The
   // handle is only compared, never used.
-  void declareDialog(const void* panel) { dialogThisPass_ = panel; }
-  const void* dialog() const { return dialogLastPass_; }
+  void declareDialog(const void* panel) { dialogDeclared_ = panel; }
+  const void* dialog() const { return dialogLastPass_; }  // the one this pass keeps to
   // A new screen: no dialog, and the keyboard (if it was in use) on its first button.
   void newScreen();
 
@@ -113,7 +112,7 @@ class Gui {
   int focused_ = -1;  // the keyboard's button, counted in drawing order; -1: none
   int opener_ = -1;   // the button focused when the dialog opened
   int buttonsThisPass_ = 0, buttonsLastPass_ = 0;
-  const void* dialogThisPass_ = nullptr;
+  const void* dialogDeclared_ = nullptr;
   const void* dialogLastPass_ = nullptr;
   bool keysClaimed_ = false;
   bool keyboardUsed_ = false;  // since the pointer's last press

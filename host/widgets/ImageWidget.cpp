@@ -5,7 +5,6 @@
 namespace host {
 
 void ImageWidget::onGUI() {
-  if (dialog) host().gui().declareDialog(&gameObject());
   GuiDrawList& list = host().gui().drawList();
   if (sprite && sprite->isValid()) {
     list.addTexture(sprite->fittedInto(pixelRect()), *sprite->texture, color, sprite->uv, "Image");

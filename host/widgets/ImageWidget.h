@@ -16,8 +16,6 @@ class ImageWidget : public ComponentOf<ImageWidget, Widget> {
 
   std::shared_ptr<Sprite> sprite;  // none: a panel of `color`
   Color color = Color::white();
-  // An open panel that keeps the keyboard inside itself (Gui::declareDialog).
-  bool dialog = false;
 
   void onGUI() override;
 };

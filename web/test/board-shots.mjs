@@ -1,7 +1,8 @@
 // Screenshots of the board in the browser as a phone held both ways (390x844
 // and 844x390, touch, scale 2): 3D and 2D from White's and from Black's side
 // after 1. e4 f5 2. Qh5+ (a last move and a check, every kind of piece on the
-// board), a finger dragging a piece, and a move caught sliding.
+// board), a finger dragging a piece, and a move caught sliding; and a
+// middlegame with every kind of piece in 3D from both sides, upright.
 //   node web/test/board-shots.mjs URL OUT_DIR     (Debian's chromium)
 import path from 'node:path';
 import { launch, outputFolder, phone, url } from './harness.mjs';
@@ -80,7 +81,36 @@ async function shoot(width, height) {
   await context.close();
 }
 
+// A middlegame with every kind of piece, continued from the store, in 3D from
+// both sides: the pieces as a phone shows them.
+async function middlegame(width, height) {
+  const context = await browser.newContext(phone(width, height));
+  await context.addInitScript(() => {
+    const put = (key, value) => localStorage.setItem(`pocket-chess/${key}`, `s:${value}`);
+    put('FEN', 'r2qk2r/pp1bbppp/2n1pn2/3p4/3P1B2/2NBPN2/PP3PPP/R2Q1RK1 w kq - 0 9');
+    put('Side', 'White');
+    put('2D', 'False');
+    put('2Player', 'True');
+  });
+  const page = await context.newPage();
+  const name = `${width}x${height}`;
+  const p = new Player(page, name, true, out);
+  await page.goto(url);
+  await p.menu('the main menu', 'LoadButton');
+  await p.button('LoadButton');
+  await p.until('the game', s => s.scene === 'MainScene' && s.squares);
+  await page.waitForTimeout(800);
+  await page.screenshot({ path: path.join(out, `${name}-middlegame-3d-white.png`) });
+  await p.button('MenuButton');
+  await page.waitForTimeout(300);
+  await p.button('SidesButton');
+  await page.waitForTimeout(1000);
+  await page.screenshot({ path: path.join(out, `${name}-middlegame-3d-black.png`) });
+  await context.close();
+}
+
 try {
+  await middlegame(390, 844);
   await shoot(390, 844);
   await shoot(844, 390);
 } finally {

@@ -27,7 +27,8 @@ void WebMirror::screenChanged(const AccessibleScreen& screen, float pixelRatio) 
     json += std::string("{\"kind\":\"") + (c.kind == AccessibleControl::Kind::Button ? "button" : "text") +
             "\",\"name\":" + json::Text(c.name) + ",\"x\":" + json::Number(c.rect.x / pixelRatio) +
             ",\"y\":" + json::Number(c.rect.y / pixelRatio) + ",\"w\":" + json::Number(c.rect.width / pixelRatio) +
-            ",\"h\":" + json::Number(c.rect.height / pixelRatio) + ",\"enabled\":" + (c.enabled ? "true" : "false") + "}";
+            ",\"h\":" + json::Number(c.rect.height / pixelRatio) + ",\"enabled\":" + (c.enabled ? "true" : "false") +
+            ",\"behind\":" + (c.behindDialog ? "true" : "false") + "}";
   }
   pocket_mirror_call("screen", (json + "]").c_str());
 }
