@@ -179,6 +179,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int pocket_answer_question() {
   char* text = pocket_typed_move();
   QuestionContext context;
   context.ending = play->EndOfGameText();
+  if (play->Clock()) context.clock = &*play->Clock();
   context.human = play->engine()->HumanPlayer;
   context.twoPlayers = play->engine()->TrainingMode;
   std::string answer = AnswerBoardQuestion(*play->engine(), text, context);
