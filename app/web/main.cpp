@@ -142,6 +142,10 @@ int startBench(int depth) {
 
 }  // namespace
 
+// The page wakes the game when something outside it changed (the notice's
+// strip, the store now owned).
+extern "C" EMSCRIPTEN_KEEPALIVE void pocket_wake() { requestFrames(); }
+
 // Window.pocketTest() (index.html) calls this and reads Module.pocketState.
 extern "C" EMSCRIPTEN_KEEPALIVE void pocket_test_state() {
   if (g_game == nullptr) {

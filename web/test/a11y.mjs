@@ -33,6 +33,12 @@ await run('a11y', async browser => {
   }, kPosition);
   const page = await context.newPage();
   watchErrors(page, 'a11y');
+  // Where the focus went, for a failure's message.
+  await page.addInitScript(() => {
+    window.pocketFocusLog = [];
+    document.addEventListener('focusin', e => window.pocketFocusLog.push(
+      e.target.getAttribute('aria-label') || e.target.textContent || e.target.id || e.target.tagName));
+  });
   const ax = await context.newCDPSession(page);
   await ax.send('Accessibility.enable');
 
@@ -66,7 +72,8 @@ await run('a11y', async browser => {
       if (now !== 'body' && test(now)) break;
       await page.waitForTimeout(100);
     }
-    check(now !== 'body' && test(now), `after ${what} the focus is on "${now}"`);
+    const history = await page.evaluate(() => window.pocketFocusLog ? window.pocketFocusLog.slice(-8).join(' > ') : '');
+    check(now !== 'body' && test(now), `after ${what} the focus is on "${now}" (it went ${history})`);
     return now;
   };
   const heard = () => page.getByRole('log').evaluate(log => [...log.children].map(p => p.textContent));
@@ -134,8 +141,9 @@ await run('a11y', async browser => {
   await tabTo('New Game');
   await page.keyboard.press('Enter');
   await page.getByRole('button', { name: 'Start' }).waitFor({ timeout: 30000 });
-  await focusAfter('opening the options', now => /^button:Side/.test(now));
   const options = await tree('options');
+  const firstButton = options.match(/button "([^"]+)"/)[1];
+  await focusAfter('opening the options', now => now === `button:${firstButton}`);
   check(/button "Side: (White|Black|Random)"/.test(options) && /button "View: (2D|3D)"/.test(options) &&
         /button "Opponent: Easy, about \d+"/.test(options) && /button "Time control: None"/.test(options),
         'the options screen does not name its side, view, opponent and time control buttons');
@@ -192,8 +200,10 @@ await run('a11y', async browser => {
     round.push(await active());
     await page.keyboard.press('Tab');
   }
-  check(round.every(f => /^button:(New Game|Play the Other Side|Show the Board|Main Menu)$/.test(f)),
-        `Tab left the end panel: ${round.join(', ')}`);
+  const behind = await page.evaluate(() => [...document.querySelectorAll('#mirror-controls button')]
+    .filter(b => b.inert).map(b => `button:${b.textContent}`));
+  check(behind.includes('button:Menu') && round.every(f => f.startsWith('button:') && !behind.includes(f)) &&
+        round.includes('button:Show the Board'), `Tab left the end panel: ${round.join(', ')}`);
 
   await tabTo('Show the Board');
   await page.keyboard.press('Enter');

@@ -2,7 +2,10 @@
 // stored game. The first tab plays White; the second says that it saves
 // nothing, plays a new game as Black, and the first tab's move is then the only
 // change to the store. "Play here" in the second tab takes the game over: it
-// continues the first tab's game, and the first tab now saves nothing.
+// continues the first tab's game, and the first tab now saves nothing. Held
+// sideways, the second tab's notice lies below the board. When the owning tab
+// closes, the other learns it at once, saves nothing until the player chooses,
+// and after "Save this game" stores its game and every move after.
 //   node web/test/tabs.mjs URL OUT_DIR      (needs Debian's chromium)
 import { check, failures, outputFolder, run, url, watchErrors } from './harness.mjs';
 import { Player } from './player.mjs';
@@ -57,6 +60,25 @@ await run('tabs', async browser => {
   const note = await page2.evaluate(() => (document.getElementById('other-tab') || {textContent: ''}).textContent.replace(/\s+/g, ' ').trim());
   console.log(`tab2 says: "${note}"`);
   await second.shot('other-tab-menu');
+  // Held sideways, the notice lies below the board, never over its first rank.
+  await page2.setViewportSize({ width: 844, height: 390 });
+  await page2.waitForTimeout(500);
+  await second.buttonUntil('NewGameButton', 'the options screen', s => s.scene === 'Options');
+  const sideways = await second.buttonUntil('StartButton', 'the game sideways', s => s.scene === 'MainScene' && s.squares);
+  await page2.waitForTimeout(500);
+  const noteTop = await page2.evaluate(() => document.getElementById('other-tab').getBoundingClientRect().top);
+  const board = await second.state();
+  const ys = Object.values(board.squares).map(([, y]) => y);
+  const half = (Math.max(...ys) - Math.min(...ys)) / 14;
+  check(sideways && Math.max(...ys) + half <= noteTop,
+        `tab2: sideways the notice (from y ${noteTop}) lies over the board (to y ${Math.max(...ys) + half})`);
+  await page2.screenshot({ path: `${out}/tab2-sideways-notice.png` });
+  await page2.setViewportSize({ width: 390, height: 844 });
+  await page2.waitForTimeout(500);
+  await second.buttonUntil('MenuButton', 'the in-game menu', s => s.buttons.some(b => b.name === 'MainMenuButton'));
+  await page2.waitForTimeout(300);
+  await second.buttonUntil('MainMenuButton', 'the main menu', s => s.scene === 'MainMenu');
+  await second.menu();
   await newGame(second, 'Black');
   const secondGame = await toMove(second, 'b');  // the computer opened as White
   await second.shot('other-tab-game');
@@ -95,4 +117,26 @@ await run('tabs', async browser => {
   await page1.waitForTimeout(1000);  // when it would have saved
   check(JSON.stringify(await stored(page1)) === JSON.stringify(after), 'tab1 still saves after tab2 took the game over');
   await first.shot('taken-over');
+
+  // The owner closes: tab1 learns it at once and offers to save its own game,
+  // which it then does from that moment on.
+  await page2.close();
+  await page1.waitForFunction(() => !document.getElementById('save-here').hidden, null, { timeout: 5000 })
+    .catch(() => failures.push('tab1: does not learn that the owning tab closed'));
+  const said = await page1.evaluate(() => document.getElementById('other-tab').textContent.replace(/\s+/g, ' ').trim());
+  console.log(`tab1 says: "${said}"`);
+  check(JSON.stringify(await stored(page1)) === JSON.stringify(after), 'tab1 saved before the player chose to');
+  await first.shot('owner-closed');
+  await page1.click('#save-here');
+  const kept = await first.state();
+  await page1.waitForFunction(fen => localStorage.getItem('pocket-chess/FEN') === `s:${fen}`, kept.fen, { timeout: 5000 })
+    .catch(() => failures.push(`tab1 did not save its game after choosing to: ${JSON.stringify(kept.fen)}`));
+  check(!(await noteShown(page1)), 'tab1 still shows the notice after saving its game');
+  await page1.waitForTimeout(500);  // the board takes the notice's strip back
+  await front(page1);
+  await first.square('c2');
+  await first.square('c3');
+  const later = await first.until('the reply to c3', s => / w /.test(s.fen) && s.pieces.c3 && !s.thinking, 60000);
+  await page1.waitForFunction(fen => localStorage.getItem('pocket-chess/FEN') === `s:${fen}`, later.fen, { timeout: 5000 })
+    .catch(() => failures.push(`tab1's next move is not saved: ${later.fen}`));
 });
