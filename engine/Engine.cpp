@@ -35,9 +35,6 @@ void Engine::NewGame() {
 
 void Engine::ForgetGameBefore() {
   PreviousChessBoard.reset();
-  UndoChessBoard.reset();
-  UndoGameBook.reset();
-  undoHistorySize_.reset();
   HistoryStartFEN.clear();
   PiecesTakenCount = {};
 }
@@ -182,7 +179,7 @@ bool Engine::MovePiece(std::uint8_t sourceColumn, std::uint8_t sourceRow, std::u
 bool Engine::MovePiece(std::uint8_t srcPosition, std::uint8_t dstPosition) {
   const ChessPieceColor mover = ChessBoard.Squares[srcPosition].Piece->PieceColor;
   // The copies for undo replace the last ones only once the move stands: a
-  // refused move leaves the way back to the move before.
+  // refused move leaves the position as it was.
   Board before(ChessBoard);
 
   Board::MovePiece(ChessBoard, srcPosition, dstPosition, PromoteToPieceType);
@@ -197,10 +194,7 @@ bool Engine::MovePiece(std::uint8_t srcPosition, std::uint8_t dstPosition) {
     return false;
   }
 
-  UndoChessBoard.emplace(before);
   PreviousChessBoard.emplace(std::move(before));
-  UndoGameBook = CurrentGameBook;
-  undoHistorySize_ = MoveHistory.size();
   RecordMove(*ChessBoard.LastMove);
   FileIO::SaveCurrentGameMove(ChessBoard, *PreviousChessBoard, CurrentGameBook, *ChessBoard.LastMove);
   CheckForMate(ChessBoard.WhoseMove, ChessBoard);
@@ -222,17 +216,6 @@ void Engine::MarkCheckOrMate() {
   if (mark == nullptr) return;
   ChessBoard.LastMove->PgnMove += mark;
   MoveHistory.back().PgnMove = ChessBoard.LastMove->PgnMove;
-}
-
-void Engine::Undo() {
-  if (!undoHistorySize_ || !UndoChessBoard || *undoHistorySize_ > MoveHistory.size()) return;
-  for (std::size_t i = *undoHistorySize_; i < MoveHistory.size(); ++i) PieceTakenRemove(MoveHistory[i]);
-  MoveHistory.resize(*undoHistorySize_);
-  undoHistorySize_.reset();
-  ChessBoard = *UndoChessBoard;
-  CurrentGameBook = UndoGameBook.value_or(std::vector<OpeningMove>{});
-  Regenerate(ChessBoard);
-  Evaluation::EvaluateBoardScore(context_->Tables, ChessBoard);
 }
 
 bool Engine::IsGameOver() const {
@@ -329,8 +312,5 @@ void Engine::PieceTakenAdd(const MoveContent& lastMove) {
   if (std::int32_t* counter = TakenCounter(lastMove)) ++*counter;
 }
 
-void Engine::PieceTakenRemove(const MoveContent& lastMove) {
-  if (std::int32_t* counter = TakenCounter(lastMove)) --*counter;
-}
 
 Test::PerformanceResult Engine::RunPerformanceTest() { return Test::RunPerfTest(context_->Tables, 5, ChessBoard); }

@@ -157,9 +157,15 @@ class Engine {
   bool MovePiece(std::uint8_t srcPosition, std::uint8_t dstPosition);
   bool MovePiece(std::uint8_t sourceColumn, std::uint8_t sourceRow, std::uint8_t destinationColumn,
                  std::uint8_t destinationRow);
-  // Takes back the moves made since the human's last move: that move and the
-  // computer's reply. Does nothing again until the next human move.
-  void Undo();
+  // Takes back the human's last move and the computer's replies after it
+  // (with two players, the last move), as often as there are such moves, by
+  // playing the game again without them (TakeBack).
+  void Undo() { TakeBack(MovesToUndo()); }
+  std::size_t MovesToUndo() const;
+  // The game played again from its start without its last `moves` moves,
+  // each with its bookkeeping: the game text, the record with its repetition
+  // counts, the fifty-move count, the captures. False when it cannot be.
+  bool TakeBack(std::size_t moves);
   // The computer's move, searched and played on this thread.
   void AiPonderMove();
   // The same in three steps, for a search on another thread: the mate test
@@ -206,7 +212,7 @@ class Engine {
   // The same for the side to move on the main board.
   bool CheckForMate() { return CheckForMate(ChessBoard.WhoseMove, ChessBoard); }
   // Whether Undo has a human move to take back.
-  bool CanUndo() const { return undoHistorySize_ && UndoChessBoard && *undoHistorySize_ <= MoveHistory.size(); }
+  bool CanUndo() const { return MovesToUndo() > 0; }
   void GenerateValidMoves();
   // Regenerates a board's moves from fresh attack boards and zero attacked and
   // defended sums, as every regeneration of the main board does: the generator
@@ -223,9 +229,7 @@ class Engine {
   std::string GameMoves() const;
   // Plays a stored game again from startFen, each move with the bookkeeping it
   // had when it was made: the game text, the record with its repetition count,
-  // the draws, the captures and the way back for Undo end as they were (a move
-  // of the colour that is not HumanPlayer counts as the computer's unless
-  // TrainingMode is set; set both first). Keeps the book and the settings.
+  // the draws and the captures end as they were. Keeps the book and the settings.
   // False, with the engine holding the moves up to the one refused, when
   // startFen cannot be played from or a move is not a legal one.
   bool ReplayGame(const std::string& startFen, const std::string& moves);
@@ -265,10 +269,8 @@ class Engine {
 
  private:
   std::vector<OpeningMove> CurrentGameBook;             // one entry per move made
-  std::optional<std::vector<OpeningMove>> UndoGameBook;  // the record before the human's last move
   Board ChessBoard;
   std::optional<Board> PreviousChessBoard;  // before the last move, either side's
-  std::optional<Board> UndoChessBoard;      // before the human's last move
   std::vector<MoveContent> MoveHistory;     // oldest first; the top of the stack is the back
   std::vector<OpeningMove> OpeningBook;
 
@@ -280,12 +282,8 @@ class Engine {
   void RecordMove(const MoveContent& move);
   std::int32_t* TakenCounter(const MoveContent& move);
   void PieceTakenAdd(const MoveContent& lastMove);
-  void PieceTakenRemove(const MoveContent& lastMove);
   void MarkCheckOrMate();
 
-  // How many moves MoveHistory held when the undo snapshot was taken, or
-  // nothing when there is no snapshot to go back to.
-  std::optional<std::size_t> undoHistorySize_;
   std::optional<Opponent> opponent_;
   std::shared_ptr<SearchContext> context_;
   OpeningBookUse bookUse_ = OpeningBookUse::Built;

@@ -34,25 +34,26 @@ bool Engine::ReplayGame(const std::string& startFen, const std::string& moves) {
       replayed = false;
       break;
     }
-    // The computer's move takes no undo copies: Undo goes back to the human's last move.
-    const bool computersMove = !TrainingMode && WhoseMove() != HumanPlayer;
-    std::optional<Board> undoBoard;
-    std::optional<std::vector<OpeningMove>> undoBook;
-    std::optional<std::size_t> undoSize;
-    if (computersMove) {
-      undoBoard = std::exchange(UndoChessBoard, std::nullopt);
-      undoBook = std::exchange(UndoGameBook, std::nullopt);
-      undoSize = undoHistorySize_;
-    }
     PromoteToPieceType = move->Promotion == ChessPieceType::None ? ChessPieceType::Queen : move->Promotion;
     replayed = MovePiece(move->Src, move->Dst);
-    if (computersMove) {
-      UndoChessBoard = std::move(undoBoard);
-      UndoGameBook = std::move(undoBook);
-      undoHistorySize_ = undoSize;
-    }
     if (!replayed) break;
   }
   PromoteToPieceType = chosenPromotion;
   return replayed;
+}
+
+std::size_t Engine::MovesToUndo() const {
+  if (MoveHistory.empty()) return 0;
+  if (TrainingMode) return 1;
+  // Back to before the human's last move: the computer's replies after it, then that move.
+  std::size_t keep = MoveHistory.size();
+  while (keep > 0 && MoveHistory[keep - 1].MovingPiecePrimary.PieceColor != HumanPlayer) --keep;
+  return keep == 0 ? 0 : MoveHistory.size() - keep + 1;
+}
+
+bool Engine::TakeBack(std::size_t moves) {
+  if (moves == 0 || moves > MoveHistory.size()) return false;
+  std::string kept;
+  for (std::size_t i = 0; i + moves < MoveHistory.size(); ++i) kept.append(kept.empty() ? "" : " ").append(ToCoordinate(MoveHistory[i]));
+  return ReplayGame(GameStartFEN(), kept);
 }

@@ -213,7 +213,6 @@ class GamePlay : public host::ComponentOf<GamePlay>, private BoardInput::Game {
   void KeepFinishedGame();  // into the library, once
   void TakeBackKey(const host::Input& input);
   bool CancelPromotionOnTapOutside(const host::Input& input);
-  std::size_t MovesToTakeBack();
   void TakeHint();  // each frame: a hint search that has ended
   void RefreshHelpButtons();
   void RefreshPlayerBars();  // the pieces each side has taken

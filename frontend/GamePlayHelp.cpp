@@ -7,35 +7,16 @@
 
 using namespace host;
 
-std::size_t GamePlay::MovesToTakeBack() {
-  const Engine& e = *engine_;
-  const auto& history = e.GetMoveHistory();
-  if (history.empty()) return 0;
-  if (e.TrainingMode) return 1;
-  // Back to before the player's last move: the computer's replies after it, then that move.
-  std::size_t keep = history.size();
-  while (keep > 0 && history[keep - 1].MovingPiecePrimary.PieceColor != e.HumanPlayer) --keep;
-  return keep == 0 ? 0 : history.size() - keep + 1;
-}
-
 // Also while the computer waits or thinks: its move is for a position that goes.
-bool GamePlay::CanUndo() { return !hint_.Running() && MovesToTakeBack() > 0; }
+bool GamePlay::CanUndo() { return !hint_.Running() && engine_->CanUndo(); }
 
 void GamePlay::Undo() {
   if (!CanUndo()) return;
-  const std::size_t takeBack = MovesToTakeBack();
+  const std::size_t takeBack = engine_->MovesToUndo();
   // The replay scores positions in the search's tables: the dropped search, stopped, ends first.
   computer_.Cancel(gameObject());
   ThreadedJob::WaitForLast();
-  // Played again from the start, each move keeps its bookkeeping: the game
-  // text, the record with its repetition counts, the fifty-move count, the captures.
-  const auto& history = engine_->GetMoveHistory();
-  std::string kept;
-  for (std::size_t i = 0; i + takeBack < history.size(); ++i) {
-    kept.append(kept.empty() ? "" : " ").append(ToCoordinate(history[i]));
-  }
-  bool replayed = engine_->ReplayGame(engine_->GameStartFEN(), kept);
-  if (!replayed) {
+  if (!engine_->TakeBack(takeBack)) {
     host().log().write("Undo could not replay the game");
     return;
   }

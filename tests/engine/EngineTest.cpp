@@ -133,7 +133,7 @@ TEST(Engine, EveryRegenerationStartsFromFreshAttackBoards) {
   EXPECT_EQ(engine.GetMoveHistory().back().PgnMove, "Rb8+");
 }
 
-TEST(Engine, UndoTakesBackExactlyTheMovesSinceItsSnapshot) {
+TEST(Engine, UndoTakesBackOneMoveAtATimeWithTwoPlayers) {
   Engine engine("4k3/8/8/8/8/8/r7/R3K3 w - - 0 1");
   engine.TrainingMode = true;  // both sides' moves are the human's
   ASSERT_TRUE(engine.MovePiece(56, 48));  // Rxa2
@@ -147,8 +147,12 @@ TEST(Engine, UndoTakesBackExactlyTheMovesSinceItsSnapshot) {
   EXPECT_EQ(engine.GetGameRecord().size(), 1u);
   EXPECT_EQ(engine.PiecesTakenCount.BlackRook, 1) << "Kd7 captured nothing";
   engine.Undo();
-  EXPECT_EQ(engine.GetMoveHistory().size(), 1u) << "a second undo does nothing";
-  EXPECT_EQ(engine.PiecesTakenCount.BlackRook, 1);
+  EXPECT_TRUE(engine.GetMoveHistory().empty()) << "a second undo takes back Rxa2 too";
+  EXPECT_EQ(engine.FEN(), "4k3/8/8/8/8/8/r7/R3K3 w - - 0 1");
+  EXPECT_EQ(engine.PiecesTakenCount.BlackRook, 0);
+  EXPECT_FALSE(engine.CanUndo());
+  engine.Undo();
+  EXPECT_EQ(engine.FEN(), "4k3/8/8/8/8/8/r7/R3K3 w - - 0 1") << "nothing more to take back";
 }
 
 TEST(Engine, UndoAfterNewGameTakesBackNothingOfTheGameBefore) {
@@ -177,16 +181,17 @@ TEST(Engine, UndoAfterNewGameTakesBackNothingOfTheGameBefore) {
 TEST(Engine, UndoAfterARefusedMoveStillTakesBackTheMoveBefore) {
   Engine engine("4k3/8/8/8/1b6/8/8/3NK3 w - - 0 1");
   engine.TrainingMode = true;
-  ASSERT_TRUE(engine.MovePiece(59, 51));  // Nd2, pinned by the bishop
-  const std::string afterNd2 = engine.FEN();
+  ASSERT_TRUE(engine.IsValidMove(59, 42));
+  ASSERT_TRUE(engine.MovePiece(59, 42));  // Nc3, pinned by the bishop
+  const std::string afterNc3 = engine.FEN();
   ASSERT_TRUE(engine.MovePiece(4, 3));  // Kd8
   const std::string beforeRefused = engine.FEN();
-  ASSERT_TRUE(engine.IsValidMove(51, 45));
-  ASSERT_FALSE(engine.MovePiece(51, 45));  // Nf3 would expose the king
+  ASSERT_TRUE(engine.IsValidMove(42, 36));
+  ASSERT_FALSE(engine.MovePiece(42, 36));  // Ne4 would expose the king
   ASSERT_EQ(engine.FEN(), beforeRefused);
 
   engine.Undo();
-  EXPECT_EQ(engine.FEN(), afterNd2) << "Kd8 is taken back";
+  EXPECT_EQ(engine.FEN(), afterNc3) << "Kd8 is taken back";
   EXPECT_EQ(engine.GetMoveHistory().size(), 1u);
   EXPECT_EQ(engine.GetGameRecord().size(), 1u);
 }
