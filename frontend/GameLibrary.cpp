@@ -133,13 +133,10 @@ std::uint64_t GameLibrary::Keep(KeptGame game) {
   return game.Id;
 }
 
-bool GameLibrary::NewestIs(const std::string& startFen, const std::string& moves) const {
-  std::optional<std::uint64_t> newest;
-  for (const auto& entry : store_.values())
-    if (auto id = IdOf(entry.first); id && (!newest || *id > *newest)) newest = id;
-  if (!newest) return false;
-  const auto game = Game(*newest);
-  return game && game->StartFen == startFen && game->Moves == moves;
+bool GameLibrary::Holds(const std::string& startFen, const std::string& moves) const {
+  for (const KeptGame& game : Games())
+    if (game.StartFen == startFen && game.Moves == moves) return true;
+  return false;
 }
 
 std::unique_ptr<Engine> GameLibrary::Replayed(const KeptGame& game) {

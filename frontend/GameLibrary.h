@@ -44,9 +44,9 @@ class GameLibrary {
   std::optional<KeptGame> Game(std::uint64_t id) const;
   // Keeps the game as the newest and returns its id; past Bound the oldest go.
   std::uint64_t Keep(KeptGame game);
-  // Whether the newest game has this start and these moves (a finished game
+  // Whether any kept game has this start and these moves (a finished game
   // seen again after a restart is not kept twice).
-  bool NewestIs(const std::string& startFen, const std::string& moves) const;
+  bool Holds(const std::string& startFen, const std::string& moves) const;
 
   // A kept game played again on an engine of its own (no opening book), or nothing when it cannot be.
   static std::unique_ptr<Engine> Replayed(const KeptGame& game);

@@ -33,7 +33,7 @@ void GamePlay::KeepFinishedGame() {
                               {"Termination", record.termination}};
   if (!record.timeControl.empty()) tags.push_back({"TimeControl", record.timeControl});
   Reading([&](const Engine& e) {
-    if (library.NewestIs(e.GameStartFEN(), e.GameMoves())) return;  // seen again after a restart
+    if (library.Holds(e.GameStartFEN(), e.GameMoves())) return;  // seen again after a restart, or played on
     library.Keep(KeptGame::FromEngine(e, tags, opponent));
   });
 }

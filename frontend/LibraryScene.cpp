@@ -39,13 +39,15 @@ void BuildLibrary(Scene& scene) {
   };
   library.NewerButton = button("NewerButton", {0.05f, 0.675f, 0.43f, 0.06f}, {0.7f, 0.16f, 0.25f, 0.09f}, "Newer", "Newer");
   library.OlderButton = button("OlderButton", {0.52f, 0.675f, 0.43f, 0.06f}, {0.7f, 0.26f, 0.25f, 0.09f}, "Older", "Older");
+  library.PlayOnButton =
+      button("PlayOnButton", {0.05f, 0.83f, 0.28f, 0.06f}, {0.7f, 0.38f, 0.25f, 0.09f}, "Play on", "PlayOn");
   library.ExportButton =
-      button("ExportButton", {0.05f, 0.83f, 0.43f, 0.06f}, {0.7f, 0.41f, 0.25f, 0.09f}, "Export", "Export");
+      button("ExportButton", {0.36f, 0.83f, 0.28f, 0.06f}, {0.7f, 0.48f, 0.25f, 0.09f}, "Export", "Export");
   library.ExportAllButton =
-      button("ExportAllButton", {0.52f, 0.83f, 0.43f, 0.06f}, {0.7f, 0.51f, 0.25f, 0.09f}, "Export all", "ExportAll");
-  button("ImportButton", {0.05f, 0.91f, 0.43f, 0.06f}, {0.7f, 0.61f, 0.25f, 0.09f}, "Import", "Import");
-  button("BackButton", {0.52f, 0.91f, 0.43f, 0.06f}, {0.7f, 0.76f, 0.25f, 0.09f}, "Back", "Back");
+      button("ExportAllButton", {0.67f, 0.83f, 0.28f, 0.06f}, {0.7f, 0.58f, 0.25f, 0.09f}, "Export all", "ExportAll");
+  button("ImportButton", {0.05f, 0.91f, 0.43f, 0.06f}, {0.7f, 0.68f, 0.25f, 0.09f}, "Import", "Import");
+  button("BackButton", {0.52f, 0.91f, 0.43f, 0.06f}, {0.7f, 0.82f, 0.25f, 0.09f}, "Back", "Back");
 
-  library.MessageText = &ui::Text(scene, "MessageText", {0.05f, 0.87f, 0.9f, 0.11f}, "", nullptr, 18);
-  layout.add(library.MessageText, {0.05f, 0.745f, 0.9f, 0.08f}, {0.05f, 0.87f, 0.9f, 0.11f});
+  library.MessageText = &ui::Text(scene, "MessageText", {0.05f, 0.87f, 0.6f, 0.11f}, "", nullptr, 18);
+  layout.add(library.MessageText, {0.05f, 0.745f, 0.9f, 0.08f}, {0.05f, 0.87f, 0.6f, 0.11f});
 }

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "Ladder.h"
+#include "StoredGame.h"
 #include "host/Host.h"
 
 namespace {
@@ -66,6 +68,7 @@ void LibraryScreen::Refresh() {
   if (OlderButton != nullptr) OlderButton->setActive(page_ + 1 < pages);
   if (ExportButton != nullptr) ExportButton->setActive(chosen_.has_value());
   if (ExportAllButton != nullptr) ExportAllButton->setActive(!games_.empty());
+  if (PlayOnButton != nullptr) PlayOnButton->setActive(chosen_.has_value());
   if (MessageText != nullptr) MessageText->text = message_;
 }
 
@@ -152,6 +155,34 @@ void LibraryScreen::Import() {
   Refresh();
 }
 
+void LibraryScreen::PlayOn() {
+  host::SettingsStore& store = host().settings();
+  GameLibrary library(store);
+  const auto game = chosen_ ? library.Game(*chosen_) : std::nullopt;
+  auto engine = game ? GameLibrary::Replayed(*game) : nullptr;
+  if (!engine) {
+    message_ = "Choose a game first";
+    Refresh();
+    return;
+  }
+  // The game being played is not lost: kept as it stands unless the library has it.
+  if (store.hasKey(stored_game::kFen) && store.hasKey(stored_game::kStartFen) && store.hasKey(stored_game::kMoves)) {
+    const std::string start = store.getString(stored_game::kStartFen), moves = store.getString(stored_game::kMoves);
+    KeptGame unfinished{0, "", "", "", "*", "Unfinished game", "", "", start, moves, 0};
+    if (!moves.empty() && !library.Holds(start, moves)) {
+      if (auto replayed = GameLibrary::Replayed(unfinished))
+        library.Keep(KeptGame::FromEngine(*replayed, {{"Result", "*"}}, "Unfinished game"));
+    }
+  }
+  for (std::string_view key : stored_game::kGameKeys) store.deleteKey(key);
+  store.deleteKey(ladder::kLevelKey);
+  store.setString(stored_game::kFen, engine->FEN());
+  store.setString(stored_game::kStartFen, engine->GameStartFEN());
+  store.setString(stored_game::kMoves, engine->GameMoves());
+  store.setString(stored_game::kTwoPlayer, "True");
+  host().loadScene("MainScene");
+}
+
 void LibraryScreen::Back() { host().loadScene("MainMenu"); }
 
 bool LibraryScreen::receiveMessage(std::string_view name, const host::MessageArgument&) {
@@ -167,6 +198,8 @@ bool LibraryScreen::receiveMessage(std::string_view name, const host::MessageArg
     ExportAll();
   } else if (name == "Import") {
     Import();
+  } else if (name == "PlayOn") {
+    PlayOn();
   } else if (name == "Back") {
     Back();
   } else {

@@ -29,6 +29,7 @@ class LibraryScreen : public host::ComponentOf<LibraryScreen> {
   host::GameObject* OlderButton = nullptr;
   host::GameObject* ExportButton = nullptr;
   host::GameObject* ExportAllButton = nullptr;
+  host::GameObject* PlayOnButton = nullptr;
 
   void start() override;
   void update() override;  // the back key leaves
@@ -40,6 +41,10 @@ class LibraryScreen : public host::ComponentOf<LibraryScreen> {
   void Export();     // the chosen game
   void ExportAll();
   void Import();
+  // The chosen game becomes the stored game, for two players to play on (Undo
+  // goes back to any position); the game it replaces, unless already kept, is
+  // kept first.
+  void PlayOn();
   void Back();
 
   const std::vector<KeptGame>& Games() const { return games_; }

@@ -58,8 +58,8 @@ TEST_F(GameLibraryTest, KeepsFinishedGamesNewestFirstAcrossARestart) {
   EXPECT_EQ(games[1].Opponent, "Pip (540)");
   EXPECT_EQ(games[1].Moves, "f2f3 e7e5 g2g4 d8h4");
   EXPECT_EQ(games[1].StartFen, Engine::StartFen);
-  EXPECT_TRUE(GameLibrary(store).NewestIs(Engine::StartFen, "e2e4 e7e5 d1h5 b8c6 f1c4 g8f6 h5f7"));
-  EXPECT_FALSE(GameLibrary(store).NewestIs(Engine::StartFen, "f2f3 e7e5 g2g4 d8h4"));
+  EXPECT_TRUE(GameLibrary(store).Holds(Engine::StartFen, "f2f3 e7e5 g2g4 d8h4"));
+  EXPECT_FALSE(GameLibrary(store).Holds(Engine::StartFen, "f2f3 e7e5 g2g4"));
 }
 
 TEST_F(GameLibraryTest, DropsTheOldestPastTheBound) {

@@ -122,3 +122,34 @@ TEST(LibraryScreen, ImportsTheFileWhosePathIsPasted) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LibraryScreen, PlayOnContinuesTheChosenGameAndKeepsTheOneItReplaces) {
+  GameHarness t;
+  KeepGames(t, 1);
+  // An unfinished game is stored: it must not be lost.
+  t.store().setString("2Player", "True");
+  t.open("MainScene");
+  t.tapMove("d2", "d4");
+  t.tapMove("d7", "d5");
+  t.open("Library");
+  t.tapButton("GameRow0");
+  t.tapButton("PlayOnButton");
+  t.frames(5);
+  ASSERT_EQ(t.sceneName(), "MainScene");
+  EXPECT_EQ(t.game().engine()->GameMoves(), kFoolsMate);
+  EXPECT_TRUE(t.game().GameOver()) << "the kept game was mated";
+  const auto games = GameLibrary(t.store()).Games();
+  ASSERT_EQ(games.size(), 2u);
+  EXPECT_EQ(games[0].Moves, "d2d4 d7d5");
+  EXPECT_EQ(games[0].Result, "*");
+  EXPECT_EQ(games[0].Opponent, "Unfinished game");
+  // Undo walks back from the end: the two players play on from the position before the mate.
+  t.tapButton("ShowBoardButton");
+  t.tapButton("UndoButton");
+  EXPECT_EQ(t.game().engine()->GameMoves(), "f2f3 e7e5 g2g4");
+  EXPECT_FALSE(t.game().GameOver());
+}
+
+}  // namespace
