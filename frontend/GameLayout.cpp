@@ -6,6 +6,10 @@ using host::Rect;
 
 namespace {
 
+// The board's picture leaves out the frame's outer rim, which reaches a few
+// hundredths of the board further: what stands around keeps clear of it.
+constexpr float kRim = 0.04f;
+
 struct Sizes {
   float margin, button, status, bar;
 };
@@ -14,7 +18,7 @@ Sizes SizesFor(float width, float height) {
   float shorter = std::min(width, height);
   // A button is about 45 pixels on a 390-pixel phone, more than a finger's 34;
   // on a tablet the parts grow more slowly than the screen and the board takes the rest.
-  float button = 0.115f * std::min(shorter, 720.0f) + 0.05f * std::max(0.0f, shorter - 720);
+  float button = 0.115f * std::min(shorter, 720.0f) + 0.03f * std::max(0.0f, shorter - 720);
   return {std::max(2.0f, 0.13f * button), button, 0.75f * button, button};
 }
 
@@ -41,16 +45,17 @@ void Buttons(GameLayout& l, Rect row, float gap) {
 GameLayout Stacked(float W, float H, float aspect, const Sizes& s) {
   GameLayout l;
   float m = s.margin;
-  // Above and below the board: the status, two bars, at least a line and a half of moves, the buttons, the gaps.
-  float around = 6 * m + s.status + 2 * s.bar + 1.5f * s.button + s.button;
-  float boardH = std::max(0.0f, std::min((W - 2 * m) / aspect, H - around));
-  float boardW = boardH * aspect;
+  // Above and below the board: the status, two bars, a line or two of moves, the buttons, the gaps.
+  // The bars keep clear of the frame's rim, which reaches past the board's picture.
+  float around = 6 * m + s.status + 2 * s.bar + s.button + s.button;
+  float boardH = std::max(0.0f, std::min((W - 2 * m) / aspect, (H - around) / (1 + 2 * kRim)));
+  float boardW = boardH * aspect, rim = kRim * boardH;
   l.status = {m, m, W - 2 * m, s.status};
   float x = (W - boardW) / 2;
   float barX = std::min(m, x), barW = W - 2 * barX;
   l.players[GameLayout::kFarEdge] = Bar({barX, l.status.y + l.status.height + m, barW, s.bar}, s);
-  l.board = {x, l.players[0].bar.y + s.bar, boardW, boardH};
-  l.players[GameLayout::kNearEdge] = Bar({barX, l.board.y + boardH, barW, s.bar}, s);
+  l.board = {x, l.players[0].bar.y + s.bar + rim, boardW, boardH};
+  l.players[GameLayout::kNearEdge] = Bar({barX, l.board.y + boardH + rim, barW, s.bar}, s);
   float buttonsY = H - m - s.button;
   Buttons(l, {m, buttonsY, W - 2 * m, s.button}, m);
   float movesY = l.players[1].bar.y + s.bar + m;
@@ -63,15 +68,12 @@ GameLayout SideBySide(float W, float H, float aspect, const Sizes& s) {
   l.sideBySide = true;
   float m = s.margin;
   float narrowest = 4.2f * s.button;  // three buttons side by side
-  // The board's picture leaves out the frame's outer rim, which reaches a few
-  // hundredths of the board further: the column keeps clear of it.
-  const float rim = 0.04f;
   float boardH = H - 2 * m, boardW = boardH * aspect;
-  if (boardW * (1 + rim) > W - 3 * m - narrowest) {
-    boardW = std::max(0.0f, (W - 3 * m - narrowest) / (1 + rim));
+  if (boardW * (1 + kRim) > W - 3 * m - narrowest) {
+    boardW = std::max(0.0f, (W - 3 * m - narrowest) / (1 + kRim));
     boardH = boardW / aspect;
   }
-  float gap = m + rim * boardW;
+  float gap = m + kRim * boardW;  // clear of the frame's rim
   // A column wider than it needs only spreads the texts: the board and the column share what is left.
   float column = std::min(W - 2 * m - gap - boardW, std::max(narrowest, 0.75f * H));
   float left = (W - (boardW + gap + column)) / 2;
