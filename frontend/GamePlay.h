@@ -249,6 +249,7 @@ class GamePlay : public host::ComponentOf<GamePlay>, private BoardInput::Game {
   double clockSeen_ = 0;       // game time when the clock last ran
   double moveStarted_ = 0;     // game time when the side to move began its move
   std::int64_t stopAfterMs_ = 0;  // the computer's move is cut short after this (0: never)
+  std::optional<std::size_t> budgetedTurn_;  // the computer's turn (its ply) the budget is for
   enum class Confirming { Nothing, Resign, Draw };
   Confirming confirming_ = Confirming::Nothing;
   std::optional<OpponentEntry> offered_;  // by the end panel

@@ -28,6 +28,8 @@ void GamePlay::StartClock(const std::optional<GameClock>& clock) {
   clockSeen_ = moveStarted_ = host().time().time;
   stopAfterMs_ = 0;
   engine_->DepthLimit = 0;
+  budgetedTurn_.reset();
+  FollowClock();  // a continued game on the computer's move: its budget at once
   ShowClocks();
 }
 
@@ -58,16 +60,23 @@ void GamePlay::FollowClock() {
       changed = true;
     }
   });
-  if (!changed) return;
-  moveStarted_ = host().time().time;
-  stopAfterMs_ = 0;
-  engine_->DepthLimit = 0;
-  if (!engine_->TrainingMode && toMove != engine_->HumanPlayer) {
-    // The computer's move: its level's effort while it has the time, less when short.
-    const std::int64_t left = clock_->Remaining(toMove), increment = clock_->Control().incrementMs;
-    const std::int64_t target = std::min(left / 25 + increment * 3 / 4, left / 4);
-    stopAfterMs_ = std::max<std::int64_t>(std::min(2 * target, left / 3), 1);
-    engine_->DepthLimit = left < 10'000 ? 2 : left < 30'000 ? 3 : 0;
+  if (changed) budgetedTurn_.reset();
+  // The computer's budget, once for each of its turns: after a move, at a
+  // continued game's start, or when it takes the side to move over.
+  const bool computersTurn = !engine_->TrainingMode && toMove != engine_->HumanPlayer && !declared_;
+  const std::optional<std::size_t> turn = computersTurn ? std::optional<std::size_t>(clock_->Plies()) : std::nullopt;
+  if (turn != budgetedTurn_ || changed) {
+    budgetedTurn_ = turn;
+    moveStarted_ = host().time().time;
+    stopAfterMs_ = 0;
+    engine_->DepthLimit = 0;
+    if (turn) {
+      // Its level's effort while it has the time, less when short.
+      const std::int64_t left = clock_->Remaining(toMove), increment = clock_->Control().incrementMs;
+      const std::int64_t target = std::min(left / 25 + increment * 3 / 4, left / 4);
+      stopAfterMs_ = std::max<std::int64_t>(std::min(2 * target, left / 3), 1);
+      engine_->DepthLimit = left < 10'000 ? 2 : left < 30'000 ? 3 : 0;
+    }
   }
   if (fell) FlagFell(*fell);
 }

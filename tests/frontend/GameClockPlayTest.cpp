@@ -155,6 +155,29 @@ TEST(GameClockPlay, AStoredClockThatCannotBeReadLeavesTheGameWithoutOne) {
   }
 }
 
+TEST(GameClockPlay, TheComputerSearchesShallowerAsItsTimeRunsShortFromTheFirstMoveOfAContinuedGame) {
+  struct Case {
+    std::int64_t left;
+    int depthLimit;
+  } cases[] = {{300'000, 0}, {20'000, 3}, {3'000, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.left);
+    GameHarness t;
+    t.store().setString("Side", "Black");
+    t.store().setString("FEN", "r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP3PPP/R2QKB1R w KQ - 1 9");
+    const std::string times = std::to_string(c.left) + ",300000";
+    t.store().setString("Clock", "300000+0 " + times + " " + times);
+    t.open("MainScene");
+    auto release = t.holdComputer();
+    t.frames(10);
+    EXPECT_EQ(t.game().engine()->DepthLimit.load(), c.depthLimit);
+    *release = true;
+    t.waitForComputer();
+    EXPECT_EQ(t.game().engine()->GetMoveHistory().size(), 1u);
+    EXPECT_EQ(t.game().engine()->DepthLimit.load(), 0) << "the player's turn: no limit";
+  }
+}
+
 TEST(GameClockPlay, TheComputerShortOfTimeStillMovesInTime) {
   GameHarness t;
   // Black for the player: the computer (White, hard level) is to move with three seconds left.
