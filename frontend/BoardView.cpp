@@ -1,9 +1,12 @@
 #include "BoardView.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "BoardSquares.h"
+#include "host/Camera.h"
+#include "host/Host.h"
 #include "host/Renderers.h"
 
 using namespace host;
@@ -216,6 +219,29 @@ void BoardView::PlaceCoordinates() {
     Vec3 corner = file ? right * 0.035f + down * 0.031f : right * -0.037f + down * (twoD_ ? -0.029f : 0.031f);
     label->localPosition = {c.x + corner.x, label->localPosition.y, c.z + corner.z};
     label->localEulerAngles = {90, black ? 180.0f : 0.0f, 0};
+    // The GUI draws the letters instead (DrawCoordinates): the scene's own would blur at a low graphics quality.
+    if (auto* sprite = label->getComponent<SpriteRenderer>()) sprite->setEnabled(false);
+  }
+}
+
+void BoardView::DrawCoordinates(Host& h) const {
+  Camera* camera = h.activeCamera();
+  if (camera == nullptr) return;
+  Vec2 screen{static_cast<float>(h.screenWidth()), static_cast<float>(h.screenHeight())};
+  // A letter a third of a square high, never under 12 CSS pixels; light on a dark chip, so it reads on both colours.
+  Vec2 a = camera->worldToScreenPoint(SquareCentre(56), screen), b = camera->worldToScreenPoint(SquareCentre(57), screen);
+  float square = std::hypot(b.x - a.x, b.y - a.y);
+  float size = std::round(std::max(12 * h.pixelRatio(), 0.3f * square));
+  Font font = h.fonts().font("DejaVuSans", size);
+  GuiDrawList& list = h.gui().drawList();
+  for (int i = 0; i < 16; ++i) {
+    const GameObject* label = content_.coordinates[static_cast<std::size_t>(i)];
+    if (label == nullptr || !label->activeInHierarchy()) continue;
+    Vec2 at = camera->worldToScreenPoint(label->worldPosition(), screen);
+    Rect chip{at.x - size * 0.45f, at.y - size * 0.6f, size * 0.9f, size * 1.2f};
+    list.addRect(chip, Color::rgb(0x1a120a, 0.62f), "coordinate");
+    char text[2] = {i < 8 ? static_cast<char>('a' + i) : static_cast<char>('1' + i - 8), 0};
+    list.addText(chip, text, font, Color::rgb(0xfff8e6), TextAnchor::MiddleCenter, false, "coordinate");
   }
 }
 

@@ -41,6 +41,10 @@ class BoardView {
   bool Moving(double now) const { return motion_.Moving(now); }
   host::GameObject* Piece(int square) const { return pieces3D_[static_cast<std::size_t>(square)]; }
 
+  // The files' and ranks' letters, in the GUI (sharp at every graphics
+  // quality) where the view placed them; during the GUI pass.
+  void DrawCoordinates(host::Host& h) const;
+
  private:
   struct Position {
     std::array<ChessPieceType, 64> types{};

@@ -232,6 +232,7 @@ void GamePlay::onGUI() {
     pgnView_.draw(host().gui(), host().input(), GUIHelper::screenRect(0.1f, 0.23f, 0.8f, 0.48f), shown);
   }
   if (scene_.TurnText != nullptr) scene_.TurnText->text = StatusText();
+  if (!PanelOpen()) view_.DrawCoordinates(host());
   // Drawn last: left out under the panels and the notice that lie over it.
   bool covered = (scene_.PNGMenu != nullptr && scene_.PNGMenu->activeInHierarchy()) ||
                  (scene_.PromoteImage != nullptr && scene_.PromoteImage->activeInHierarchy());

@@ -84,7 +84,8 @@ std::vector<std::shared_ptr<Material>> Materials() {
   auto white = MakeMaterial("WhitePieces", Color::rgb(0xe2d3b0));
   white->specular = 0.22f;
   white->shininess = 24;
-  white->rim = 0.12f;
+  // A fill from the viewer too: faces turned to the player (the knight's head) stay ivory, not grey.
+  white->rim = 0.4f;
   white->contactShadow = 0.042f;
   auto black = MakeMaterial("BlackPieces", Color::rgb(0x2b2421));
   black->specular = 0.7f;

@@ -40,9 +40,10 @@ std::shared_ptr<Mesh> Finish(std::shared_ptr<Mesh> mesh) {
 std::shared_ptr<Mesh> Pawn() {
   auto mesh = std::make_shared<Mesh>("pawn");
   Profile p = Foot(0.027f, 0.014f);
-  Append(p, {{0.0135f, 0.018f}, {0.0105f, 0.024f}, {0.009f, 0.030f}, {0.0085f, 0.033f}});
-  Append(p, {{0.0155f, 0.0345f}, {0.0155f, 0.0365f}, {0.0085f, 0.038f}});  // the collar
-  Arc(p, {0, 0.0485f}, 0.0115f, -48, 90, 10);                               // the ball
+  // Short and round-headed: at a phone's size the bishop stands clearly over it.
+  Append(p, {{0.0135f, 0.018f}, {0.0105f, 0.023f}, {0.009f, 0.028f}, {0.0085f, 0.031f}});
+  Append(p, {{0.0155f, 0.0325f}, {0.0155f, 0.0345f}, {0.0085f, 0.036f}});  // the collar
+  Arc(p, {0, 0.046f}, 0.0115f, -48, 90, 10);                                // the ball
   mesh_builder::AppendLathe(*mesh, p, 24);
   return Finish(mesh);
 }
@@ -72,7 +73,7 @@ std::shared_ptr<Mesh> Bishop() {
   Append(p, {{0.014f, 0.018f}, {0.0105f, 0.028f}, {0.0088f, 0.040f}, {0.0155f, 0.0425f}, {0.0155f, 0.0445f},
              {0.0095f, 0.046f}, {0.0125f, 0.048f}, {0.0085f, 0.0495f}});
   // The mitre: an egg, widest low, pointed at the top.
-  constexpr float kWide = 0.0165f, kWidest = 0.0615f, kBottom = 0.050f, kTop = 0.0845f;
+  constexpr float kWide = 0.0165f, kWidest = 0.0635f, kBottom = 0.050f, kTop = 0.0925f;
   for (int i = 0; i <= 30; ++i) {
     float z = kBottom + (kTop - kBottom) * static_cast<float>(i) / 30;
     float reach = z < kWidest ? kWidest - kBottom : kTop - kWidest;
@@ -81,16 +82,17 @@ std::shared_ptr<Mesh> Bishop() {
     if (z < kWidest) r = std::max(r, 0.0085f);
     p.push_back({std::max(r, 0.0016f), z});
   }
-  Arc(p, {0, 0.0888f}, 0.0042f, -65, 90, 10);  // the knob on top
+  Arc(p, {0, 0.0968f}, 0.0045f, -65, 90, 10);  // the knob on top
   // The slanted cut through the mitre, from high on one side to low on the other.
   auto cut = [](Vec3 v, float) {
     if (v.z < kBottom + 0.002f || v.z > kTop - 0.002f) return v;
     const Vec2 normal{0.7071f, 0.7071f};
-    float distance = v.x * normal.x + (v.z - 0.0695f) * normal.y;
-    constexpr float kHalfWidth = 0.0026f;
+    float distance = v.x * normal.x + (v.z - 0.0735f) * normal.y;
+    // Wide and deep enough to show as a dark notch at a phone's size.
+    constexpr float kHalfWidth = 0.0036f;
     if (std::abs(distance) >= kHalfWidth) return v;
     float q = distance / kHalfWidth;
-    float keep = 1 - 0.6f * (1 - q * q);
+    float keep = 1 - 0.75f * (1 - q * q);
     return Vec3{v.x * keep, v.y * keep, v.z};
   };
   mesh_builder::AppendLathe(*mesh, p, 36, cut);
@@ -107,7 +109,7 @@ std::shared_ptr<Mesh> Queen() {
   Arc(p, {0, 0.0915f}, 0.0048f, -60, 90, 10);  // the knob on top
   // Eight points rise from the crown's rim.
   constexpr int kPoints = 8;
-  constexpr float kRise = 0.0075f;
+  constexpr float kRise = 0.0095f;  // tall points: a coronet, not the king's dome
   auto coronet = [](Vec3 v, float angle) {
     float r = std::hypot(v.x, v.y);
     if (v.z < 0.0795f || r < 0.0145f) return v;
@@ -119,8 +121,8 @@ std::shared_ptr<Mesh> Queen() {
   for (int i = 0; i < kPoints; ++i) {  // a bead on each point
     float a = 2 * kPi * static_cast<float>(i) / kPoints;
     Profile ball;
-    Arc(ball, {0, 0}, 0.0026f, -90, 90, 5);
-    auto place = [a](Vec3 v, float) { return Vec3{v.x + 0.0198f * std::cos(a), v.y + 0.0198f * std::sin(a), v.z + 0.0905f}; };
+    Arc(ball, {0, 0}, 0.0031f, -90, 90, 5);
+    auto place = [a](Vec3 v, float) { return Vec3{v.x + 0.0198f * std::cos(a), v.y + 0.0198f * std::sin(a), v.z + 0.0925f}; };
     mesh_builder::AppendLathe(*mesh, ball, 10, place);
   }
   return Finish(mesh);
@@ -135,9 +137,9 @@ std::shared_ptr<Mesh> King() {
   Arc(p, {0, 0.0815f}, 0.0168f, 17, 70, 6);  // the domed top
   Append(p, {{0.0042f, 0.0955f}, {0, 0.0955f}});
   mesh_builder::AppendLathe(*mesh, p, kSegments);
-  // The cross, across x so that it shows its arms to both sides.
-  mesh_builder::AppendBox(*mesh, {0, 0, 0.1045f}, {0.0042f, 0.0042f, 0.0105f});
-  mesh_builder::AppendBox(*mesh, {0, 0, 0.1068f}, {0.0115f, 0.0042f, 0.0038f});
+  // The cross, across x so that it shows its arms to both sides; large, the king's mark at any size.
+  mesh_builder::AppendBox(*mesh, {0, 0, 0.1055f}, {0.0052f, 0.0052f, 0.0125f});
+  mesh_builder::AppendBox(*mesh, {0, 0, 0.1085f}, {0.0135f, 0.0052f, 0.0048f});
   return Finish(mesh);
 }
 
@@ -164,7 +166,15 @@ std::shared_ptr<Mesh> Knight() {
     return std::max(h, 0.004f);
   };
   mesh_builder::AppendRoundedSlab(*mesh, outline, 0.0028f, thickness);
-  return Finish(mesh);
+  Finish(mesh);
+  // The head's flat sides face the player, away from the light above: their
+  // normals lean up, so a light knight reads light all over, not grey.
+  for (host::MeshVertex& v : mesh->vertices) {
+    Vec3 n{v.normal.x, v.normal.y, v.normal.z + 0.9f};
+    float length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+    v.normal = {n.x / length, n.y / length, n.z / length};
+  }
+  return mesh;
 }
 
 }  // namespace

@@ -69,6 +69,10 @@ TEST(PieceMeshes, SixDistinctWellFormedPiecesStandOnTheirSquareUprightAndFitIt) 
   // The king is the tallest, the pawn lower than the bishop, queen and king.
   EXPECT_EQ(std::max_element(heights.begin(), heights.end()) - heights.begin(), 5);
   for (std::size_t taller : {2u, 4u, 5u}) EXPECT_LT(heights[0], heights[taller]);
+  // Told apart at a phone's size: the bishop far taller than the pawn,
+  // the king's cross clearly over the queen's coronet.
+  EXPECT_GT(heights[2], 1.7f * heights[0]);
+  EXPECT_GT(heights[5] - heights[4], 0.02f);
 }
 
 struct ViewCase {
