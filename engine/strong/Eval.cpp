@@ -74,7 +74,7 @@ Score EvaluateSide(const Position& pos, int us, const Bitboard (&pawnAttacks)[2]
   const Bitboard occupied = pos.Occupied();
   const Bitboard ourPawns = pos.Pieces(us, Pawn), theirPawns = pos.Pieces(them, Pawn);
   const Bitboard mobilityArea = ~(pos.Pieces(us) & (ourPawns | pos.Pieces(us, King))) & ~pawnAttacks[them];
-  const int theirKing = pos.KingSquare(them);
+  const int theirKing = pos.KingSquare(them) & 63;  // a position has both kings: the mask tells the compiler
   const Bitboard kingZone = KingAttacks[theirKing] | Bit(theirKing);
   int attackers = 0, units = 0;
 
