@@ -35,8 +35,9 @@ constexpr Score RookMobility[15] = {S(-30, -40), S(-16, -18), S(-6, -4), S(-2, 6
                                     S(20, 52),   S(22, 56),   S(24, 59), S(26, 62), S(28, 64)};
 constexpr int QueenMobilityMg = 1, QueenMobilityEg = 2;
 
-constexpr Score PassedRank[8] = {S(0, 0),   S(5, 10),  S(5, 15),   S(10, 25),
-                                 S(25, 45), S(45, 80), S(75, 130), S(0, 0)};
+// Beside the placement tables' advance of every pawn: what a free path adds.
+constexpr Score PassedRank[8] = {S(0, 0),  S(0, 5),   S(0, 8),   S(5, 15),
+                                 S(15, 30), S(30, 55), S(50, 80), S(0, 0)};
 constexpr Score Doubled = S(10, 22);
 constexpr Score Isolated = S(10, 14);
 constexpr Score BishopPair = S(30, 55);
