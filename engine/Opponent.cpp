@@ -1,11 +1,13 @@
-// The ladder's thirty opponents and how each chooses its move.
+// The ladder's opponents and how each chooses its move.
 #include "Opponent.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "Board.h"
 #include "Search.h"
 #include "SearchContext.h"
+#include "strong/StrongSearch.h"
 
 namespace {
 
@@ -47,6 +49,12 @@ constexpr std::array<OpponentLevel, Opponent::LevelCount> kLevels{{
     {28, "Nora",      1610, 5, 0, 8, 100},
     {29, "Rosa",      1610, 5, 0, 0, 0},
     {30, "Kasimir",   1800, 5, 0, 0, 0, 200000},
+    // Above: the strong search within a node budget a move, the last at its best.
+    {31, "Odile",     1900, 64, 0, 0, 0, 0, 4000},
+    {32, "Bruno",     2000, 64, 0, 0, 0, 0, 16000},
+    {33, "Selma",     2100, 64, 0, 0, 0, 0, 60000},
+    {34, "Taro",      2200, 64, 0, 0, 0, 0, 240000},
+    {35, "Wanda",     2300, 64, 0, 0, 0, 0, 1000000},
 }};
 // clang-format on
 
@@ -66,7 +74,37 @@ const OpponentLevel& Opponent::NearestLevel(int rating) {
   return *nearest;
 }
 
-Opponent::Opponent(const OpponentLevel& level, std::uint64_t seed) : level_(level), state_(seed) {}
+Opponent::Opponent(const OpponentLevel& level, std::uint64_t seed) : level_(level), state_(seed) {
+  if (level_.StrongNodes > 0) strong_ = std::make_shared<strong::StrongSearch>(16);
+}
+
+MoveContent Opponent::ChooseStrongMove(SearchContext& context, Board& examineBoard, std::int32_t& nodesSearched,
+                                       std::string& pvLine, std::uint8_t& plyDepthReached,
+                                       const std::vector<OpeningMove>& currentGameBook) {
+  std::vector<std::string> earlier;
+  for (const OpeningMove& entry : currentGameBook) earlier.push_back(entry.StartingFEN);
+  const std::vector<Board> children = Search::GetSortValidMoves(context, examineBoard).Positions;
+  if (!strong_->SetPosition(examineBoard, earlier)) return *children.front().LastMove;
+  strong::SearchLimits limits;
+  limits.nodes = static_cast<std::uint64_t>(level_.StrongNodes);
+  limits.stop = &context.stop;
+  const strong::SearchResult result = strong_->Search(limits);
+  nodesSearched += static_cast<std::int32_t>(result.nodes);
+  plyDepthReached = static_cast<std::uint8_t>(std::min(result.depth, 255));
+  pvLine.clear();
+  for (const std::string& move : result.pv) pvLine += (pvLine.empty() ? "" : " ") + move;
+  // The game's board promotes to a queen: the move is found by its squares.
+  for (const Board& child : children) {
+    const MoveContent& move = *child.LastMove;
+    const auto square = [](std::uint8_t index) {
+      return std::string{static_cast<char>('a' + index % 8), static_cast<char>('8' - index / 8)};
+    };
+    if (result.bestMove.substr(0, 4) ==
+        square(move.MovingPiecePrimary.SrcPosition) + square(move.MovingPiecePrimary.DstPosition))
+      return move;
+  }
+  return *children.front().LastMove;
+}
 
 std::uint64_t Opponent::Next() {
   std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ull);
@@ -78,6 +116,7 @@ std::uint64_t Opponent::Next() {
 MoveContent Opponent::ChooseMove(SearchContext& context, Board& examineBoard, std::int32_t& nodesSearched,
                                  std::int32_t& nodesQuiessence, std::string& pvLine, std::uint8_t& plyDepthReached,
                                  std::uint8_t& rootMovesSearched, const std::vector<OpeningMove>& currentGameBook) {
+  if (strong_) return ChooseStrongMove(context, examineBoard, nodesSearched, pvLine, plyDepthReached, currentGameBook);
   // Both chances are drawn on every move, so that each move uses the
   // generator alike whatever was chosen before.
   const bool anyMove = static_cast<int>(Below(100)) < level_.RandomPercent;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "MoveContent.h"
@@ -9,6 +10,9 @@
 
 class Board;
 class SearchContext;
+namespace strong {
+class StrongSearch;
+}
 
 // One rung of the ladder: how an opponent weakens the search, and the rating
 // its games measured (tools/ladder.sh).
@@ -25,6 +29,9 @@ struct OpponentLevel {
   // A best move searched in fewer nodes than this (0: never) is searched
   // again one ply deeper: the simpler positions get the deeper look.
   std::int32_t DeeperBelowNodes = 0;
+  // The strong search plays instead, with at most this many nodes a move
+  // (0: the seed's search as above).
+  std::int32_t StrongNodes = 0;
 };
 
 // The computer's move as a ladder level plays it. The weaker choices come from
@@ -33,7 +40,7 @@ struct OpponentLevel {
 // the same hash tables and killers, which a new game clears).
 class Opponent {
  public:
-  static constexpr int LevelCount = 30;
+  static constexpr int LevelCount = 35;
 
   static const std::array<OpponentLevel, LevelCount>& Levels();
   // The level with this number; nullptr outside 1 .. LevelCount.
@@ -56,6 +63,9 @@ class Opponent {
 
  private:
   std::uint64_t Next();  // splitmix64: the same numbers on every platform
+  MoveContent ChooseStrongMove(SearchContext& context, Board& examineBoard, std::int32_t& nodesSearched,
+                               std::string& pvLine, std::uint8_t& plyDepthReached,
+                               const std::vector<OpeningMove>& currentGameBook);
   std::size_t Below(std::size_t count) { return static_cast<std::size_t>(Next() % count); }
 
   std::uint8_t Depth() const { return depthLimit_ > 0 && depthLimit_ < level_.Depth ? depthLimit_ : level_.Depth; }
@@ -63,4 +73,7 @@ class Opponent {
   OpponentLevel level_;
   std::uint8_t depthLimit_ = 0;
   std::uint64_t state_;
+  // A strong level's search, with its tables kept from move to move; copies
+  // of the opponent (the job of one move) share it, one search at a time.
+  std::shared_ptr<strong::StrongSearch> strong_;
 };

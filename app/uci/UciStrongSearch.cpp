@@ -20,7 +20,10 @@ std::string Words(const std::vector<std::string>& moves) {
 
 }  // namespace
 
-bool UciSession::StrongPlays() const { return engine_->GetOpponentLevel() == nullptr; }
+bool UciSession::StrongPlays() const {
+  const OpponentLevel* level = engine_->GetOpponentLevel();
+  return level == nullptr || level->StrongNodes > 0;
+}
 
 void UciSession::SearchStrong(const GoLimits& limits) {
   Engine& engine = *engine_;
@@ -42,6 +45,13 @@ void UciSession::SearchStrong(const GoLimits& limits) {
   search.multiPV = multiPV_;
   search.searchMoves = limits.searchMoves;
   search.stop = &strongStop_;
+  if (const OpponentLevel* level = engine.GetOpponentLevel()) {
+    // A level's effort is its node budget: a move time does not cut it, a clock still may.
+    const auto budget = static_cast<std::uint64_t>(level->StrongNodes);
+    search.nodes = search.nodes ? std::min(search.nodes, budget) : budget;
+    search.moveTimeMs = 0;
+    if (!limits.depth) search.depth = 0;
+  }
   if (limits.ponder) search.pondering = &strongPondering_;
 
   // The book's move where the position is in it (and no root moves were named).

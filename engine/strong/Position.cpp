@@ -73,6 +73,7 @@ void Position::Clear() {
   side_ = White;
   fullmove_ = 1;
   ply_ = 0;
+  plyBase_ = 0;
   states_.assign(static_cast<std::size_t>(MaxSearchPly) + 16, State{});
 }
 
@@ -238,7 +239,7 @@ std::string Position::Fen() const {
   out += ' ';
   if (state().ep == NoSquare) out += '-';
   else out += std::string{static_cast<char>('a' + FileOf(state().ep)), static_cast<char>('1' + RankOf(state().ep))};
-  out += ' ' + std::to_string(state().halfmove) + ' ' + std::to_string(fullmove_ + (ply_ + startSide_) / 2);
+  out += ' ' + std::to_string(state().halfmove) + ' ' + std::to_string(fullmove_ + (ply_ - plyBase_ + startSide_) / 2);
   return out;
 }
 
@@ -432,6 +433,17 @@ bool Position::PseudoLegal(Move m) const {
   for (Move candidate : list)
     if (candidate == m) return true;
   return false;
+}
+
+void Position::SetEarlierPositions(const std::vector<std::uint64_t>& keys) {
+  const State current = state();
+  const std::size_t count = keys.size();
+  std::vector<State> states(count + static_cast<std::size_t>(MaxSearchPly) + 16);
+  for (std::size_t i = 0; i < count; ++i) states[i].key = keys[i];
+  states[count] = current;
+  states[count].pliesFromNull = current.pliesFromNull + static_cast<int>(count);
+  states_ = std::move(states);
+  ply_ = plyBase_ = static_cast<int>(count);
 }
 
 bool Position::IsRepetition() const {

@@ -72,8 +72,9 @@ class Position {
   int PsqEg() const { return psqEg_; }
   int Phase() const { return phase_; }  // 24 with every piece on the board, 0 with pawns and kings only
 
-  // The ply count since the position was set (moves of SetFen's game included).
-  int GamePly() const { return ply_; }
+  // The keys of the positions before this one, oldest first, for the
+  // repetition rule (a game whose moves are not known, only its positions).
+  void SetEarlierPositions(const std::vector<std::uint64_t>& keys);
 
  private:
   struct State {
@@ -103,6 +104,7 @@ class Position {
   int side_ = White;
   int fullmove_ = 1;
   int startSide_ = White;
+  int plyBase_ = 0;  // states before the position set, known by their keys alone
   int psqMg_ = 0, psqEg_ = 0, phase_ = 0;
   int ply_ = 0;
   std::vector<State> states_;

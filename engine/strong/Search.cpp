@@ -621,8 +621,15 @@ bool StrongSearch::SetPosition(const std::string& fen, Dialect dialect, const st
   return true;
 }
 
-bool StrongSearch::SetPosition(const Board& board) {
-  return SetPosition(Board::Fen(false, board), Dialect::Engine);
+bool StrongSearch::SetPosition(const Board& board, const std::vector<std::string>& earlierPositions) {
+  if (!SetPosition(Board::Fen(false, board), Dialect::Engine)) return false;
+  std::vector<std::uint64_t> keys;
+  for (const std::string& fen : earlierPositions) {
+    Position earlier;
+    if (earlier.SetFen(StandardFenFromEngine(fen + " 0 1"))) keys.push_back(earlier.Key());
+  }
+  impl_->root_.SetEarlierPositions(keys);
+  return true;
 }
 
 const Position& StrongSearch::CurrentPosition() const { return impl_->root_; }

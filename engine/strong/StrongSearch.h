@@ -91,8 +91,9 @@ class StrongSearch {
   enum class Dialect { Standard, Engine };
   bool SetPosition(const std::string& fen, Dialect dialect, const std::vector<std::string>& moves = {},
                    std::string* problem = nullptr);
-  // The engine's board as it stands (no earlier positions).
-  bool SetPosition(const Board& board);
+  // The engine's board as it stands, and the positions of the game before it
+  // (four-field FENs, as the game record keeps them) for the repetition rule.
+  bool SetPosition(const Board& board, const std::vector<std::string>& earlierPositions = {});
   const Position& CurrentPosition() const;
 
   // Searches the position; `onDepth` is called on the searching thread after

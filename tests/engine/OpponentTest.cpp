@@ -53,7 +53,15 @@ TEST(Opponent, TableRisesFromTheWeakestInNamedMeasuredSteps) {
     EXPECT_FALSE(std::string(level.Name).empty());
     names.insert(level.Name);
     EXPECT_GE(level.Depth, 1);
-    EXPECT_LE(level.Depth + (level.DeeperBelowNodes > 0), 6) << "deeper searches take far more than a few seconds";
+    if (level.StrongNodes == 0) {
+      EXPECT_LE(level.Depth + (level.DeeperBelowNodes > 0), 6) << "deeper searches take far more than a few seconds";
+    } else {
+      // The strong search's levels: a node budget, rising, at most a few seconds in a browser.
+      EXPECT_LE(level.StrongNodes, 2000000) << "level " << i + 1;
+      EXPECT_GT(i, 0);
+      EXPECT_GT(level.StrongNodes, levels[static_cast<std::size_t>(i - 1)].StrongNodes) << "level " << i + 1;
+      EXPECT_EQ(level.RandomPercent + level.ChoicePercent, 0);
+    }
     EXPECT_TRUE(level.RandomPercent >= 0 && level.RandomPercent <= 100 && level.ChoicePercent >= 0 &&
                 level.ChoicePercent <= 100 && level.Margin >= 0);
     // Neighbours may be measured equal; three levels up is a measured step.
@@ -159,6 +167,30 @@ TEST(Opponent, LevelsWithoutWeakerChoicesPlayThePlainSearch) {
   Engine check(rookEndgame);
   check.MovePiece(move.MovingPiecePrimary.SrcPosition, move.MovingPiecePrimary.DstPosition);
   EXPECT_EQ(played, check.GetMoveHistory().back().PgnMove);
+}
+
+TEST(Opponent, StrongLevelsPlayLegalGamesAgainAndTakeTheRepetitionTheyNeed) {
+  const int strongest = Opponent::LevelCount;
+  const int first = FirstLevel([](const OpponentLevel& l) { return l.StrongNodes > 0; }).Number;
+  for (const char* fen : {kMiddlegame, "8/1P3k2/8/8/8/8/5p2/1K6 w - - 0 1"}) {
+    const std::vector<std::string> game = PlayItself(first, 5, fen, 40);
+    EXPECT_GT(game.size(), 4u) << fen;
+    EXPECT_EQ(PlayItself(first, 9, fen, 40), game) << "a node budget plays the same game, whatever the seed";
+  }
+  // White is a rook down, and the game went there and back once: going there
+  // again repeats a position of the game's record, the draw the lost side takes.
+  Engine engine("r5k1/8/8/8/8/8/q7/6KQ w - - 0 1");
+  engine.SetOpponentLevel(strongest, 1);
+  for (const char* move : {"h1h2", "a2b2", "h2h1", "b2a2"}) {
+    const auto parsed = ParseCoordinate(move);
+    ASSERT_TRUE(parsed && engine.MovePiece(parsed->Src, parsed->Dst)) << move;
+  }
+  engine.HumanPlayer = ChessPieceColor::Black;
+  engine.AiPonderMove();
+  EXPECT_EQ(ToCoordinate(CoordinateMove{engine.GetMoveHistory().back().MovingPiecePrimary.SrcPosition,
+                                        engine.GetMoveHistory().back().MovingPiecePrimary.DstPosition,
+                                        ChessPieceType::None}),
+            "h1h2");
 }
 
 TEST(Opponent, StoppedSearchStillGivesALegalMove) {
