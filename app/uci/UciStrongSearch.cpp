@@ -68,7 +68,9 @@ void UciSession::SearchStrong(const GoLimits& limits) {
     }
   }
 
-  const strong::SearchResult result = strong_->Search(search, [this](const strong::SearchInfo& info) {
+  std::string reported;  // the first move of the last line told
+  const strong::SearchResult result = strong_->Search(search, [this, &reported](const strong::SearchInfo& info) {
+    if (!info.lines.empty() && !info.lines[0].pv.empty()) reported = info.lines[0].pv.front();
     std::string text;
     const std::int64_t ms = std::max<std::int64_t>(info.timeMs, 1);
     for (std::size_t i = 0; i < info.lines.size(); ++i) {
@@ -81,10 +83,15 @@ void UciSession::SearchStrong(const GoLimits& limits) {
     Write(text);
   });
   if (result.bestMove == "0000") return Answer("bestmove (none)\n");
-  if (result.depth == 0) {
-    // Cut short inside its first depth (a node bound below one depth): the move stands alone.
-    Write("info depth 0 score " + ScoreWords(result.score) + " nodes " + std::to_string(result.nodes) + " pv " +
-          result.bestMove + "\n");
+  if (result.bestMove != reported) {
+    // A better move found by a depth cut short (or no depth finished under a
+    // tiny node bound): its line is told before it is played.
+    const std::int64_t ms = std::max<std::int64_t>(result.timeMs, 1);
+    Write("info depth " + std::to_string(result.depth) + " seldepth " + std::to_string(result.selDepth) +
+          " score " + ScoreWords(result.score) + " nodes " + std::to_string(result.nodes) + " nps " +
+          std::to_string(result.nodes * 1000 / static_cast<std::uint64_t>(ms)) + " time " +
+          std::to_string(result.timeMs) + " hashfull " + std::to_string(result.hashfull) + " pv " +
+          (result.pv.empty() ? result.bestMove : Words(result.pv)) + "\n");
   }
   Answer("bestmove " + result.bestMove + (result.ponderMove.empty() ? "" : " ponder " + result.ponderMove) + "\n");
 }

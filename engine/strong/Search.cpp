@@ -599,6 +599,7 @@ SearchResult StrongSearch::Impl::Run(const SearchLimits& limits,
   result.score = Reported(score == -Infinite ? 0 : score);
   result.nodes = nodes_;
   result.timeMs = ElapsedMs();
+  result.hashfull = tt_.Hashfull();
   for (std::size_t i = 0; i < lines; ++i) result.lines.push_back(LineOf(rootMoves_[i]));
   if (!result.lines.empty()) result.lines[0].pv = result.pv;
   return result;

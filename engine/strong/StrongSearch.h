@@ -68,6 +68,7 @@ struct SearchResult {
   int selDepth = 0;
   std::uint64_t nodes = 0;
   std::int64_t timeMs = 0;
+  int hashfull = 0;
   std::vector<std::string> pv;
   std::vector<SearchLine> lines;
 };
