@@ -23,6 +23,14 @@ void Engine::SetOpponentLevel(int level, std::uint64_t seed) {
   else opponent_.reset();
 }
 
+void Engine::SetStrongSearch(std::int32_t nodes) {
+  OpponentLevel level;
+  level.Name = "strong search";
+  level.Depth = 64;
+  level.StrongNodes = nodes;
+  opponent_.emplace(level, 0);
+}
+
 std::optional<MoveContent> Engine::BookMove(const Board& position) const {
   MoveContent move;
   if (BookMayBeUsed(position) &&

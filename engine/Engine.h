@@ -202,6 +202,9 @@ class Engine {
   // other number) gives the plain search of PlyDepthSearched back. Not while
   // the computer thinks.
   void SetOpponentLevel(int level, std::uint64_t seed);
+  // From now on the strong search plays every searched move, within this
+  // many nodes (a hint's budget), until the next SetOpponentLevel.
+  void SetStrongSearch(std::int32_t nodes);
   // The level playing, or nullptr for the plain search.
   const OpponentLevel* GetOpponentLevel() const { return opponent_ ? &opponent_->Level() : nullptr; }
 

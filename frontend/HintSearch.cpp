@@ -3,7 +3,7 @@
 void HintSearch::Start(const Engine& game) {
   auto helper = std::make_shared<Engine>(game.FEN());
   helper->SetGameRecord(game.GetGameRecord());
-  helper->PlyDepthSearched = 5;
+  helper->SetStrongSearch(HintNodes);
   helper->GameTimeSettings = Engine::TimeSettings::Moves40In20Minutes;
   auto job = std::make_shared<EngineThread>();
   job->search = helper->PrepareComputerMove();

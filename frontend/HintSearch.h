@@ -9,12 +9,14 @@
 #include "Engine.h"
 #include "EngineThread.h"
 
-// A hint: the hard level's move for the side to move, searched on the worker
+// A hint: the strong search's move for the side to move (within HintNodes,
+// about half a second natively), or the book's, searched on the worker
 // on a copy of the game (with its record, so the search sees repetitions),
 // whatever the opponent. It is shown, not played, and stands only for the
 // game and the position it was asked for. Main thread only.
 class HintSearch {
  public:
+  static constexpr std::int32_t HintNodes = 600000;
   // No search runs in the process.
   void Start(const Engine& game);
   bool Running() const { return job_ != nullptr; }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A match under a real chess GUI's clock: xboard without its window (-noGUI,
-# under Xvfb) drives chess-uci through polyglot against fairymax, with the
-# option Depth at 7, and keeps the games with each move's score, depth and
+# under Xvfb) drives chess-uci (the strong search under the clock) through
+# polyglot against fairymax, and keeps the games with each move's score, depth and
 # clock. Prints the score, how each game ended and chess-uci's depth per move;
 # fails when a game was lost on time or by an illegal move.
 #
@@ -33,8 +33,6 @@ Log = true
 LogFile = $out/polyglot.log
 Book = false
 Resign = false
-[Engine]
-Depth = 7
 INI
 # Without its window xboard stays after the match's last game: the match runs
 # in a session of its own, which is ended once the score is out. Its home is

@@ -2,6 +2,8 @@
 #include <atomic>
 
 #include "GameTestSupport.h"
+#include "HintSearch.h"
+#include "strong/StrongSearch.h"
 #include "LegalMoves.h"
 #include "host/Renderers.h"
 #include "TextFields.h"
@@ -174,7 +176,30 @@ TEST(GameUndo, WhileTheComputerThinksTakesBackThePlayersMoveAndDropsTheSearch) {
   EXPECT_FALSE(t.game().HintMove().has_value());
 }
 
-TEST(GameHint, ShowsTheHardLevelsMoveOnTheBoardAndPlaysNothing) {
+TEST(GameHint, IsTheStrongSearchsMoveWithinItsBudget) {
+  // Out of the book: the hint is what the strong search chooses in its nodes.
+  const char* fen = "r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP1B1PPP/R2QKB1R w KQ - 0 8";
+  strong::StrongSearch search(16);
+  ASSERT_TRUE(search.SetPosition(fen, strong::StrongSearch::Dialect::Engine));
+  strong::SearchLimits limits;
+  limits.nodes = HintSearch::HintNodes;
+  const std::string expected = search.Search(limits).bestMove;
+
+  Help t;
+  t.store().setString("FEN", fen);
+  t.open("MainScene");
+  t.press("HintButton");
+  t.waitForHint();
+  auto hint = t.game().HintMove();
+  ASSERT_TRUE(hint.has_value());
+  const auto square = [](std::uint8_t index) {
+    return std::string{static_cast<char>('a' + index % 8), static_cast<char>('8' - index / 8)};
+  };
+  EXPECT_EQ(square((*hint)[0]) + square((*hint)[1]), expected.substr(0, 4));
+  EXPECT_EQ(t.fen(), fen) << "nothing played";
+}
+
+TEST(GameHint, ShowsTheStrongSearchsMoveOnTheBoardAndPlaysNothing) {
   Help t;
   const char* fen = "6k1/5ppp/8/8/8/8/5PPP/R5K1 w - - 0 1";  // Ra8 mates
   t.store().setString("FEN", fen);
