@@ -46,7 +46,7 @@ void BuildMainMenu(Scene& scene, const ChessLinks& links) {
   auto& picture = king.addComponent<ImageWidget>();
   picture.sprite = piece_art::GlyphSprite(scene.host().fonts(), U'\u265A', "TitleKing", Color::rgb(0xfaf6ec),
                                           Color::rgb(0x202024), 256);
-  layout.add(&picture, {0.2f, 0.21f, 0.35f, 0.22f}, {0.42f, 0.2f, 0.16f, 0.16f * 16 / 9});
+  layout.add(&picture, {0.325f, 0.21f, 0.35f, 0.22f}, {0.42f, 0.2f, 0.16f, 0.16f * 16 / 9});  // centred
   // A column of rows: Continue without a stored game and links not configured leave no hole.
   auto button = [&](const char* name, Rect tall, Rect wide, const char* label, const char* target, const char* operation,
                     int row) {
@@ -67,7 +67,7 @@ void BuildMainMenu(Scene& scene, const ChessLinks& links) {
     button("MoreGamesButton", {0.51f, 0.72f, 0.34f, 0.08f}, {0.51f, 0.745f, 0.19f, 0.1f}, "More Games", "MainMenu",
            "MoreGames", 2);
   }
-  const Rect tallBubble{0.56f, 0.27f, 0.38f, 0.06f}, wideBubble{0.6f, 0.22f, 0.3f, 0.08f};
+  const Rect tallBubble{0.62f, 0.25f, 0.36f, 0.06f}, wideBubble{0.6f, 0.22f, 0.3f, 0.08f};
   auto& bubble = ui::Panel(scene, "SpeechBubble", wideBubble, Color::rgb(0xf4f1e8));
   layout.add(&bubble, tallBubble, wideBubble);
   auto& speech = ui::Text(scene, "SpeechText", wideBubble, "Fancy a game?", &bubble.gameObject(), 24);

@@ -37,6 +37,21 @@ TEST(MainMenuScreen, ContinueShowsOnlyWithAStoredGameAndOpensIt) {
   EXPECT_EQ(t.status(), "Game Loaded");
 }
 
+// The title's king stands in the middle of the screen held either way.
+TEST(MainMenuScreen, TheKingIsCentred) {
+  for (auto [width, height] : {std::pair{390, 844}, std::pair{1280, 720}}) {
+    SCOPED_TRACE(width);
+    GameHarness t(width, height);
+    t.open("MainMenu");
+    const host::DrawRecord::GuiRect* king = nullptr;
+    for (const auto& r : t.last().rects) {
+      if (r.texture == "TitleKing") king = &r;
+    }
+    ASSERT_NE(king, nullptr);
+    EXPECT_NEAR(king->rect.x + king->rect.width / 2, static_cast<float>(width) / 2, 0.01f * static_cast<float>(width));
+  }
+}
+
 TEST(MainMenuScreen, TheSpeechBubbleGoesAfterFourSeconds) {
   GameHarness t;
   t.open("MainMenu");
