@@ -170,7 +170,7 @@ std::shared_ptr<Mesh> Knight() {
   // The head's flat sides face the player, away from the light above: their
   // normals lean up, so a light knight reads light all over, not grey.
   for (host::MeshVertex& v : mesh->vertices) {
-    Vec3 n{v.normal.x, v.normal.y, v.normal.z + 0.9f};
+    Vec3 n{v.normal.x, v.normal.y, v.normal.z + 0.55f};
     float length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
     v.normal = {n.x / length, n.y / length, n.z / length};
   }
