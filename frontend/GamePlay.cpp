@@ -87,6 +87,7 @@ void GamePlay::RefreshLabels() {
                           difficulty != Engine::Difficulty::VeryHard;
   if (GameObject* button = host().scene().find("DifficultyButton")) button->setActive(changeable);
   if (scene_.PlayerText != nullptr) scene_.PlayerText->text = engine_->TrainingMode ? "2 Players" : "1 Player";
+  ShowOpponentName();
   if (scene_.CameraText != nullptr) scene_.CameraText->text = twoDMode_ ? "3D Mode" : "2D Mode";
   auto* sound = gameObject().getComponent<AudioSource>();
   if (scene_.SoundText != nullptr) scene_.SoundText->text = sound == nullptr || sound->enabled() ? "Sound On" : "Sound Off";
@@ -184,6 +185,7 @@ void GamePlay::TogglePlayer() {
   engine_->TrainingMode = !engine_->TrainingMode;
   message_ = engine_->TrainingMode ? "2 Players" : "1 Player";
   if (scene_.PlayerText != nullptr) scene_.PlayerText->text = message_;
+  ShowOpponentName();
   ToggleMenu();
   StartComputerIfItsTurn();  // back to one player on the computer's turn: it moves
 }

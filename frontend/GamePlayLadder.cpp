@@ -23,7 +23,9 @@ void GamePlay::SetOpponent(int level) {
 }
 
 void GamePlay::ShowOpponentName() {
-  if (scene_.OpponentText != nullptr) scene_.OpponentText->text = CurrentOpponent().NameAndRating();
+  // Two people at one device play no computer: the far bar names only its side.
+  if (scene_.OpponentText != nullptr)
+    scene_.OpponentText->text = engine_->TrainingMode ? "" : CurrentOpponent().NameAndRating();
 }
 
 OpponentEntry GamePlay::CurrentOpponent() const {

@@ -227,6 +227,17 @@ TEST(LadderGame, ChoosingHardOnTheNewGameScreenPlaysWithoutALevel) {
       << "the in-game menu's change of level names the new one";
 }
 
+TEST(LadderGame, TwoPlayersNameNoComputerOpponentAndOnePlayerNamesItAgain) {
+  Ladder t;
+  t.store().setString("2Player", "True");
+  t.playAt(7, kMateInOne);
+  EXPECT_EQ(t.game().SceneContent().OpponentText->text, "") << "a stored two-player game";
+  t.send("TogglePlayer");
+  EXPECT_EQ(t.game().SceneContent().OpponentText->text, entryOf(7).NameAndRating());
+  t.send("TogglePlayer");
+  EXPECT_EQ(t.game().SceneContent().OpponentText->text, "") << "switched to two players";
+}
+
 TEST(LadderGame, ADamagedStoredLevelPlaysTheStoredEasyOrHardAndKeepsTheGame) {
   for (const char* stored : {"0", "999", "-2", "3x", ""}) {
     for (bool easy : {true, false}) {
