@@ -124,6 +124,21 @@ TEST(UciSearch, AOneSecondClockLastsFortyMoves) {
   EXPECT_GT(clock[1], 0);
 }
 
+TEST(UciSearch, FirstMoveOfASessionIsSearchedDeep) {
+  // The tables are made before readyok: the first move of a 10 s game gets
+  // its share of the clock, not a depth-one answer while memory is touched.
+  LiveClient client;
+  client.Send("uci");
+  client.Send("setoption name OwnBook value false");
+  client.Send("isready");
+  ASSERT_FALSE(client.WaitFor("readyok").empty());
+  client.Send("position startpos");
+  Timed(client, "go wtime 10000 btime 10000 winc 100 binc 100");
+  const std::vector<std::string> infos = InfoLines(client.Lines());
+  ASSERT_FALSE(infos.empty());
+  EXPECT_GE(std::stoi(Field(infos.back(), "depth")), 6) << infos.back();
+}
+
 TEST(UciSearch, NodeBoundIsNeverPassed) {
   for (const long long bound : {1LL, 400LL, 20000LL, 300000LL}) {
     LiveClient client;

@@ -154,6 +154,32 @@ TEST(UciSession, FenIsReadWithItsHalfMoveClockOrRefusedWhole) {
   }
 }
 
+TEST(UciSession, OptionsAreReadInAnyCaseAndBadValuesAnswered) {
+  struct Case {
+    const char* option;
+    const char* answer;  // the info string, or "" for none
+  };
+  const Case cases[] = {
+      {"setoption name hash value 32", ""},
+      {"setoption name CLEAR HASH", ""},
+      {"setoption name Hash value lots", "info string option Hash: value 'lots' refused, a whole number from 1 to 1024 expected\n"},
+      {"setoption name Hash value 5000", "info string option Hash: 5000 is outside a whole number from 1 to 1024, 1024 used\n"},
+      {"setoption name MultiPV value 0", "info string option MultiPV: 0 is outside a whole number from 1 to 5, 1 used\n"},
+      {"setoption name Ponder value maybe", "info string option Ponder: value 'maybe' refused, true or false expected\n"},
+      {"setoption name Ponder value TRUE", ""},
+      {"setoption name Nonsense value 1", "info string no option named 'Nonsense'\n"},
+      {"setoption value 1", "info string setoption needs a name\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Session(std::string(c.option) + "\n"), c.answer) << c.option;
+
+  // The values take effect whatever their case.
+  const std::string lines = Session("setoption name multipv value 3\nsetoption name OWNBOOK value FALSE\n"
+                                    "position startpos\ngo depth 4\n");
+  EXPECT_EQ(lines.find("book move"), std::string::npos) << lines;
+  EXPECT_NE(lines.find("info depth 4 seldepth"), std::string::npos) << lines;
+  EXPECT_NE(lines.find(" multipv 3 "), std::string::npos) << lines;
+}
+
 TEST(UciSession, TheBookIsBuiltOnlyForASearchThatMayPlayFromIt) {
   const std::uint64_t booksBefore = Book::LoadCount();
   Client client;  // OwnBook is on until the client's setoption
