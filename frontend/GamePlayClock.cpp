@@ -9,6 +9,7 @@
 #include "MatingMaterial.h"
 #include "StoredGame.h"
 #include "host/Host.h"
+#include "host/gui/Design.h"
 
 using namespace host;
 
@@ -121,8 +122,6 @@ void GamePlay::ShowClocks() {
     const std::int64_t left = clock_->Remaining(side);
     const bool running = !declared_ && isEndGamePopup_ == 0 && toMove == side;
     text->text = std::string(side == ChessPieceColor::White ? "White " : "Black ").append(ClockText(left));
-    text->color = left < kLowMs     ? Color::rgb(0xff6e5a)
-                  : running ? Color::rgb(0xffffff)
-                            : Color::rgb(0x8a96a6);
+    text->color = left < kLowMs ? design::Current().danger : running ? design::Current().text : design::Current().textMuted;
   }
 }

@@ -15,6 +15,7 @@
 #include "Search.h"
 #include "host/AudioSource.h"
 #include "host/Host.h"
+#include "host/gui/Design.h"
 
 using namespace host;
 
@@ -177,7 +178,7 @@ void GamePlay::RefreshPlayerBars() {
   });
   for (ChessPieceColor side : {ChessPieceColor::White, ChessPieceColor::Black}) {
     auto s = static_cast<std::size_t>(side);
-    if (TextWidget* name = scene_.PlayerNames[s]) name->color = toMove == side ? Color::white() : Color::rgb(0x8fa3bf);
+    if (TextWidget* name = scene_.PlayerNames[s]) name->color = toMove == side ? design::Current().text : design::Current().textMuted;
     TextWidget* text = scene_.CapturedTexts[s];
     if (text == nullptr) continue;
     text->text = captured.Glyphs(side);
@@ -214,7 +215,7 @@ void GamePlay::lateUpdate() {
   if (TextWidget* turn = scene_.TurnStateText) {
     std::string state = TurnState();
     bool check = state.find("Check") != std::string::npos;
-    turn->color = check ? Color::rgb(0xff8a80) : Color::rgb(0xc8d0da);
+    turn->color = check ? design::Current().danger : design::Current().text;
     turn->text = state == status ? "" : std::move(state);
   }
   host().announceStatus(status);

@@ -17,13 +17,13 @@
 #include "host/Host.h"
 #include "host/Physics.h"
 #include "host/Renderers.h"
+#include "host/gui/Design.h"
 
 using namespace host;
 
 namespace {
 
 constexpr int kBoardLayer = 8;
-const Color kPanel = Color::rgb(0x1c232c, 0.94f);
 
 Camera& AddCamera(Scene& scene, const char* name, Vec3 position, Vec3 euler, bool orthographic) {
   GameObject& object = scene.createObject(name);
@@ -33,7 +33,7 @@ Camera& AddCamera(Scene& scene, const char* name, Vec3 position, Vec3 euler, boo
   camera.orthographic = orthographic;
   camera.fieldOfView = 55;
   camera.orthographicSize = 0.5f;
-  camera.background = Color::rgb(0x1a1f26);
+  camera.background = design::Current().background;
   object.setActive(false);
   return camera;
 }
@@ -48,7 +48,7 @@ GameObject& MeshObject(Scene& scene, std::string name, std::shared_ptr<Mesh> mes
 }
 
 void BuildMenuPanel(Scene& scene, GameSceneContent& content, GameScreenLayout& layout) {
-  auto& panel = ui::Panel(scene, "Menu", {}, kPanel);
+  auto& panel = ui::Panel(scene, "Menu", {}, design::Current().surface);
   GameScreenLayout::Overlay overlay{&panel, nullptr, {}};
   GameObject& menu = panel.gameObject();
   content.Menu = &menu;
@@ -81,7 +81,7 @@ void BuildMenuPanel(Scene& scene, GameSceneContent& content, GameScreenLayout& l
 }
 
 void BuildPromotionPanel(Scene& scene, GameSceneContent& content) {
-  GameObject& panel = ui::Panel(scene, "PromoteImage", {0.15f, 0.33f, 0.7f, 0.36f}, kPanel).gameObject();
+  GameObject& panel = ui::Panel(scene, "PromoteImage", {0.15f, 0.33f, 0.7f, 0.36f}, design::Current().surface).gameObject();
   ui::Text(scene, "PromoteTitle", {0.15f, 0.34f, 0.7f, 0.06f}, "Promote to", &panel, 24);
   const char* names[4] = {"Queen", "Rook", "Bishop", "Knight"};
   for (int i = 0; i < 4; ++i) {
@@ -95,7 +95,7 @@ void BuildPromotionPanel(Scene& scene, GameSceneContent& content) {
 
 // Over the board at the end of a game: the result, the ways on and the next opponent offered.
 void BuildEndPanel(Scene& scene, GameSceneContent& content, GameScreenLayout& layout) {
-  auto& background = ui::Panel(scene, "EndPanel", {}, kPanel);
+  auto& background = ui::Panel(scene, "EndPanel", {}, design::Current().surface);
   GameObject& panel = background.gameObject();
   content.EndText = &ui::Text(scene, "EndText", {}, "", &panel, 30);
   GameScreenLayout::Overlay overlay{&background, content.EndText, {}};
@@ -125,7 +125,7 @@ void BuildEndPanel(Scene& scene, GameSceneContent& content, GameScreenLayout& la
 
 // A question over the board: its text, then yes and no.
 void BuildConfirmPanel(Scene& scene, GameSceneContent& content, GameScreenLayout& layout) {
-  auto& background = ui::Panel(scene, "ConfirmPanel", {}, kPanel);
+  auto& background = ui::Panel(scene, "ConfirmPanel", {}, design::Current().surface);
   GameObject& panel = background.gameObject();
   content.ConfirmText = &ui::Text(scene, "ConfirmText", {}, "", &panel, 28);
   GameScreenLayout::Overlay overlay{&background, content.ConfirmText, {}};
@@ -140,7 +140,7 @@ void BuildConfirmPanel(Scene& scene, GameSceneContent& content, GameScreenLayout
 }
 
 void BuildPgnPanel(Scene& scene, GameSceneContent& content, ScreenLayout& layout) {
-  GameObject& panel = ui::Panel(scene, "PNGMenu", {0.08f, 0.16f, 0.84f, 0.68f}, kPanel).gameObject();
+  GameObject& panel = ui::Panel(scene, "PNGMenu", {0.08f, 0.16f, 0.84f, 0.68f}, design::Current().surface).gameObject();
   ui::Text(scene, "PNGTitle", {0.08f, 0.17f, 0.84f, 0.05f}, "Game (PGN)", &panel, 22);
   struct Entry {
     const char* name;
@@ -200,7 +200,7 @@ void BuildMainScene(Scene& scene) {
                                  {0, -0.021f, 0});
   content.board3D = &board;
   GameObject& table = MeshObject(scene, "Table", Mesh::box("Table", {12, 0.01f, 12}),
-                                 piece_art::MakeMaterial("Table", Color::rgb(0x3b4450)), {0, -0.045f, 0});
+                                 piece_art::MakeMaterial("Table", design::Current().tableTop), {0, -0.045f, 0});
   content.HideGameObjects = {&table};
 
   auto squareMesh = Mesh::box("Square", {0.1f, 0.012f, 0.1f});
@@ -301,7 +301,7 @@ void BuildMainScene(Scene& scene) {
   BuildEndPanel(scene, content, around);
   BuildConfirmPanel(scene, content, around);
 
-  GameObject& loading = ui::Panel(scene, "LoadingImage", {0, 0, 1, 1}, Color::rgb(0x10141a)).gameObject();
+  GameObject& loading = ui::Panel(scene, "LoadingImage", {0, 0, 1, 1}, design::Current().scrim).gameObject();
   ui::Text(scene, "LoadingText", {0, 0.45f, 1, 0.1f}, "Loading...", &loading, 36);
   auto& sceneController = controller.addComponent<SceneController>();
   sceneController.LoadingImage = &loading;

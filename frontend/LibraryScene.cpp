@@ -6,12 +6,13 @@
 #include "ScreenLayout.h"
 #include "UiParts.h"
 #include "host/Camera.h"
+#include "host/gui/Design.h"
 
 using namespace host;
 
 void BuildLibrary(Scene& scene) {
   GameObject& camera = scene.createObject("MenuCamera");
-  camera.addComponent<Camera>().background = Color::rgb(0x1a1f26);
+  camera.addComponent<Camera>().background = design::Current().background;
   GameObject& controller = scene.createObject("Library");
   auto& library = controller.addComponent<LibraryScreen>();
   auto& layout = controller.addComponent<ScreenLayout>();

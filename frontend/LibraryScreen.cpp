@@ -6,6 +6,7 @@
 #include "Ladder.h"
 #include "StoredGame.h"
 #include "host/Host.h"
+#include "host/gui/Design.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ void LibraryScreen::Refresh() {
     const KeptGame& game = games_[index];
     const bool chosen = chosen_ == game.Id;
     Rows[row].label->text = (chosen ? "> " : "") + RowText(game);
-    Rows[row].button->color = chosen ? host::Color::rgb(0x5a7aa0) : host::Color::rgb(0x3a4a60);
+    Rows[row].button->color = chosen ? host::design::Current().controlChosen : host::design::Current().control;
   }
   if (CountText != nullptr) {
     CountText->text = games_.empty() ? "No games yet: finished games are kept here"

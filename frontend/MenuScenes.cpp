@@ -11,22 +11,21 @@
 #include "ExtrasScene.h"
 #include "host/Camera.h"
 #include "host/Host.h"
+#include "host/gui/Design.h"
 
 using namespace host;
 
 namespace {
 
-const Color kBackground = Color::rgb(0x1a1f26);
-
 GameObject& LoadingPicture(Scene& scene) {
-  GameObject& loading = ui::Panel(scene, "LoadingImage", {0, 0, 1, 1}, Color::rgb(0x10141a)).gameObject();
+  GameObject& loading = ui::Panel(scene, "LoadingImage", {0, 0, 1, 1}, design::Current().scrim).gameObject();
   ui::Text(scene, "LoadingText", {0, 0.45f, 1, 0.1f}, "Loading...", &loading, 36);
   return loading;
 }
 
 void PlainCamera(Scene& scene) {
   GameObject& object = scene.createObject("MenuCamera");
-  object.addComponent<Camera>().background = kBackground;
+  object.addComponent<Camera>().background = design::Current().background;
 }
 
 }  // namespace

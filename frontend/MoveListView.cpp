@@ -4,12 +4,11 @@
 #include <cmath>
 
 #include "host/gui/TextLayout.h"
+#include "host/gui/Design.h"
 
 using namespace host;
 
 namespace {
-const Color kNumber = Color::rgb(0x8fa3bf);
-const Color kMove = Color::rgb(0xe6ebf2);
 const Color kLatest = Color::rgb(0xe0b93a, 0.45f);  // the last-move mark's colour
 }  // namespace
 
@@ -73,9 +72,9 @@ void MoveListView::draw(Gui& gui, const Input* input, const Rect& rect, const Fo
                    "latestMove");
     }
     if (!cell.prefix.empty())
-      list.addText({box.x, y, cell.prefixWidth, lineHeight}, cell.prefix, font, kNumber, TextAnchor::MiddleLeft, false,
+      list.addText({box.x, y, cell.prefixWidth, lineHeight}, cell.prefix, font, design::Current().textMuted, TextAnchor::MiddleLeft, false,
                    "moveNumber");
-    list.addText({box.x + cell.prefixWidth, y, cell.width - cell.prefixWidth, lineHeight}, moves[i].text, font, kMove,
+    list.addText({box.x + cell.prefixWidth, y, cell.width - cell.prefixWidth, lineHeight}, moves[i].text, font, design::Current().text,
                  TextAnchor::MiddleLeft, false, i + 1 == cells_.size() ? "latestMoveText" : "move");
   }
   if (lines_ > visible_) {
@@ -83,6 +82,6 @@ void MoveListView::draw(Gui& gui, const Input* input, const Rect& rect, const Fo
     float share = static_cast<float>(visible_) / static_cast<float>(lines_);
     float height = std::max(rect.height * share, barWidth * 2);
     float y = rect.y + (rect.height - height) * (end > 0 ? scroll_.first / end : 0);
-    list.addRect({rect.x + rect.width - barWidth, y, barWidth, height}, Color::rgb(0x8fa3bf, 0.8f), "scrollbar");
+    list.addRect({rect.x + rect.width - barWidth, y, barWidth, height}, design::Current().textMuted, "scrollbar");
   }
 }

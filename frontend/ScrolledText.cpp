@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "host/gui/Design.h"
 
 using namespace host;
 
@@ -45,7 +46,7 @@ void ScrolledText::draw(Gui& gui, const Input& input, const Rect& rect, const st
     float share = static_cast<float>(visible_) / static_cast<float>(lineCount());
     float height = std::max(rect.height * share, barWidth * 2);
     float y = rect.y + (rect.height - height) * (last > 0 ? scroll_.first / last : 0);
-    gui.drawList().addRect({rect.x + rect.width - barWidth, y, barWidth, height}, Color::rgb(0x8fa3bf, 0.8f),
+    gui.drawList().addRect({rect.x + rect.width - barWidth, y, barWidth, height}, design::Current().textMuted,
                            "scrollbar");
   }
 }

@@ -2,6 +2,7 @@
 
 #include "UiParts.h"
 #include "host/Host.h"
+#include "host/gui/Design.h"
 
 using namespace host;
 
@@ -38,8 +39,7 @@ ui::LabelledButton StoreNotice::Button() const {
 StoreNotice& AddStoreNotice(Scene& scene) {
   auto& notice = scene.createObject("StoreNotice").addComponent<StoreNotice>();
   auto button = ui::Button(scene, "StoreNoticeButton", {}, "", "StoreNotice", "CloseNotice");
-  button.button->color = Color::rgb(0x7a2e2e);
-  button.button->pressedColor = Color::rgb(0x5c2222);
+  button.button->color = button.button->pressedColor = design::Current().dangerControl;
   button.label->fontSize = 24;
   notice.Panel = &button.button->gameObject();
   notice.Text = button.label;

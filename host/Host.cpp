@@ -9,6 +9,7 @@
 #include "host/FrameSignature.h"
 #include "host/LinkPolicy.h"
 #include "host/Renderers.h"
+#include "host/gui/Design.h"
 
 namespace host {
 
@@ -42,6 +43,12 @@ Host::Host(Platform& platform, HostOptions options)
   assert(runningHost == nullptr && "one host at a time");
   runningHost = this;
   startTime_ = platform_.now();
+  applyTheme();
+}
+
+void Host::applyTheme() {
+  auto choice = design::ThemeFromName(settings_.getString(design::kThemeKey, "System"));
+  design::Use(design::Resolve(choice.value_or(design::ThemeChoice::System), platform_.prefersDarkColors()));
 }
 
 Host::~Host() {
@@ -112,6 +119,7 @@ void Host::switchScene(int index) {
   time_.timeScale = 1;
   scenes_.markLoaded(index);
   gui_.newScreen();
+  applyTheme();  // the system's preference may have changed since
   scenes_.builder(index)(*scene_);
 }
 

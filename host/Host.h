@@ -79,6 +79,8 @@ class Host {
 
   // Services.
   SettingsStore& settings() { return settings_; }
+  // Puts the stored theme choice ("Theme") into use, with the system's preference for "System".
+  void applyTheme();
   const Input& input() const { return input_; }
   Gui& gui() { return gui_; }
   Log& log() { return log_; }

@@ -52,6 +52,8 @@ class Platform {
   virtual int screenHeight() const = 0;
   // Screen pixels per CSS pixel (point): 2 or 3 on phones, 1 on most desktops.
   virtual float pixelRatio() const { return 1; }
+  // Whether the system asks for dark colours (the browser's prefers-color-scheme).
+  virtual bool prefersDarkColors() const { return true; }
   virtual int systemMemoryMB() const = 0;
   virtual RuntimePlatform runtimePlatform() const = 0;
   // Opens an already checked http(s) link in the system browser; false when that failed.

@@ -15,6 +15,7 @@
 #include "UpgradeShop.h"
 #include "host/Camera.h"
 #include "host/Host.h"
+#include "host/gui/Design.h"
 
 using host::GameObject;
 using host::Scene;
@@ -29,8 +30,7 @@ std::shared_ptr<host::GuiSkin> MenuSkin(Scene& scene) {
   auto skin = std::make_shared<host::GuiSkin>(host::GuiSkin::standard(h.fonts(), reference));
   host::GuiStyle selected = skin->button;
   selected.name = "Selected";
-  selected.normal.background = host::Color::rgb(0x3d6b9e);
-  selected.hover.background = host::Color::rgb(0x4a7db5);
+  selected.normal.background = selected.hover.background = host::design::Current().controlChosen;
   skin->addStyle(selected);
   return skin;
 }
@@ -54,7 +54,7 @@ bool OpenExtras::receiveMessage(std::string_view name, const host::MessageArgume
 }
 
 void BuildExtrasScene(Scene& scene) {
-  scene.createObject("ExtrasCamera").addComponent<host::Camera>().background = host::Color::rgb(0x1a1f26);
+  scene.createObject("ExtrasCamera").addComponent<host::Camera>().background = host::design::Current().background;
   auto skin = MenuSkin(scene);
 
   auto& hub = Screen<ExtrasHub>(scene, "ExtrasMenu", skin);

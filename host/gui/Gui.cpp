@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/gui/Design.h"
+
 namespace host {
 
 Gui::Gui(FontLibrary& fonts)
@@ -18,9 +20,10 @@ void Gui::beginFrame(const Input& input, Vec2 screenSize) {
   // The text size follows the height, but no further than a 2:3 portrait
   // screen's: on a taller phone lines would break inside a narrow screen.
   float basis = std::min(screenSize.y, 1.5f * screenSize.x);
-  if (standardHeight_ != basis) {
+  if (standardHeight_ != basis || standardPalette_ != &design::Current()) {
     standard_ = GuiSkin::standard(fonts_, basis);
     standardHeight_ = basis;
+    standardPalette_ = &design::Current();
   }
   overLastPass_ = overThisPass_;
   overThisPass_ = false;
@@ -134,7 +137,7 @@ bool Gui::button(const Rect& rect, std::string_view text, const GuiStyle& style)
 bool Gui::keyboardButton(const Rect& rect, bool usable, bool focusable) {
   if (!focusable || buttonsThisPass_++ != focused_) return false;
   constexpr float kLine = 3;
-  Color ring = Color::rgb(0xffd54a);
+  Color ring = design::Current().accent;
   drawList_.addRect({rect.x, rect.y, rect.width, kLine}, ring, "focus");
   drawList_.addRect({rect.x, rect.bottom() - kLine, rect.width, kLine}, ring, "focus");
   drawList_.addRect({rect.x, rect.y, kLine, rect.height}, ring, "focus");

@@ -101,6 +101,7 @@ class Gui {
   FontLibrary& fonts_;
   GuiSkin standard_;
   float standardHeight_ = -1;
+  const void* standardPalette_ = nullptr;  // the theme the standard skin was made in
   const GuiSkin* skin_;
   const Input* input_ = nullptr;
   Vec2 screen_;

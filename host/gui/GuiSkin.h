@@ -50,7 +50,7 @@ class GuiSkin {
 
   const Font& fontOf(const GuiStyle& style) const { return style.font.isSet() ? style.font : font; }
 
-  // Dark panels and light text, sized for a screen `screenHeight` pixels high.
+  // The current theme's colours (design::Current), sized for a screen `screenHeight` pixels high.
   static GuiSkin standard(FontLibrary& fonts, float screenHeight);
 
  private:

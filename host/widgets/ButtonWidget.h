@@ -5,6 +5,7 @@
 
 #include "host/Color.h"
 #include "host/Sprite.h"
+#include "host/gui/Design.h"
 #include "host/widgets/Widget.h"
 
 namespace host {
@@ -17,8 +18,8 @@ class ButtonWidget : public ComponentOf<ButtonWidget, Widget> {
   static constexpr std::string_view kKind = "Button";
 
   std::shared_ptr<Sprite> image;  // none: a plain panel of `color`
-  Color color = Color::rgb(0x3a4a60);
-  Color pressedColor = Color::rgb(0x2a3646);
+  Color color = design::Current().control;  // the theme at the button's making
+  Color pressedColor = design::Current().controlPressed;
   std::string target;     // object name
   std::string operation;  // message name, e.g. "NewGame"
   bool interactable = true;

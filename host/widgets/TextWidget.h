@@ -3,6 +3,7 @@
 #include <string>
 
 #include "host/Color.h"
+#include "host/gui/Design.h"
 #include "host/gui/TextLayout.h"
 #include "host/widgets/Widget.h"
 
@@ -14,9 +15,9 @@ class TextWidget : public ComponentOf<TextWidget, Widget> {
   static constexpr std::string_view kKind = "Text";
 
   std::string text;
-  Color color = Color::white();
-  float fontSize = 28;  // pixels on a 720-pixel-high screen
-  std::string fontName = "DejaVuSans";
+  Color color = design::Current().text;
+  float fontSize = design::type::kBody;  // pixels on a 720-pixel-high screen
+  std::string fontName = design::type::kFamily;
   TextAnchor alignment = TextAnchor::MiddleCenter;
   bool wordWrap = true;
   std::string spoken;  // what a screen reader gets instead, when the text is figures rather than words

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "HostTestSupport.h"
+#include "host/gui/Design.h"
 
 namespace host {
 namespace {
@@ -168,7 +169,7 @@ TEST_F(GuiTest, ACustomSkinAndItsFontsApplyUntilTheNextPass) {
   EXPECT_EQ(box->font.face->name(), "DejaVuSans-Bold");
 
   script->draw = [&](Gui& gui) { gui.label({10, 40, 300, 30}, "plain"); };
-  EXPECT_EQ(h.frame().findText("plain")->color, Color::white());  // back to the standard skin
+  EXPECT_EQ(h.frame().findText("plain")->color, design::Current().text);  // back to the standard skin
 }
 
 TEST_F(GuiTest, TheRecordHoldsTextsRectanglesAndTexturesInOrder) {

@@ -37,6 +37,7 @@ class HeadlessPlatform : public Platform, private RenderBackend, private AudioBa
   // What pastedText hands over next (once); nothing: no text.
   void setPastedText(std::optional<std::string> text) { pasted_ = std::move(text); }
   void setOffersDownloads(bool offers) { offersDownloads_ = offers; }
+  void setPrefersDark(bool dark) { prefersDark_ = dark; }
 
   // Scripted input, delivered at the start of the next frame in the order given.
   void movePointer(Vec2 position);
@@ -73,6 +74,7 @@ class HeadlessPlatform : public Platform, private RenderBackend, private AudioBa
   int screenWidth() const override { return width_; }
   int screenHeight() const override { return height_; }
   float pixelRatio() const override { return ratio_; }
+  bool prefersDarkColors() const override { return prefersDark_; }
   int systemMemoryMB() const override { return memory_; }
   RuntimePlatform runtimePlatform() const override { return platform_; }
   bool openLink(const std::string& url) override;
@@ -119,6 +121,7 @@ class HeadlessPlatform : public Platform, private RenderBackend, private AudioBa
   std::vector<Shared> shared_;
   std::optional<std::string> pasted_;
   bool offersDownloads_ = false;
+  bool prefersDark_ = true;
   std::vector<Shared> downloads_;
 };
 

@@ -58,6 +58,11 @@ EM_JS(int, pocket_device_memory_mb, (), {
   const gb = (typeof navigator !== 'undefined' && navigator.deviceMemory) ? navigator.deviceMemory : 4;
   return Math.round(gb * 1024);
 });
+EM_JS(int, pocket_prefers_dark, (), {
+  // Without the media query (an old browser) the game keeps its dark look.
+  if (typeof window.matchMedia !== 'function') return 1;
+  return window.matchMedia('(prefers-color-scheme: light)').matches ? 0 : 1;
+});
 EM_JS(int, pocket_device_kind, (), {
   const ua = navigator.userAgent || "";
   // iPads report themselves as Macs with a touch screen.
@@ -340,6 +345,7 @@ bool WebPlatform::pollEvents(Input& input) {
 double WebPlatform::now() const { return emscripten_get_now() / 1000.0; }
 
 int WebPlatform::systemMemoryMB() const { return pocket_device_memory_mb(); }
+bool WebPlatform::prefersDarkColors() const { return pocket_prefers_dark() != 0; }
 
 RuntimePlatform WebPlatform::runtimePlatform() const {
   switch (pocket_device_kind()) {

@@ -36,6 +36,7 @@ class WebPlatform : public Platform, private RenderBackend {
   int screenWidth() const override { return width_; }
   int screenHeight() const override { return height_; }
   int systemMemoryMB() const override;
+  bool prefersDarkColors() const override;
   RuntimePlatform runtimePlatform() const override;
   bool openLink(const std::string& url) override;
   void setScreenSleepAllowed(bool allowed) override;
