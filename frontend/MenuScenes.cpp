@@ -40,45 +40,66 @@ void BuildMainMenu(Scene& scene, const ChessLinks& links) {
   // tenth of a landscape height, finger-sized on a phone held either way.
   auto& layout = controller.addComponent<ScreenLayout>();
   layout.wideAspect = 1;
-  ui::Text(scene, "Title", {0, 0.08f, 1, 0.12f}, "Pocket Chess", nullptr, 64);
+  const design::Palette& palette = design::Current();
+  auto& title = ui::Text(scene, "Title", {0, 0.02f, 1, 0.12f}, "Pocket Chess", nullptr, design::type::kTitle);
+  layout.add(&title, {0, 0.03f, 1, 0.08f}, {0, 0.02f, 1, 0.12f});
+  // The king stands on the screen's centre line in both arrangements.
   GameObject& king = scene.createObject("TitleKing");
   auto& picture = king.addComponent<ImageWidget>();
   picture.sprite = piece_art::GlyphSprite(scene.host().fonts(), U'\u265A', "TitleKing", Color::rgb(0xfaf6ec),
                                           Color::rgb(0x202024), 256);
-  layout.add(&picture, {0.325f, 0.21f, 0.35f, 0.22f}, {0.42f, 0.2f, 0.16f, 0.16f * 16 / 9});  // centred
-  // A column of rows: Continue without a stored game and links not configured leave no hole.
+  layout.add(&picture, {0.3f, 0.13f, 0.4f, 0.22f}, {0.42f, 0.13f, 0.16f, 0.22f});
+  // A column of rows, the main action first: Continue without a stored game and
+  // links not configured leave no hole.
   auto button = [&](const char* name, Rect tall, Rect wide, const char* label, const char* target, const char* operation,
                     int row) {
     auto made = ui::Button(scene, name, wide, label, target, operation);
     layout.add(made, tall, wide, row);
     return made;
   };
-  button("NewGameButton", {0.15f, 0.5f, 0.7f, 0.08f}, {0.3f, 0.51f, 0.4f, 0.1f}, "New Game", "MainMenu", "StartNewGame",
-         0);
-  menu.LoadButton = &button("LoadButton", {0.15f, 0.6f, 0.7f, 0.08f}, {0.3f, 0.625f, 0.4f, 0.1f}, "Continue",
-                            "MainMenu", "LoadGame", 1)
-                         .button->gameObject();
+  const Rect tallContinue{0.15f, 0.4f, 0.7f, 0.1f}, wideContinue{0.3f, 0.37f, 0.4f, 0.11f};
+  auto load = button("LoadButton", tallContinue, wideContinue, "Continue", "MainMenu", "LoadGame", 0);
+  load.button->color = palette.accent;
+  load.button->pressedColor = palette.accentPressed;
+  load.label->color = palette.onAccent;
+  // The word in the upper part, whom against and the move below it, in the caption size.
+  auto upper = [](Rect r) { return Rect{r.x, r.y + r.height * 0.06f, r.width, r.height * 0.54f}; };
+  auto lower = [](Rect r) { return Rect{r.x, r.y + r.height * 0.56f, r.width, r.height * 0.4f}; };
+  layout.add(load.label, upper(tallContinue), upper(wideContinue), 0);
+  auto& detail = ui::Text(scene, "ContinueDetail", lower(wideContinue), "", &load.button->gameObject(),
+                          design::type::kCaption);
+  detail.color = palette.onAccent;
+  detail.wordWrap = false;
+  layout.add(&detail, lower(tallContinue), lower(wideContinue), 0);
+  menu.LoadButton = &load.button->gameObject();
+  menu.ContinueDetail = &detail;
+  auto newGame = button("NewGameButton", {0.15f, 0.515f, 0.7f, 0.085f}, {0.3f, 0.49f, 0.4f, 0.1f}, "New Game",
+                        "MainMenu", "StartNewGame", 1);
+  menu.NewGame = newGame.button;
+  menu.NewGameText = newGame.label;
+  button("LibraryButton", {0.15f, 0.63f, 0.7f, 0.085f}, {0.3f, 0.61f, 0.4f, 0.1f}, "Library", "MainMenu",
+         "OpenLibrary", 2);
+  // The menu framework's screens (the options among them) and shops live in a scene of their own.
+  scene.createObject("ExtrasLink").addComponent<OpenExtras>();
+  button("ExtrasButton", {0.15f, 0.745f, 0.7f, 0.085f}, {0.3f, 0.73f, 0.4f, 0.1f}, "Extras", "ExtrasLink",
+         "OpenExtras", 3);
   if (!links.follow.empty()) {
-    button("FollowButton", {0.15f, 0.72f, 0.34f, 0.08f}, {0.3f, 0.745f, 0.19f, 0.1f}, "Follow us", "MainMenu",
-           "TwitterFollow", 2);
+    button("FollowButton", {0.15f, 0.86f, 0.34f, 0.085f}, {0.3f, 0.85f, 0.19f, 0.1f}, "Follow us", "MainMenu",
+           "TwitterFollow", 4);
   }
   if (!links.moreGames.empty()) {
-    button("MoreGamesButton", {0.51f, 0.72f, 0.34f, 0.08f}, {0.51f, 0.745f, 0.19f, 0.1f}, "More Games", "MainMenu",
-           "MoreGames", 2);
+    button("MoreGamesButton", {0.51f, 0.86f, 0.34f, 0.085f}, {0.51f, 0.85f, 0.19f, 0.1f}, "More Games", "MainMenu",
+           "MoreGames", 4);
   }
-  const Rect tallBubble{0.62f, 0.25f, 0.36f, 0.06f}, wideBubble{0.6f, 0.22f, 0.3f, 0.08f};
-  auto& bubble = ui::Panel(scene, "SpeechBubble", wideBubble, Color::rgb(0xf4f1e8));
+  // The bubble speaks from the king's right, clear of his centre line.
+  const Rect tallBubble{0.66f, 0.15f, 0.32f, 0.06f}, wideBubble{0.6f, 0.17f, 0.26f, 0.08f};
+  // Cream on the dark theme; on the light one a control's grey, so it does not melt into the page.
+  auto& bubble = ui::Panel(scene, "SpeechBubble", wideBubble, palette.dark ? Color::rgb(0xf4f1e8) : palette.control);
   layout.add(&bubble, tallBubble, wideBubble);
-  auto& speech = ui::Text(scene, "SpeechText", wideBubble, "Fancy a game?", &bubble.gameObject(), 24);
-  speech.color = Color::rgb(0x202024);
+  auto& speech = ui::Text(scene, "SpeechText", wideBubble, "Fancy a game?", &bubble.gameObject(), design::type::kCaption);
+  speech.color = palette.dark ? Color::rgb(0x202024) : palette.text;
   layout.add(&speech, tallBubble, wideBubble);
   controller.addComponent<HideSpeechBubble>().SpeechBubble = &bubble.gameObject();
-  // The menu framework's screens and shops live in a scene of their own.
-  scene.createObject("ExtrasLink").addComponent<OpenExtras>();
-  button("LibraryButton", {0.15f, 0.84f, 0.34f, 0.08f}, {0.3f, 0.865f, 0.19f, 0.1f}, "Library", "MainMenu",
-         "OpenLibrary", 3);
-  button("ExtrasButton", {0.51f, 0.84f, 0.34f, 0.08f}, {0.51f, 0.865f, 0.19f, 0.1f}, "Extras", "ExtrasLink",
-         "OpenExtras", 3);
   // A damaged file met at start is told here first: the Continue button is missing.
   AddStoreNotice(scene, layout, {0.03f, 0.005f, 0.94f, 0.075f}, {0.05f, 0.005f, 0.9f, 0.07f});
   menu.LoadingImage = &LoadingPicture(scene);  // last: drawn over everything

@@ -40,13 +40,13 @@ TEST(MenuKeys, TabAndShiftTabWalkTheButtonsBothWaysAndTheArrowsWalkThemToo) {
     bool shift;
     const char* framed;
   };
-  // The main menu with a stored game: New Game, Continue, Library, Extras.
+  // The main menu with a stored game, top to bottom: Continue, New Game, Library, Extras.
   const std::vector<Step> steps = {
-      {Key::Down, false, "New Game"},  // the first key shows the frame on the first button
-      {Key::Down, false, "Continue"},  {Key::Down, false, "Library"},  {Key::Down, false, "Extras"},
-      {Key::Down, false, "New Game"},
-      {Key::Up, false, "Extras"},      {Key::Tab, false, "New Game"},  {Key::Tab, false, "Continue"},
-      {Key::Tab, true, "New Game"},    {Key::Tab, true, "Extras"},     {Key::Right, false, "New Game"},
+      {Key::Down, false, "Continue"},  // the first key shows the frame on the first button
+      {Key::Down, false, "New Game"},  {Key::Down, false, "Library"},  {Key::Down, false, "Extras"},
+      {Key::Down, false, "Continue"},
+      {Key::Up, false, "Extras"},      {Key::Tab, false, "Continue"},  {Key::Tab, false, "New Game"},
+      {Key::Tab, true, "Continue"},    {Key::Tab, true, "Extras"},     {Key::Right, false, "Continue"},
       {Key::Left, false, "Extras"},
   };
   GameHarness t(390, 844);

@@ -3,6 +3,8 @@
 #include "Options.h"
 #include "OpponentCatalogue.h"
 #include "StoredGame.h"
+#include "host/gui/Design.h"
+#include "host/widgets/ImageWidget.h"
 
 namespace {
 
@@ -218,6 +220,68 @@ TEST(GameScene, KeepsTheScreenAwake) {
   GameHarness t;
   t.open("MainScene");
   EXPECT_FALSE(t.h.platform.screenSleepAllowed());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MainMenuScreen, ContinueSaysWhomTheStoredGameIsAgainstAndItsMove) {
+  const std::string pip = opponent_catalogue::All()[opponent_catalogue::IndexOf(1, false)].NameAndRating();
+  const std::string hard = opponent_catalogue::All()[opponent_catalogue::IndexOf(0, false)].NameAndRating();
+  struct Case {
+    const char* fen;  // nullptr: no stored game
+    const char* level;
+    const char* easy;
+    const char* twoPlayer;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {nullptr, "1", nullptr, nullptr, ""},
+      {"rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 12", "1", nullptr, nullptr,
+       "Against " + pip + " \u00B7 move 12"},
+      {"8/8/8/8/8/8/k7/7K b - - 3 57", nullptr, "False", nullptr, "Against " + hard + " \u00B7 move 57"},
+      {"8/8/8/8/8/8/k7/7K w - - 0 3", "1", nullptr, "True", "Two players \u00B7 move 3"},
+      // A damaged move number is left out, not guessed.
+      {"8/8/8/8/8/8/k7/7K w - - 0 x3", "1", nullptr, nullptr, "Against " + pip},
+      {"8/8/8/8/8/8/k7/7K w - - 0 -4", "1", nullptr, nullptr, "Against " + pip},
+      {"garbage", "1", nullptr, nullptr, "Against " + pip},
+  };
+  for (const Case& c : cases) {
+    GameHarness t;
+    auto put = [&](std::string_view key, const char* value) {
+      if (value != nullptr) t.store().setString(key, value);
+    };
+    put(stored_game::kFen, c.fen);
+    put("Level", c.level);
+    put(stored_game::kEasy, c.easy);
+    put(stored_game::kTwoPlayer, c.twoPlayer);
+    EXPECT_EQ(ContinueDetailText(t.store()), c.expected) << (c.fen ? c.fen : "none");
+  }
+}
+
+TEST(MainMenuScreen, TheMainActionComesFirstInTheAccentUnderACentredKing) {
+  for (auto [width, height] : {std::pair{1280, 720}, std::pair{780, 1688}}) {
+    for (bool stored : {false, true}) {
+      GameHarness t(width, height);
+      if (stored) t.store().setString(stored_game::kFen, Engine::StartFen);
+      t.open("MainMenu");
+      t.frames(2);
+      auto button = [&](const char* name) { return t.h.host->scene().find(name)->getComponent<host::ButtonWidget>(); };
+      const host::Rect king = t.h.host->scene().find("TitleKing")->getComponent<host::ImageWidget>()->pixelRect();
+      EXPECT_NEAR(king.x + king.width / 2, static_cast<float>(width) / 2, 1.0f);
+      const host::Color accent = host::design::Current().accent;
+      const host::Rect newGame = button("NewGameButton")->pixelRect();
+      EXPECT_EQ(button("NewGameButton")->color == accent, !stored);
+      if (stored) {
+        EXPECT_EQ(button("LoadButton")->color, accent);
+        EXPECT_LT(button("LoadButton")->pixelRect().y, newGame.y);
+        EXPECT_NE(t.h.platform.lastFrame().findText(ContinueDetailText(t.store())), nullptr);
+        EXPECT_NE(ContinueDetailText(t.store()).find("move 1"), std::string::npos);
+      }
+      EXPECT_LT(king.y + king.height, stored ? button("LoadButton")->pixelRect().y : newGame.y);
+    }
+  }
 }
 
 }  // namespace

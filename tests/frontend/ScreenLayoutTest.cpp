@@ -114,15 +114,19 @@ TEST(MainMenuLayout, AHiddenContinueButtonLeavesNoHoleBetweenTheButtons) {
       auto rect = [&](const char* name) {
         return t.h.host->scene().find(name)->getComponent<host::ButtonWidget>()->pixelRect();
       };
-      host::Rect newGame = rect("NewGameButton"), extras = rect("ExtrasButton");
-      float below = stored ? rect("LoadButton").y + rect("LoadButton").height : newGame.y + newGame.height;
+      // Continue is the first row when it shows; without it New Game takes its place.
+      host::Rect newGame = rect("NewGameButton"), library = rect("LibraryButton"), extras = rect("ExtrasButton");
       if (stored) {
-        EXPECT_GE(rect("LoadButton").y, newGame.y + newGame.height);
+        host::Rect load = rect("LoadButton");
+        EXPECT_GE(newGame.y, load.y + load.height);
+        EXPECT_LT(newGame.y - (load.y + load.height), 0.6f * newGame.height);
       }
-      // The next button follows at the spacing of the rows, not a row further down.
-      float gap = extras.y - below;
-      EXPECT_GE(gap, 0);
-      EXPECT_LT(gap, 0.6f * newGame.height);
+      // The next buttons follow at the spacing of the rows, not a row further down.
+      for (auto [above, next] : {std::pair{newGame, library}, std::pair{library, extras}}) {
+        float gap = next.y - (above.y + above.height);
+        EXPECT_GE(gap, 0);
+        EXPECT_LT(gap, 0.6f * newGame.height);
+      }
     }
   }
 }
