@@ -179,7 +179,8 @@ void BuildMainScene(Scene& scene) {
   // The marks' colours, with how much of the square shows through.
   content.targetMaterial = piece_art::MakeMaterial("TargetMark", Color::rgb(0x1e5a2a, 0.5f), false);
   content.lastMoveMaterial = piece_art::MakeMaterial("LastMoveMark", Color::rgb(0xe0b93a, 0.5f), false);
-  content.hintMaterial = piece_art::MakeMaterial("HintMark", Color::rgb(0x2f8fe0, 0.55f), false);
+  // Violet: a hue no board art has, so the hint shows on the Ocean board's blue too.
+  content.hintMaterial = piece_art::MakeMaterial("HintMark", Color::rgb(0xa84dff, 0.6f), false);
   content.selectedMaterial = piece_art::MakeMaterial("SelectedMark", Color::rgb(0x3fa34d, 0.6f), false);
   content.checkMaterial = piece_art::MakeMaterial("CheckMark", Color::rgb(0xff2a1a, 0.9f), false);
   content.hoverMaterial = piece_art::MakeMaterial("Rollover", Color::rgb(0xffffff, 0.75f), false);

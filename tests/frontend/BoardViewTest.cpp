@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 
+#include "BoardArt.h"
 #include "GameTestSupport.h"
 #include "PieceArt.h"
 #include "host/Matrix.h"
@@ -121,6 +122,40 @@ TEST(BoardCameras, ShowTheWholeBoardFromTheHumansSideInPortraitAndLandscapeWindo
     // Not shrunk to a stamp: the human's first rank spans at least half the narrower side.
     float nearRank = white ? h1.x - a1.x : a8.x - h8.x;
     EXPECT_GE(nearRank, 0.5f * std::min(screen.x, screen.y));
+  }
+}
+
+// Hue in degrees and saturation (0..1) of a colour.
+std::pair<float, float> HueAndSaturation(host::Color c) {
+  float high = std::max({c.r, c.g, c.b}), low = std::min({c.r, c.g, c.b}), span = high - low;
+  if (span <= 0) return {0, 0};
+  float hue = high == c.r ? std::fmod((c.g - c.b) / span, 6.0f) : high == c.g ? (c.b - c.r) / span + 2 : (c.r - c.g) / span + 4;
+  return {std::fmod(hue * 60 + 360, 360.0f), span / high};
+}
+
+// On every board art the hint's squares stand out by their hue (a blue hint
+// on blue squares does not), and the last move's by its colour, on the light
+// and the dark squares alike.
+TEST(BoardMarks, TheHintAndTheLastMoveShowOnEveryBoardArt) {
+  GameHarness t;
+  t.open("MainScene");
+  const GameSceneContent& c = t.game().SceneContent();
+  const host::Color hint = c.hintMaterial->color, last = c.lastMoveMaterial->color;
+  for (const BoardTheme& theme : BoardArt::themes()) {
+    for (host::Color square : {theme.light, theme.dark}) {
+      SCOPED_TRACE(std::string(theme.name) + (square == theme.light ? " light" : " dark"));
+      auto [squareHue, squareSaturation] = HueAndSaturation(square);
+      auto [hintHue, hintSaturation] = HueAndSaturation(hint);
+      float apart = std::abs(hintHue - squareHue);
+      apart = std::min(apart, 360 - apart);
+      EXPECT_GT(hintSaturation, 0.5f);
+      if (squareSaturation > 0.2f) {
+        EXPECT_GT(apart, 50.0f);
+      }
+      float a = last.a;
+      float distance = std::hypot(a * (last.r - square.r), a * (last.g - square.g), a * (last.b - square.b));
+      EXPECT_GT(distance, 0.15f);
+    }
   }
 }
 
