@@ -237,7 +237,7 @@ void GamePlay::onGUI() {
   // Drawn last: left out under the panels and the notice that lie over it.
   bool covered = (scene_.PNGMenu != nullptr && scene_.PNGMenu->activeInHierarchy()) ||
                  (scene_.PromoteImage != nullptr && scene_.PromoteImage->activeInHierarchy());
-  if (scene_.Layout != nullptr && !covered && !scene_.Layout->NoticeShown()) {
+  if (scene_.Layout != nullptr && !covered && !scene_.Layout->NoticeShown() && !scene_.Layout->CardShown()) {
     Font font = host().fonts().font("DejaVuSans", std::round(Widget::scaledToScreen(24)));
     moveList_.draw(host().gui(), PanelOpen() ? nullptr : &host().input(), scene_.Layout->Current().moves, font, moves_);
   }

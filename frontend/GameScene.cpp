@@ -93,12 +93,13 @@ void BuildPromotionPanel(Scene& scene, GameSceneContent& content) {
   panel.setActive(false);
 }
 
-// Over the board at the end of a game: the result, the ways on and the next opponent offered.
+// A card beside or below the board at the end of a game (the final position stays
+// in view): the result with its reason, the ways on and the next opponent offered.
 void BuildEndPanel(Scene& scene, GameSceneContent& content, GameScreenLayout& layout) {
   auto& background = ui::Panel(scene, "EndPanel", {}, design::Current().surface);
   GameObject& panel = background.gameObject();
   content.EndText = &ui::Text(scene, "EndText", {}, "", &panel, 30);
-  GameScreenLayout::Overlay overlay{&background, content.EndText, {}};
+  GameScreenLayout::Overlay overlay{&background, content.EndText, {}, true};
   struct Entry {
     const char* name;
     const char* label;

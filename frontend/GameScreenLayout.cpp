@@ -34,6 +34,12 @@ Rect GameScreenLayout::ClockRect(ChessPieceColor side) {
   return Fraction(Current().ClockRect(EdgeOf(side)), w, h);
 }
 
+bool GameScreenLayout::CardShown() const {
+  for (const Overlay& overlay : overlays)
+    if (overlay.card && overlay.panel != nullptr && overlay.panel->gameObject().activeInHierarchy()) return true;
+  return false;
+}
+
 bool GameScreenLayout::NoticeShown() const {
   return notice.button != nullptr && notice.button->gameObject().activeInHierarchy();
 }
@@ -113,20 +119,23 @@ void GameScreenLayout::apply() {
   }
   if (moveList != nullptr) *moveList = l.moves;
   for (const Overlay& overlay : overlays) {
-    place(overlay.panel, l.board);
+    const Rect& area = overlay.card ? l.moves : l.board;
+    place(overlay.panel, area);
     float gap = 0.15f * l.buttonHeight;
     // A button hidden for now (an offer not made) leaves no hole; a lone last one is as wide as two.
     std::vector<const ui::LabelledButton*> shown;
     for (const ui::LabelledButton& button : overlay.buttons)
       if (button.button == nullptr || button.button->gameObject().activeSelf()) shown.push_back(&button);
-    float titleRows = overlay.title != nullptr ? 1.5f : 0;
+    float titleRows = overlay.title != nullptr ? (overlay.card ? 1.0f : 1.5f) : 0;
     float rows = titleRows + static_cast<float>((shown.size() + 1) / 2);
-    float pitch = std::min(l.board.height / rows, 1.6f * l.buttonHeight);
-    float top = l.board.y + (l.board.height - pitch * rows) / 2;
-    if (overlay.title != nullptr) place(overlay.title, {l.board.x + gap, top, l.board.width - 2 * gap, pitch * titleRows});
-    float columnWidth = (l.board.width - 3 * gap) / 2;
+    float pitch = std::min((overlay.card ? area.height - 2 * gap : area.height) / rows, 1.6f * l.buttonHeight);
+    // A card keeps to the top of its place, next to the board's edge; a panel is centred on the board.
+    float top = overlay.card ? area.y + gap : area.y + (area.height - pitch * rows) / 2;
+    if (overlay.card) place(overlay.panel, {area.x, area.y, area.width, std::min(area.height, pitch * rows + 2 * gap)});
+    if (overlay.title != nullptr) place(overlay.title, {area.x + gap, top, area.width - 2 * gap, pitch * titleRows});
+    float columnWidth = (area.width - 3 * gap) / 2;
     for (std::size_t i = 0; i < shown.size(); ++i) {
-      float x = l.board.x + gap + static_cast<float>(i % 2) * (columnWidth + gap);
+      float x = area.x + gap + static_cast<float>(i % 2) * (columnWidth + gap);
       float y = top + pitch * (titleRows + static_cast<float>(i / 2));
       const bool lone = i % 2 == 0 && i + 1 == shown.size() && i > 0;
       placeButton(*shown[i], {x, y + gap / 2, lone ? 2 * columnWidth + gap : columnWidth, pitch - gap});

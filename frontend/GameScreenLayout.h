@@ -33,14 +33,19 @@ class GameScreenLayout : public host::ComponentOf<GameScreenLayout> {
   // The computer's level after the name at the far edge, where the computer's pieces start.
   host::TextWidget* opponent = nullptr;
   host::Rect* moveList = nullptr;  // in pixels, for a list drawn by the GUI
-  // Panels over the board (the menu, the end of a game): a title, then the
-  // buttons two by two. They cover only the board, which takes no moves while
-  // one is open, and leave every other button free to tap.
+  // Panels over the board (the menu): a title, then the buttons two by two.
+  // They cover only the board, which takes no moves while one is open, and
+  // leave every other button free to tap. A card (the end of a game) lies over
+  // the move list instead, beside or below the board, so the position it
+  // reports on stays in view.
   struct Overlay {
     host::Widget* panel = nullptr;
     host::TextWidget* title = nullptr;
     std::vector<ui::LabelledButton> buttons;
+    bool card = false;
   };
+  // Whether a card lies over the move list (which then is not drawn).
+  bool CardShown() const;
   std::vector<Overlay> overlays;
 
   void ShowView(bool threeD, bool blackAtBottom) {

@@ -21,7 +21,9 @@ struct LabelledButton {
   host::ButtonWidget* button;
   host::TextWidget* label;  // on a child object named "<name>Text"
 };
-// A button that sends `operation` to the object `target`.
+// The icon drawn before a button's words, by the button's object name; empty: none.
+std::string_view IconFor(std::string_view buttonName);
+// A button that sends `operation` to the object `target`, with its icon.
 LabelledButton Button(host::Scene& scene, std::string name, host::Rect fraction, std::string label,
                       std::string target, std::string operation, host::GameObject* parent = nullptr);
 

@@ -62,13 +62,15 @@ shot $s-end.png
 scene Library
 frames 10
 shot $s-library.png
-scene Extras
-frames 40
+scene MainMenu
+frames 10
+button ExtrasButton
+seconds 0.7
 shot $s-extras.png
 state OptionMenu
-frames 40
+seconds 0.7
 message GraphicsMenu enable
-frames 40
+seconds 0.7
 shot $s-options.png
 SCRIPT
     run "$size" "$work/shots.txt"

@@ -20,6 +20,9 @@ class TextWidget : public ComponentOf<TextWidget, Widget> {
   std::string fontName = design::type::kFamily;
   TextAnchor alignment = TextAnchor::MiddleCenter;
   bool wordWrap = true;
+  // A glyph drawn before the words (a button's icon), in the same font, so it is
+  // as sharp as the words at every size; a screen reader hears only the words.
+  std::string icon;
   std::string spoken;  // what a screen reader gets instead, when the text is figures rather than words
 
   void onGUI() override;

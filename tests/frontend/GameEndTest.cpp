@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "GameLibrary.h"
+#include "GameScreenLayout.h"
 #include "GameTestSupport.h"
+#include "host/widgets/ImageWidget.h"
 
 namespace {
 
@@ -225,3 +227,44 @@ TEST(EndOfGame, AResignedGameGoesToTheLibraryWithItsResult) {
   EXPECT_EQ(games[0].Result, "1-0") << "Black, to move, resigned";
   EXPECT_EQ(games[0].Moves, "e2e4");
 }
+
+namespace {
+
+// The card that reports the end lies beside or below the board, never over it,
+// with its buttons inside it and on the screen.
+TEST(EndOfGame, TheEndCardLeavesTheFinalPositionInView) {
+  for (auto [width, height] : {std::pair{1280, 720}, std::pair{780, 1688}, std::pair{1688, 780}, std::pair{720, 1280}}) {
+    for (bool twoD : {true, false}) {
+      SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + (twoD ? " 2D" : " 3D"));
+      GameHarness t(width, height);
+      t.store().setString("FEN", "k7/8/1K6/8/8/8/8/7R w - - 0 1");
+      t.store().setString("2Player", "True");
+      t.store().setString("2D", twoD ? "True" : "False");
+      t.open("MainScene");
+      Play(t, {{"h1", "h8"}});
+      t.frames(2);
+      ASSERT_TRUE(t.active("EndPanel"));
+      const host::Rect board = t.game().SceneContent().Layout->Current().board;
+      const host::Rect card = t.h.host->scene().find("EndPanel")->getComponent<host::ImageWidget>()->pixelRect();
+      const bool apart = card.x >= board.right() - 0.5f || card.right() <= board.x + 0.5f ||
+                         card.y >= board.bottom() - 0.5f || card.bottom() <= board.y + 0.5f;
+      EXPECT_TRUE(apart) << "card " << card.x << "," << card.y << " " << card.width << "x" << card.height;
+      EXPECT_GT(card.width, 0);
+      for (const char* name : {"EndText", "EndNewGameButton", "OtherSideButton", "ShowBoardButton", "EndMainMenuButton"}) {
+        host::GameObject* object = t.h.host->scene().find(name);
+        ASSERT_NE(object, nullptr) << name;
+        const host::Widget* widget = object->getComponent<host::ButtonWidget>();
+        if (widget == nullptr) widget = object->getComponent<host::TextWidget>();
+        ASSERT_NE(widget, nullptr) << name;
+        const host::Rect r = widget->pixelRect();
+        EXPECT_TRUE(r.x >= card.x - 0.5f && r.right() <= card.right() + 0.5f && r.y >= card.y - 0.5f &&
+                    r.bottom() <= card.bottom() + 0.5f)
+            << name << " leaves the card";
+        EXPECT_LE(r.bottom(), static_cast<float>(height) + 0.5f) << name;
+      }
+      EXPECT_NE(t.h.platform.lastFrame().findText("White wins by checkmate"), nullptr);
+    }
+  }
+}
+
+}  // namespace

@@ -101,5 +101,47 @@ TEST(DesignTest, AScreenIsMadeAndDrawnInTheStoredThemeOrTheSystemsPreference) {
   h.host->applyTheme();
 }
 
+
+// An icon and its words are centred together inside the button; the screen
+// reader hears the words; a button too narrow for both shows the words alone.
+TEST(DesignTest, AButtonsIconStandsBeforeItsWordsAndIsNotSpoken) {
+  HeadlessHost h;
+  struct Case {
+    float width;  // of the button, in screen fractions
+    bool iconShown;
+  };
+  for (const Case& c : {Case{0.4f, true}, Case{0.05f, false}}) {
+    h.loadScene("Icons", [&](Scene& scene) {
+      GameObject& object = scene.createObject("UndoButton");
+      auto& button = object.addComponent<ButtonWidget>();
+      button.screenFraction = {0.1f, 0.1f, c.width, 0.1f};
+      GameObject& label = scene.createObject("UndoButtonText", &object);
+      auto& text = label.addComponent<TextWidget>();
+      text.screenFraction = button.screenFraction;
+      text.text = "Undo";
+      text.icon = "\u21B6";
+    });
+    const DrawRecord& record = h.frame();
+    const auto* words = record.findText("Undo");
+    const auto* icon = record.findText("\u21B6");
+    ASSERT_NE(words, nullptr);
+    ASSERT_EQ(icon != nullptr, c.iconShown) << c.width;
+    const Rect button = h.host->scene().find("UndoButton")->getComponent<ButtonWidget>()->pixelRect();
+    if (c.iconShown) {
+      EXPECT_LT(icon->rect.right(), words->rect.x);  // a gap between them
+      EXPECT_GE(icon->rect.x, button.x);
+      EXPECT_LE(words->rect.right(), button.right() + 1);
+      // Centred as a group: as much room on the left of the icon as on the right of the words.
+      EXPECT_NEAR(icon->rect.x - button.x, button.right() - words->rect.right(), 2.0f);
+    }
+    bool spoken = false;
+    for (const auto& item : h.host->gui().accessible().controls()) {
+      EXPECT_EQ(item.name.find("\u21B6"), std::string::npos) << item.name;
+      spoken = spoken || item.name == "Undo";
+    }
+    EXPECT_TRUE(spoken);
+  }
+}
+
 }  // namespace
 }  // namespace host
