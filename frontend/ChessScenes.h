@@ -20,3 +20,4 @@ void BuildMainMenu(host::Scene& scene, const ChessLinks& links);
 void BuildOptions(host::Scene& scene);
 void BuildMainScene(host::Scene& scene);
 void BuildLibrary(host::Scene& scene);
+void BuildPuzzles(host::Scene& scene);

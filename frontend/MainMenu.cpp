@@ -68,9 +68,13 @@ void MainMenu::MoreGames() {
 
 void MainMenu::OpenLibrary() { host().loadScene("Library"); }
 
+void MainMenu::OpenPuzzles() { host().loadScene("Puzzles"); }
+
 bool MainMenu::receiveMessage(std::string_view name, const host::MessageArgument&) {
   if (name == "OpenLibrary") {
     OpenLibrary();
+  } else if (name == "OpenPuzzles") {
+    OpenPuzzles();
   } else if (name == "StartNewGame") {
     StartNewGame();
   } else if (name == "LoadGame") {

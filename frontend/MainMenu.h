@@ -33,6 +33,7 @@ class MainMenu : public host::ComponentOf<MainMenu> {
   void StartNewGame();
   void LoadGame();
   void OpenLibrary();  // the kept games
+  void OpenPuzzles();
   void TwitterFollow();
   void MoreGames();
   bool receiveMessage(std::string_view name, const host::MessageArgument& argument) override;

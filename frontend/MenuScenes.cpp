@@ -77,7 +77,9 @@ void BuildMainMenu(Scene& scene, const ChessLinks& links) {
                         "MainMenu", "StartNewGame", 1);
   menu.NewGame = newGame.button;
   menu.NewGameText = newGame.label;
-  button("LibraryButton", {0.15f, 0.63f, 0.7f, 0.085f}, {0.3f, 0.61f, 0.4f, 0.1f}, "Library", "MainMenu",
+  button("PuzzlesButton", {0.15f, 0.63f, 0.34f, 0.085f}, {0.3f, 0.61f, 0.19f, 0.1f}, "Puzzles", "MainMenu",
+         "OpenPuzzles", 2);
+  button("LibraryButton", {0.51f, 0.63f, 0.34f, 0.085f}, {0.51f, 0.61f, 0.19f, 0.1f}, "Library", "MainMenu",
          "OpenLibrary", 2);
   // The menu framework's screens (the options among them) and shops live in a scene of their own.
   scene.createObject("ExtrasLink").addComponent<OpenExtras>();
@@ -192,6 +194,7 @@ int RegisterChessScenes(SceneManager& scenes, const ChessLinks& links) {
   scenes.registerScene("Options", BuildOptions);
   scenes.registerScene("MainScene", BuildMainScene);
   scenes.registerScene("Library", BuildLibrary);
+  scenes.registerScene("Puzzles", BuildPuzzles);
   scenes.registerScene("Extras", [](Scene& scene) { BuildExtrasScene(scene); });
   return menu;
 }

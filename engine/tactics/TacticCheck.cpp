@@ -15,7 +15,7 @@ int Comparable(const strong::SearchScore& score) {
 
 }  // namespace
 
-std::string Check(strong::StrongSearch& search, const Tactic& tactic) {
+std::string Check(strong::StrongSearch& search, const Tactic& tactic, int margin) {
   for (std::size_t ply = 0; ply < tactic.line.size(); ply += 2) {
     const std::vector<std::string> before(tactic.line.begin(), tactic.line.begin() + static_cast<long>(ply));
     std::string problem;
@@ -31,9 +31,9 @@ std::string Check(strong::StrongSearch& search, const Tactic& tactic) {
     if (result.lines.empty() || result.lines[0].pv.empty()) return at + ": no search result";
     if (result.lines[0].pv[0] != expected) return at + ": the search prefers " + result.lines[0].pv[0];
     if (result.lines.size() < 2) continue;  // the only legal move
-    const int margin = Comparable(result.lines[0].score) - Comparable(result.lines[1].score);
-    if (margin < kMarginCentipawns)
-      return at + ": " + result.lines[1].pv[0] + " is nearly as good (" + std::to_string(margin) + " cp)";
+    const int ahead = Comparable(result.lines[0].score) - Comparable(result.lines[1].score);
+    if (ahead < margin)
+      return at + ": " + result.lines[1].pv[0] + " is nearly as good (" + std::to_string(ahead) + " cp)";
   }
   return {};
 }

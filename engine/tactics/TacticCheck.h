@@ -21,6 +21,9 @@ constexpr std::size_t kHashMegabytes = 16;  // a table's size can change what a 
 constexpr int kMarginCentipawns = 200;
 
 // Empty when the tactic passes; else which move fails and why.
-std::string Check(strong::StrongSearch& search, const Tactic& tactic);
+// The maker asks for a wider margin than the check, so a small change in the
+// search does not at once drop a shipped tactic below it.
+std::string Check(strong::StrongSearch& search, const Tactic& tactic, int margin = kMarginCentipawns);
+constexpr int kMakerMarginCentipawns = kMarginCentipawns + 100;
 
 }  // namespace tactic_check

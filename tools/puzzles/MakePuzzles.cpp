@@ -103,7 +103,7 @@ std::optional<Tactic> Candidate(strong::StrongSearch& search, const strong::Posi
     return std::nullopt;
   }
   if (tactic.line.size() >= 3) tactic.themes.push_back(tactic.line.size() >= 5 ? "long" : "short");
-  if (!tactic_check::Check(search, tactic).empty()) return std::nullopt;
+  if (!tactic_check::Check(search, tactic, tactic_check::kMakerMarginCentipawns).empty()) return std::nullopt;
   const int depth = DepthFound(search, tactic);
   tactic.rating = std::clamp(600 + 120 * depth + 150 * (tactic.PlayerMoves() - 1), 600, 2400);
   return tactic;
