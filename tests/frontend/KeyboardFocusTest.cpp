@@ -40,10 +40,11 @@ TEST(MenuKeys, TabAndShiftTabWalkTheButtonsBothWaysAndTheArrowsWalkThemToo) {
     bool shift;
     const char* framed;
   };
-  // The main menu with a stored game, top to bottom: Continue, New Game, Library, Extras.
+  // The main menu with a stored game, top to bottom: Continue, New Game, Puzzles, Library, Extras.
   const std::vector<Step> steps = {
       {Key::Down, false, "Continue"},  // the first key shows the frame on the first button
-      {Key::Down, false, "New Game"},  {Key::Down, false, "Library"},  {Key::Down, false, "Extras"},
+      {Key::Down, false, "New Game"},  {Key::Down, false, "Puzzles"},  {Key::Down, false, "Library"},
+      {Key::Down, false, "Extras"},
       {Key::Down, false, "Continue"},
       {Key::Up, false, "Extras"},      {Key::Tab, false, "Continue"},  {Key::Tab, false, "New Game"},
       {Key::Tab, true, "Continue"},    {Key::Tab, true, "Extras"},     {Key::Right, false, "Continue"},
