@@ -49,6 +49,7 @@ GameObject& MeshObject(Scene& scene, std::string name, std::shared_ptr<Mesh> mes
 
 void BuildMenuPanel(Scene& scene, GameSceneContent& content, GameScreenLayout& layout) {
   auto& panel = ui::Panel(scene, "Menu", {}, design::Current().surface);
+  panel.fadesIn = true;
   GameScreenLayout::Overlay overlay{&panel, nullptr, {}};
   GameObject& menu = panel.gameObject();
   content.Menu = &menu;
@@ -97,6 +98,7 @@ void BuildPromotionPanel(Scene& scene, GameSceneContent& content) {
 // in view): the result with its reason, the ways on and the next opponent offered.
 void BuildEndPanel(Scene& scene, GameSceneContent& content, GameScreenLayout& layout) {
   auto& background = ui::Panel(scene, "EndPanel", {}, design::Current().surface);
+  background.fadesIn = true;
   GameObject& panel = background.gameObject();
   content.EndText = &ui::Text(scene, "EndText", {}, "", &panel, 30);
   GameScreenLayout::Overlay overlay{&background, content.EndText, {}, true};
@@ -127,6 +129,7 @@ void BuildEndPanel(Scene& scene, GameSceneContent& content, GameScreenLayout& la
 // A question over the board: its text, then yes and no.
 void BuildConfirmPanel(Scene& scene, GameSceneContent& content, GameScreenLayout& layout) {
   auto& background = ui::Panel(scene, "ConfirmPanel", {}, design::Current().surface);
+  background.fadesIn = true;
   GameObject& panel = background.gameObject();
   content.ConfirmText = &ui::Text(scene, "ConfirmText", {}, "", &panel, 28);
   GameScreenLayout::Overlay overlay{&background, content.ConfirmText, {}};

@@ -11,7 +11,7 @@ namespace {
 const Palette kDark{
     .dark = true,
     .background = Color::rgb(0x151a21),
-    .surface = Color::rgb(0x1f2630, 0.96f),
+    .surface = Color::rgb(0x1f2630),
     .control = Color::rgb(0x2c3644),
     .controlHover = Color::rgb(0x374354),
     .controlPressed = Color::rgb(0x222a35),
@@ -30,7 +30,7 @@ const Palette kDark{
 const Palette kLight{
     .dark = false,
     .background = Color::rgb(0xf2f0eb),
-    .surface = Color::rgb(0xffffff, 0.97f),
+    .surface = Color::rgb(0xffffff),
     .control = Color::rgb(0xe3e1db),
     .controlHover = Color::rgb(0xd7d4cd),
     .controlPressed = Color::rgb(0xcac6be),

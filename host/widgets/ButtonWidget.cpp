@@ -43,12 +43,14 @@ void ButtonWidget::onGUI() {
   shownFrame_ = frame;
   Color tint = interaction.held ? pressedColor : color;
   if (!interactable) tint.a *= 0.5f;
+  const float shown = opacity();
+  tint.a *= shown;
   // The frame draws this image after the GUI pass; a click below may replace it.
   drawn_ = image;
   if (image && image->isValid()) {
     // The picture keeps its shape; the whole rectangle still takes the taps.
     gui.drawList().addTexture(image->fittedInto(rect), *image->texture,
-                              interaction.held ? Color{0.8f, 0.8f, 0.8f, 1} : Color::white(), image->uv, "Button");
+                              interaction.held ? Color{0.8f, 0.8f, 0.8f, shown} : Color{1, 1, 1, shown}, image->uv, "Button");
   } else {
     gui.drawList().addRect(rect, tint, "Button");
   }

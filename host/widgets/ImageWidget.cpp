@@ -6,10 +6,13 @@ namespace host {
 
 void ImageWidget::onGUI() {
   GuiDrawList& list = host().gui().drawList();
+  noteShown();
+  Color shown = color;
+  shown.a *= opacity();
   if (sprite && sprite->isValid()) {
-    list.addTexture(sprite->fittedInto(pixelRect()), *sprite->texture, color, sprite->uv, "Image");
+    list.addTexture(sprite->fittedInto(pixelRect()), *sprite->texture, shown, sprite->uv, "Image");
   } else {
-    list.addRect(pixelRect(), color, "Image");
+    list.addRect(pixelRect(), shown, "Image");
   }
 }
 

@@ -18,6 +18,21 @@ class Widget : public Component {
   // Sizes given for a 720-pixel screen scale with the real one's shorter side.
   static constexpr float kMinimumPoints = 16;
   static float scaledToScreen(float pixelsAt720);
+
+  // A panel that fades in (design::motion::kPanelIn) each time it is shown,
+  // with every widget under it; once in, its frames are the same again, so an
+  // idle screen draws nothing.
+  bool fadesIn = false;
+  // How far the nearest fading panel at or above this widget is in, 0 to 1.
+  float opacity() const;
+
+ protected:
+  // Called by a fading panel as it draws: a frame that did not draw it starts its fade again.
+  void noteShown();
+
+ private:
+  long shownFrame_ = -2;
+  double shownAt_ = 0;
 };
 
 }  // namespace host

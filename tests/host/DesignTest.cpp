@@ -4,6 +4,7 @@
 #include "host/gui/Design.h"
 #include "host/gui/Gui.h"
 #include "host/widgets/ButtonWidget.h"
+#include "host/widgets/ImageWidget.h"
 #include "host/widgets/TextWidget.h"
 
 namespace host {
@@ -140,6 +141,41 @@ TEST(DesignTest, AButtonsIconStandsBeforeItsWordsAndIsNotSpoken) {
       spoken = spoken || item.name == "Undo";
     }
     EXPECT_TRUE(spoken);
+  }
+}
+
+
+// A panel and what lies on it come in over about a fifth of a second, then the
+// screen draws nothing more until something changes; shown again, it fades again.
+TEST(DesignTest, AFadingPanelComesInOnceAndThenLeavesTheFramesAlone) {
+  HeadlessHost h;
+  h.loadScene("Fade", [](Scene& scene) {
+    GameObject& object = scene.createObject("Panel");
+    auto& panel = object.addComponent<ImageWidget>();
+    panel.fadesIn = true;
+    panel.color = Color::rgb(0x203040);
+    panel.screenFraction = {0.1f, 0.1f, 0.5f, 0.5f};
+    GameObject& label = scene.createObject("Words", &object);
+    auto& text = label.addComponent<TextWidget>();
+    text.text = "Words";
+    text.screenFraction = panel.screenFraction;
+  });
+  for (int shown = 0; shown < 2; ++shown) {
+    float first = h.frame().findText("Words")->color.a;
+    EXPECT_LT(first, 0.5f) << "shown " << shown;
+    float last = first;
+    for (int i = 0; i < 20; ++i) {  // 1/3 s at the headless 60 frames a second
+      float now = h.frame().findText("Words")->color.a;
+      EXPECT_GE(now, last);
+      last = now;
+    }
+    EXPECT_FLOAT_EQ(last, design::Current().text.a);
+    const int drawn = h.platform.framesRendered();
+    h.frames(30);
+    EXPECT_EQ(h.platform.framesRendered(), drawn) << "an idle screen draws no frame";
+    h.host->scene().find("Panel")->setActive(false);
+    h.frames(2);
+    h.host->scene().find("Panel")->setActive(true);
   }
 }
 
