@@ -36,6 +36,8 @@ class StrongAnalyser final : public PositionAnalyser {
     return result;
   }
 
+  void Stop() override { search_.Stop(); }
+
  private:
   strong::StrongSearch search_;
 };

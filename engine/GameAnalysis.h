@@ -19,6 +19,7 @@ struct MoveJudgement {
   PositionScore BestBefore;   // the best value before it, from White's side
   MoveClass Class = MoveClass::Good;
   std::vector<std::string> Better;  // the preferred line in short algebraic text, for a classed move
+  double Accuracy = 100;            // 0 to 100, from how much the move lost
 };
 
 struct SideSummary {
@@ -33,6 +34,15 @@ struct GameJudgement {
   std::vector<MoveJudgement> Moves;
   SideSummary White, Black;
 };
+
+// One move: searches the position before it (its moves generated) and, where
+// the move is not the search's choice, the position after it one ply less
+// deep, so that both values end at the same horizon.
+MoveJudgement JudgeMove(Board& before, const Board& after, const CoordinateMove& move, PositionAnalyser& analyser,
+                        const AnalysisLimits& limits);
+
+// One side's counts and mean accuracy over the judged moves given.
+SideSummary Summarise(const std::vector<MoveJudgement>& moves, ChessPieceColor side);
 
 // Searches the position before every move; where the move is not the search's
 // choice, the position after it too, one ply less deep, so that both values

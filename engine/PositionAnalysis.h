@@ -27,6 +27,8 @@ class PositionAnalyser {
   // position has its moves generated. A position without a legal move is
   // scored by the rules (mated, or 0 for a stalemate) without a search.
   virtual PositionAnalysis Analyse(const Board& position, const AnalysisLimits& limits) = 0;
+  // From any thread: the search under way, if any, ends soon with what it has.
+  virtual void Stop() {}
 };
 
 // The full-strength search (engine/strong), to the depth or for the time given.
