@@ -21,3 +21,4 @@ void BuildOptions(host::Scene& scene);
 void BuildMainScene(host::Scene& scene);
 void BuildLibrary(host::Scene& scene);
 void BuildPuzzles(host::Scene& scene);
+void BuildReview(host::Scene& scene);

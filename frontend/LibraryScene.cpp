@@ -40,12 +40,14 @@ void BuildLibrary(Scene& scene) {
   };
   library.NewerButton = button("NewerButton", {0.05f, 0.675f, 0.43f, 0.06f}, {0.7f, 0.16f, 0.25f, 0.09f}, "Newer", "Newer");
   library.OlderButton = button("OlderButton", {0.52f, 0.675f, 0.43f, 0.06f}, {0.7f, 0.26f, 0.25f, 0.09f}, "Older", "Older");
+  library.ReviewButton =
+      button("ReviewButton", {0.05f, 0.83f, 0.205f, 0.06f}, {0.7f, 0.38f, 0.12f, 0.09f}, "Review", "Review");
   library.PlayOnButton =
-      button("PlayOnButton", {0.05f, 0.83f, 0.28f, 0.06f}, {0.7f, 0.38f, 0.25f, 0.09f}, "Play on", "PlayOn");
+      button("PlayOnButton", {0.285f, 0.83f, 0.205f, 0.06f}, {0.83f, 0.38f, 0.12f, 0.09f}, "Play on", "PlayOn");
   library.ExportButton =
-      button("ExportButton", {0.36f, 0.83f, 0.28f, 0.06f}, {0.7f, 0.48f, 0.25f, 0.09f}, "Export", "Export");
+      button("ExportButton", {0.52f, 0.83f, 0.205f, 0.06f}, {0.7f, 0.48f, 0.25f, 0.09f}, "Export", "Export");
   library.ExportAllButton =
-      button("ExportAllButton", {0.67f, 0.83f, 0.28f, 0.06f}, {0.7f, 0.58f, 0.25f, 0.09f}, "Export all", "ExportAll");
+      button("ExportAllButton", {0.745f, 0.83f, 0.205f, 0.06f}, {0.7f, 0.58f, 0.25f, 0.09f}, "Export all", "ExportAll");
   button("ImportButton", {0.05f, 0.91f, 0.43f, 0.06f}, {0.7f, 0.68f, 0.25f, 0.09f}, "Import", "Import");
   button("BackButton", {0.52f, 0.91f, 0.43f, 0.06f}, {0.7f, 0.82f, 0.25f, 0.09f}, "Back", "Back");
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "Ladder.h"
+#include "ReviewScreen.h"
 #include "StoredGame.h"
 #include "host/Host.h"
 #include "host/gui/Design.h"
@@ -70,6 +71,7 @@ void LibraryScreen::Refresh() {
   if (ExportButton != nullptr) ExportButton->setActive(chosen_.has_value());
   if (ExportAllButton != nullptr) ExportAllButton->setActive(!games_.empty());
   if (PlayOnButton != nullptr) PlayOnButton->setActive(chosen_.has_value());
+  if (ReviewButton != nullptr) ReviewButton->setActive(chosen_.has_value());
   if (MessageText != nullptr) MessageText->text = message_;
 }
 
@@ -184,6 +186,16 @@ void LibraryScreen::PlayOn() {
   host().loadScene("MainScene");
 }
 
+void LibraryScreen::Review() {
+  const auto game = chosen_ ? GameLibrary(host().settings()).Game(*chosen_) : std::nullopt;
+  if (!game) {
+    message_ = "Choose a game first";
+    Refresh();
+    return;
+  }
+  ReviewScreen::Open(host(), game->StartFen, game->Moves, "Library");
+}
+
 void LibraryScreen::Back() { host().loadScene("MainMenu"); }
 
 bool LibraryScreen::receiveMessage(std::string_view name, const host::MessageArgument&) {
@@ -199,6 +211,8 @@ bool LibraryScreen::receiveMessage(std::string_view name, const host::MessageArg
     ExportAll();
   } else if (name == "Import") {
     Import();
+  } else if (name == "Review") {
+    Review();
   } else if (name == "PlayOn") {
     PlayOn();
   } else if (name == "Back") {

@@ -30,6 +30,7 @@ class LibraryScreen : public host::ComponentOf<LibraryScreen> {
   host::GameObject* ExportButton = nullptr;
   host::GameObject* ExportAllButton = nullptr;
   host::GameObject* PlayOnButton = nullptr;
+  host::GameObject* ReviewButton = nullptr;
 
   void start() override;
   void update() override;  // the back key leaves
@@ -45,6 +46,7 @@ class LibraryScreen : public host::ComponentOf<LibraryScreen> {
   // goes back to any position); the game it replaces, unless already kept, is
   // kept first.
   void PlayOn();
+  void Review();  // the chosen game in the review screen
   void Back();
 
   const std::vector<KeptGame>& Games() const { return games_; }

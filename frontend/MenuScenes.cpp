@@ -195,6 +195,7 @@ int RegisterChessScenes(SceneManager& scenes, const ChessLinks& links) {
   scenes.registerScene("MainScene", BuildMainScene);
   scenes.registerScene("Library", BuildLibrary);
   scenes.registerScene("Puzzles", BuildPuzzles);
+  scenes.registerScene("Review", BuildReview);
   scenes.registerScene("Extras", [](Scene& scene) { BuildExtrasScene(scene); });
   return menu;
 }

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Runs chess under a virtual X display with a scripted session: a short game of
+# two players with a blunder (1. e4 e5 2. Qh5 Nc6 3. Bc4 Nf6 4. Qxf7#) played to
+# its end, the library with it chosen, its Review while judging, stepped back
+# to the blunder once the verdicts are in and to the start, at 1280x720 and
+# 720x1280. Uses a settings file of its own.
+# Usage: tools/review-screenshots.sh [out-folder]
+set -euo pipefail
+source "$(dirname "$0")/scripted-chess.sh"
+pictures_folder "${1:-screenshots}"
+
+for size in 1280x720 720x1280; do
+  s="$out/$size"
+  {
+    echo "clear"
+    echo "store 2Player True"
+    echo "scene MainScene"
+    echo "frames 10"
+    set -- e2 e4 e7 e5 d1 h5 b8 c6 f1 c4 g8 f6 h5 f7
+    while [ $# -gt 0 ]; do echo "move $1 $2"; echo "frames 30"; shift 2; done
+    echo "frames 20"
+    echo "button EndMainMenuButton"
+    echo "frames 20"
+    echo "button LibraryButton"
+    echo "frames 20"
+    echo "button GameRow0"
+    echo "frames 10"
+    echo "shot $s-library-review.png"
+    echo "button ReviewButton"
+    echo "frames 5"
+    echo "shot $s-review-judging.png"
+    echo "seconds 8"
+    echo "key Left"
+    echo "frames 5"
+    echo "shot $s-review-blunder.png"
+    echo "key Home"
+    echo "frames 5"
+    echo "shot $s-review-start.png"
+  } > "$work/review.txt"
+  run "$size" "$work/review.txt"
+done
