@@ -69,3 +69,24 @@ export async function run(name, body, start = launch) {
   }
   console.log(`${name}: OK, ${checks} checks`);
 }
+
+// The accessibility tree's helpers: a control pressed by its name from the
+// keyboard, and the tree waited for until it shows a pattern.
+export async function pressByName(page, name, exact = true) {
+  const button = page.getByRole('button', { name, exact });
+  await button.waitFor({ timeout: 30000 });
+  await button.focus();
+  await page.keyboard.press('Enter');
+  await page.waitForTimeout(exact ? 300 : 200);
+}
+export const tree = page => page.locator('body').ariaSnapshot();
+export async function untilTree(page, pattern, what) {
+  const end = Date.now() + 20000;
+  let text = '';
+  while (Date.now() < end) {
+    text = await tree(page);
+    if (pattern.test(text)) return text;
+    await page.waitForTimeout(100);
+  }
+  throw new Error(`${what}: not in the tree:\n${text}`);
+}

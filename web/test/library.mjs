@@ -6,7 +6,7 @@
 //   node web/test/library.mjs URL OUT_DIR      (needs Debian's chromium)
 import path from 'node:path';
 import fs from 'node:fs';
-import { check, outputFolder, phone, run, url, watchErrors } from './harness.mjs';
+import { check, outputFolder, phone, pressByName, run, untilTree, url, watchErrors } from './harness.mjs';
 
 const out = outputFolder();
 const initial = 'rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1';
@@ -14,24 +14,7 @@ const kept = (opponent, result, moves) =>
   `kept 1\ndate\t2027.01.02\nwhite\tPlayer\nblack\t${opponent}\nresult\t${result}\nopponent\t${opponent}\n` +
   `clock\t300+0\ntermination\tnormal\nstart\t${initial}\nmoves\t${moves}\n`;
 
-async function press(page, name) {
-  const button = page.getByRole('button', { name, exact: true });
-  await button.waitFor({ timeout: 30000 });
-  await button.focus();
-  await page.keyboard.press('Enter');
-  await page.waitForTimeout(300);
-}
-const tree = page => page.locator('body').ariaSnapshot();
-async function untilTree(page, pattern, what) {
-  const end = Date.now() + 20000;
-  let text = '';
-  while (Date.now() < end) {
-    text = await tree(page);
-    if (pattern.test(text)) return text;
-    await page.waitForTimeout(100);
-  }
-  throw new Error(`${what}: not in the tree:\n${text}`);
-}
+const press = (page, name) => pressByName(page, name);
 
 await run('library', async browser => {
   const context = await browser.newContext({ ...phone(), acceptDownloads: true });

@@ -1,0 +1,57 @@
+// Puzzles in the browser as a 390 x 844 phone, through the accessibility tree
+// alone: reached from the main menu, the first puzzle's squares read with
+// their pieces, a wrong move refused with "Not quite", the line's moves each
+// answered by the defence's reply, the puzzle solved and the rating moved.
+// Screenshots after the wrong and after the right move. chess.js (the
+// oracle's, tests/oracle) finds a legal wrong move.
+//   node web/test/puzzles.mjs URL OUT_DIR      (needs Debian's chromium)
+import path from 'node:path';
+import fs from 'node:fs';
+import { createRequire } from 'node:module';
+import { fileURLToPath } from 'node:url';
+import { check, outputFolder, phone, pressByName, run, untilTree, url, watchErrors } from './harness.mjs';
+
+const out = outputFolder();
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+const { Chess } = createRequire(path.join(root, 'tests/oracle/package.json'))('chess.js');
+
+// The first puzzle a new player (rating 1200) gets: the first within 200 of it.
+const puzzle = fs.readFileSync(path.join(root, 'engine/tactics/tactics.txt'), 'utf8').split('\n')
+  .filter(l => l && !l.startsWith('#')).map(l => l.split(';'))
+  .find(f => Math.abs(Number(f[3]) - 1200) <= 200);
+const line = puzzle[1].split(' ');
+
+const press = (page, name) => pressByName(page, name);
+// A square's button is named by the square, then its piece if any.
+const pressSquare = (page, square) => pressByName(page, new RegExp(`^${square}( |$)`), false);
+
+await run('puzzles', async browser => {
+  const context = await browser.newContext(phone());
+  const page = await context.newPage();
+  watchErrors(page, 'puzzles');
+  await page.goto(url);
+  await press(page, 'Puzzles');
+  let text = await untilTree(page, /Your rating 1200/, 'the puzzle screen');
+  const game = new Chess(puzzle[0]);
+  const king = game.board().flat().find(p => p && p.type === 'k' && p.color === game.turn());
+  const colour = game.turn() === 'w' ? 'white' : 'black';
+  check(text.indexOf(`${king.square} ${colour} king`) >= 0, `the player's king read on its square:\n${text}`);
+
+  const wrong = game.moves({ verbose: true }).find(m => m.from + m.to !== line[0].slice(0, 4));
+  await pressSquare(page, wrong.from);
+  await pressSquare(page, wrong.to);
+  await untilTree(page, /Not quite\. Try again\./, 'the wrong move refused');
+  await page.screenshot({ path: path.join(out, 'puzzles-390x844-wrong.png') });
+
+  for (let i = 0; i < line.length; i += 2) {
+    await pressSquare(page, line[i].slice(0, 2));
+    await pressSquare(page, line[i].slice(2, 4));
+    if (i + 1 < line.length) {
+      text = await untilTree(page, new RegExp(`Right! The reply: ${line[i + 1]}`), `the reply to ${line[i]}`);
+      if (i === 0) await page.screenshot({ path: path.join(out, 'puzzles-390x844-right.png') });
+    }
+  }
+  text = await untilTree(page, /Solved, with help\./, 'the puzzle solved');
+  check(!/Your rating 1200 /.test(text) && /Streak 0/.test(text), `the rating moved, the streak reset:\n${text}`);
+  if (line.length === 1) await page.screenshot({ path: path.join(out, 'puzzles-390x844-right.png') });
+});
