@@ -6,12 +6,13 @@
 #include "ScreenLayout.h"
 #include "UiParts.h"
 #include "host/Camera.h"
+#include "host/gui/Design.h"
 
 using namespace host;
 
 void BuildPuzzles(Scene& scene) {
   GameObject& camera = scene.createObject("MenuCamera");
-  camera.addComponent<Camera>().background = Color::rgb(0x1a1f26);
+  camera.addComponent<Camera>().background = design::Current().background;
   GameObject& controller = scene.createObject("Puzzles");
   auto& puzzles = controller.addComponent<PuzzleScreen>();
   auto& layout = controller.addComponent<ScreenLayout>();

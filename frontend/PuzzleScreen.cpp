@@ -165,16 +165,19 @@ void PuzzleScreen::Refresh() {
     if (square == hinted_) color = host::Color::rgb(0x8cd08c);
     made.button->color = color;
     const int piece = position.PieceOn(index);
+    std::string spoken = square;
     if (piece == strong::NoPiece) {
       made.label->text.clear();
-      made.label->spoken = square;
     } else {
       const int type = strong::TypeOf(piece);
       const bool white = strong::ColorOf(piece) == strong::White;
       made.label->text = kGlyphs[type];
       made.label->color = white ? host::Color::rgb(0xffffff) : host::Color::rgb(0x101014);
-      made.label->spoken = square + " " + (white ? "white " : "black ") + kNames[type];
+      spoken += std::string(white ? " white " : " black ") + kNames[type];
     }
+    if (square == picked_) spoken += ", picked up";
+    if (square == hinted_) spoken += ", hint";
+    made.button->accessibleName = spoken;
   }
 }
 

@@ -57,6 +57,16 @@ TEST(PuzzleScreen, AWrongMoveIsRefusedTheRightOneAnsweredAndTheRatingKept) {
   ASSERT_EQ(t.sceneName(), "Puzzles");
   ASSERT_NE(Screen(t).Session(), nullptr);
 
+  // A screen reader reads each square with its piece: the player's king is found.
+  const strong::Position& position = Screen(t).Session()->Position();
+  const int player = Screen(t).Session()->PlayerColor();
+  const int kingSquare = position.KingSquare(player);
+  const std::string kingName = std::string{static_cast<char>('a' + kingSquare % 8), static_cast<char>('1' + kingSquare / 8)} +
+                               (player == strong::White ? " white king" : " black king");
+  bool read = false;
+  for (const host::AccessibleControl& c : t.h.platform.screen().controls()) read = read || c.name == kingName;
+  EXPECT_TRUE(read) << kingName;
+
   const std::string start = Screen(t).Session()->Fen();
   const std::string wrong = WrongMove(*Screen(t).Session());
   ASSERT_FALSE(wrong.empty());
