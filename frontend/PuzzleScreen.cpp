@@ -58,8 +58,8 @@ void PuzzleScreen::Load() {
   picked_.clear();
   hinted_.clear();
   recorded_ = false;
-  message_ = std::string(session_->PlayerColor() == strong::White ? "White" : "Black") + " to move: " +
-             ThemeWords(tactics[index]);
+  message_ = std::string(session_->PlayerColor() == strong::White ? "White" : "Black") +
+             " to move: " + ThemeWords(tactics[index]);
   Refresh();
 }
 
@@ -89,11 +89,8 @@ void PuzzleScreen::TapSquare(const std::string& square) {
   const TacticSession::Answer answer = session_->Play(move);
   picked_.clear();
   switch (answer.verdict) {
-    case TacticSession::Verdict::Illegal:
-      break;
-    case TacticSession::Verdict::Wrong:
-      message_ = "Not quite. Try again.";
-      break;
+    case TacticSession::Verdict::Illegal: break;
+    case TacticSession::Verdict::Wrong: message_ = "Not quite. Try again."; break;
     case TacticSession::Verdict::Right:
       hinted_.clear();
       message_ = "Right! The reply: " + answer.reply + ". Your move.";

@@ -42,7 +42,7 @@ class PuzzleScreen : public host::ComponentOf<PuzzleScreen> {
   const TacticSession* Session() const { return session_ ? &*session_ : nullptr; }
   const PuzzleRating& Rating() const { return rating_; }
   const std::string& Message() const { return message_; }
-  std::string SquareAt(int cell) const;  // the square a cell shows, "a8" top left for White
+  std::string SquareAt(int cell) const;                 // the square a cell shows, "a8" top left for White
   static std::string ThemeWords(const Tactic& tactic);  // "Mate in 2", "Win material"
 
  private:

@@ -22,7 +22,9 @@ const std::string& TacticSession::NextMove() const {
   return done_ || next_ >= tactic_.line.size() ? none : tactic_.line[next_];
 }
 
-std::string TacticSession::HintSquare() const { return NextMove().substr(0, std::min<std::size_t>(2, NextMove().size())); }
+std::string TacticSession::HintSquare() const {
+  return NextMove().substr(0, std::min<std::size_t>(2, NextMove().size()));
+}
 
 TacticSession::Answer TacticSession::Play(const std::string& move) {
   Answer answer;

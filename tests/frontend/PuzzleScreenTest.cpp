@@ -61,8 +61,9 @@ TEST(PuzzleScreen, AWrongMoveIsRefusedTheRightOneAnsweredAndTheRatingKept) {
   const strong::Position& position = Screen(t).Session()->Position();
   const int player = Screen(t).Session()->PlayerColor();
   const int kingSquare = position.KingSquare(player);
-  const std::string kingName = std::string{static_cast<char>('a' + kingSquare % 8), static_cast<char>('1' + kingSquare / 8)} +
-                               (player == strong::White ? " white king" : " black king");
+  const std::string kingName =
+      std::string{static_cast<char>('a' + kingSquare % 8), static_cast<char>('1' + kingSquare / 8)} +
+      (player == strong::White ? " white king" : " black king");
   bool read = false;
   for (const host::AccessibleControl& c : t.h.platform.screen().controls()) read = read || c.name == kingName;
   EXPECT_TRUE(read) << kingName;

@@ -36,11 +36,14 @@ int Material(const strong::Position& position, int color) {
   return sum;
 }
 
-int Balance(const strong::Position& position, int color) { return Material(position, color) - Material(position, 1 - color); }
+int Balance(const strong::Position& position, int color) {
+  return Material(position, color) - Material(position, 1 - color);
+}
 
 // The shortest prefix of the line, ending on the player's move, after which
 // the player is a clear amount of material up on the start.
-std::optional<std::vector<std::string>> MaterialLine(const strong::Position& start, const std::vector<std::string>& pv) {
+std::optional<std::vector<std::string>> MaterialLine(const strong::Position& start,
+                                                     const std::vector<std::string>& pv) {
   strong::Position position = start;
   const int player = start.SideToMove();
   const int before = Balance(start, player);
@@ -197,8 +200,9 @@ int main(int argc, char** argv) {
   for (int t = 0; t < threads; ++t)
     workers.emplace_back([&] { PlayGames(shared, games, static_cast<unsigned>(seed)); });
   for (auto& worker : workers) worker.join();
-  std::sort(shared.kept.begin(), shared.kept.end(),
-            [](const Tactic& a, const Tactic& b) { return a.rating != b.rating ? a.rating < b.rating : a.fen < b.fen; });
+  std::sort(shared.kept.begin(), shared.kept.end(), [](const Tactic& a, const Tactic& b) {
+    return a.rating != b.rating ? a.rating < b.rating : a.fen < b.fen;
+  });
   std::cout << "# Tactics from the full-strength search's self-play, made and checked by chess-make-puzzles.\n";
   for (const Tactic& tactic : shared.kept) std::cout << FormatTactic(tactic) << '\n';
   std::cerr << "\n" << shared.kept.size() << " puzzles from " << games << " games\n";
