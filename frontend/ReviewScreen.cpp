@@ -17,6 +17,17 @@ std::string Capitalised(std::string text) {
   return text;
 }
 
+// "White mates in 2", "checkmate", "+0.35" (White's side).
+std::string EvaluationWords(const PositionScore& whiteView) {
+  if (!whiteView.Mate) {
+    const std::string text = EvalText(whiteView);
+    return text[0] == '-' ? text : "+" + text;
+  }
+  if (*whiteView.Mate == 0) return "checkmate";
+  const int moves = *whiteView.Mate > 0 ? *whiteView.Mate : -*whiteView.Mate;
+  return std::string(*whiteView.Mate > 0 ? "White" : "Black") + " mates in " + std::to_string(moves);
+}
+
 std::string Percent(double value) { return std::to_string(static_cast<int>(std::lround(value))) + "%"; }
 
 }  // namespace
@@ -94,7 +105,7 @@ std::string ReviewScreen::VerdictWords(const GameReview& review, int ply) {
   if (ply <= 0) return review.Plies() == 0 ? "No moves to review" : "Step forward to see each move's verdict";
   const auto verdict = review.Verdict(ply);
   if (!verdict) return "Not judged yet";
-  std::string words = Capitalised(MoveClassName(verdict->Class)) + ", evaluation " + EvalText(verdict->After);
+  std::string words = Capitalised(MoveClassName(verdict->Class)) + ", " + EvaluationWords(verdict->After);
   if (!verdict->Better.empty()) {
     words += ". Better was " + verdict->Better.front();
     if (verdict->Better.size() > 1) {
