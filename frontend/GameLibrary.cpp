@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <charconv>
 
-#include "FileIO.h"
 #include "FenValidation.h"
+#include "FileIO.h"
+#include "StoredGame.h"
 #include "TextFields.h"
 
 namespace {
@@ -48,15 +49,24 @@ std::optional<KeptGame> Decode(std::uint64_t id, const std::string& text) {
     const std::size_t tab = line.find('\t');
     if (tab == std::string::npos) return std::nullopt;
     const std::string name = line.substr(0, tab), value = line.substr(tab + 1);
-    if (name == "date") game.Date = value;
-    else if (name == "white") game.White = value;
-    else if (name == "black") game.Black = value;
-    else if (name == "result") game.Result = value;
-    else if (name == "opponent") game.Opponent = value;
-    else if (name == "clock") game.Clock = value;
-    else if (name == "termination") game.Termination = value;
-    else if (name == "start") start = true, game.StartFen = value;
-    else if (name == "moves") game.Moves = value;
+    if (name == "date")
+      game.Date = value;
+    else if (name == "white")
+      game.White = value;
+    else if (name == "black")
+      game.Black = value;
+    else if (name == "result")
+      game.Result = value;
+    else if (name == "opponent")
+      game.Opponent = value;
+    else if (name == "clock")
+      game.Clock = value;
+    else if (name == "termination")
+      game.Termination = value;
+    else if (name == "start")
+      start = true, game.StartFen = value;
+    else if (name == "moves")
+      game.Moves = value;
   }
   if (!start || FenProblem(game.StartFen)) return std::nullopt;
   game.Plies = static_cast<int>(SplitIntoWords(game.Moves).size());
@@ -76,7 +86,9 @@ std::unique_ptr<Engine> GameEngine(const Board& start) {
   return engine;
 }
 
-std::unique_ptr<Engine> InitialEngine() { return GameEngine(*ReadFen(Engine::StartFen, FenCounter::FullMoves).position); }
+std::unique_ptr<Engine> InitialEngine() {
+  return GameEngine(*ReadFen(Engine::StartFen, FenCounter::FullMoves).position);
+}
 
 }  // namespace
 
@@ -200,4 +212,14 @@ std::optional<std::uint64_t> GameLibrary::ImportText(const std::string& text, st
   auto engine = InitialEngine();
   if (!engine->LoadGame(*reading.Game, &problem)) return std::nullopt;
   return KeepLoaded(*engine, reading.Game->TagsWithResult());
+}
+
+void GameLibrary::KeepStoredGame() {
+  if (!store_.hasKey(stored_game::kFen) || !store_.hasKey(stored_game::kStartFen) ||
+      !store_.hasKey(stored_game::kMoves))
+    return;
+  const std::string start = store_.getString(stored_game::kStartFen), moves = store_.getString(stored_game::kMoves);
+  KeptGame unfinished{0, "", "", "", "*", "Unfinished game", "", "", start, moves, 0};
+  if (moves.empty() || Holds(start, moves)) return;
+  if (auto replayed = Replayed(unfinished)) Keep(KeptGame::FromEngine(*replayed, {{"Result", "*"}}, "Unfinished game"));
 }

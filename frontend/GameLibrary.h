@@ -47,6 +47,8 @@ class GameLibrary {
   // Whether any kept game has this start and these moves (a finished game
   // seen again after a restart is not kept twice).
   bool Holds(const std::string& startFen, const std::string& moves) const;
+  // The stored game, before another replaces it: kept as it stands unless the library has it.
+  void KeepStoredGame();
 
   // A kept game played again on an engine of its own (no opening book), or nothing when it cannot be.
   static std::unique_ptr<Engine> Replayed(const KeptGame& game);

@@ -168,15 +168,7 @@ void LibraryScreen::PlayOn() {
     Refresh();
     return;
   }
-  // The game being played is not lost: kept as it stands unless the library has it.
-  if (store.hasKey(stored_game::kFen) && store.hasKey(stored_game::kStartFen) && store.hasKey(stored_game::kMoves)) {
-    const std::string start = store.getString(stored_game::kStartFen), moves = store.getString(stored_game::kMoves);
-    KeptGame unfinished{0, "", "", "", "*", "Unfinished game", "", "", start, moves, 0};
-    if (!moves.empty() && !library.Holds(start, moves)) {
-      if (auto replayed = GameLibrary::Replayed(unfinished))
-        library.Keep(KeptGame::FromEngine(*replayed, {{"Result", "*"}}, "Unfinished game"));
-    }
-  }
+  library.KeepStoredGame();
   for (std::string_view key : stored_game::kGameKeys) store.deleteKey(key);
   store.deleteKey(ladder::kLevelKey);
   store.setString(stored_game::kFen, engine->FEN());

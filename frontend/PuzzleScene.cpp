@@ -46,5 +46,6 @@ void BuildPuzzles(Scene& scene) {
   button("HintButton", {0.04f, 0.68f, 0.44f, 0.07f}, {0.62f, 0.46f, 0.17f, 0.1f}, "Hint", "Hint");
   button("SolutionButton", {0.52f, 0.68f, 0.44f, 0.07f}, {0.81f, 0.46f, 0.17f, 0.1f}, "Solution", "Solution");
   button("NextButton", {0.04f, 0.78f, 0.44f, 0.07f}, {0.62f, 0.6f, 0.17f, 0.1f}, "Next", "Next");
+  button("EndgameButton", {0.04f, 0.88f, 0.44f, 0.07f}, {0.62f, 0.74f, 0.17f, 0.1f}, "Endgame", "Endgame");
   button("BackButton", {0.52f, 0.78f, 0.44f, 0.07f}, {0.81f, 0.6f, 0.17f, 0.1f}, "Back", "Back");
 }

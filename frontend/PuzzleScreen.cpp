@@ -2,8 +2,14 @@
 
 #include <cstdlib>
 
+#include "Engine.h"
+#include "GameLibrary.h"
+#include "Ladder.h"
+#include "Puzzle.h"
+#include "StoredGame.h"
 #include "host/Host.h"
 #include "strong/Bitboards.h"
+#include "strong/StrongSearch.h"
 
 namespace {
 
@@ -142,6 +148,37 @@ void PuzzleScreen::Next() {
   Load();
 }
 
+void PuzzleScreen::Endgame() {
+  using Maker = std::unique_ptr<Engine> (*)();
+  constexpr Maker kKinds[] = {Puzzle::NewPuzzleRookKing, Puzzle::NewPuzzleKnightBishopKing, Puzzle::NewPuzzlePawnKing};
+  host::SettingsStore& settings = host().settings();
+  const int count = settings.getInt(kCountKey, 0);
+  settings.setInt(kCountKey, count + 1);
+  // A king and pawn may be a draw: only a position the full search calls won is set (the rook's always is).
+  std::unique_ptr<Engine> engine;
+  for (int k = 0; k < 3 && !engine; ++k) {
+    std::unique_ptr<Engine> candidate = kKinds[(count + k) % 3]();
+    strong::StrongSearch search(4);
+    if (!search.SetPosition(candidate->FEN(), strong::StrongSearch::Dialect::Engine)) continue;
+    strong::SearchLimits limits;
+    limits.depth = 12;
+    const strong::SearchScore score = search.Search(limits).score;
+    if ((score.mate && score.value > 0) || (!score.mate && score.value >= 400)) engine = std::move(candidate);
+  }
+  if (!engine) engine = Puzzle::NewPuzzleRookKing();
+  GameLibrary(settings).KeepStoredGame();
+  for (std::string_view key : stored_game::kGameKeys) settings.deleteKey(key);
+  settings.deleteKey(ladder::kLevelKey);
+  settings.deleteKey(stored_game::kTwoPlayer);
+  settings.setString(stored_game::kFen, engine->FEN());
+  settings.setString(stored_game::kStartFen, engine->FEN());
+  settings.setString(stored_game::kMoves, "");
+  settings.setString(stored_game::kSide, "White");
+  settings.setString(stored_game::kEasy, "False");  // the harder defence
+  settings.save();
+  host().loadScene("MainScene");
+}
+
 void PuzzleScreen::Back() { host().loadScene("MainMenu"); }
 
 void PuzzleScreen::Refresh() {
@@ -185,6 +222,8 @@ bool PuzzleScreen::receiveMessage(std::string_view name, const host::MessageArgu
     Hint();
   } else if (name == "Solution") {
     ShowSolution();
+  } else if (name == "Endgame") {
+    Endgame();
   } else if (name == "Next") {
     Next();
   } else if (name == "Back") {

@@ -37,6 +37,9 @@ class PuzzleScreen : public host::ComponentOf<PuzzleScreen> {
   void Hint();
   void ShowSolution();
   void Next();
+  // One of the engine's endgame exercises (king and rook, bishop and knight, or pawn
+  // against the king) on the game screen, White to win against the computer's defence.
+  void Endgame();
   void Back();
 
   const TacticSession* Session() const { return session_ ? &*session_ : nullptr; }

@@ -1,6 +1,7 @@
 // The puzzle screen as a player uses it: reached from the main menu, a wrong
 // move refused with "Not quite" and the position kept for a retry, a right one
 // answered with the defence's reply, and the rating and streak kept.
+#include "GameLibrary.h"
 #include "GameTestSupport.h"
 #include "PuzzleScreen.h"
 #include "strong/MoveGen.h"
@@ -111,6 +112,28 @@ TEST(PuzzleScreen, HintMarksThePieceAndSolutionPlaysTheLine) {
   EXPECT_EQ(Screen(t).Message().rfind("Solution: ", 0), 0u);
   EXPECT_EQ(t.store().getInt(PuzzleScreen::kStreakKey, -1), 0);
   EXPECT_LT(t.store().getInt(PuzzleScreen::kRatingKey), PuzzleRating::kStart);
+}
+
+TEST(PuzzleScreen, EndgameSetsAWonExerciseAgainstTheComputerAndKeepsTheGameItReplaces) {
+  GameHarness t(390, 844);
+  t.store().setString("FEN", "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2");
+  t.store().setString("StartFEN", Engine::StartFen);
+  t.store().setString("Moves", "e2e4 e7e5");
+  t.open("Puzzles");
+  t.tapButton("EndgameButton");
+  t.frames(3);
+  ASSERT_EQ(t.sceneName(), "MainScene");
+  const std::string fen = t.store().getString("FEN");
+  strong::Position position;
+  ASSERT_TRUE(position.SetFen(fen.substr(0, fen.find(' ')) + " w - - 0 1")) << fen;
+  EXPECT_EQ(position.SideToMove(), strong::White);
+  EXPECT_EQ(strong::Count(position.Pieces(strong::Black)), 1) << "a lone Black king: " << fen;
+  EXPECT_GE(strong::Count(position.Pieces(strong::White)), 2);
+  EXPECT_EQ(t.store().getString("Side"), "White");
+  // The game it replaced is in the library.
+  bool kept = false;
+  for (const KeptGame& game : GameLibrary(t.store()).Games()) kept = kept || game.Moves == "e2e4 e7e5";
+  EXPECT_TRUE(kept);
 }
 
 }  // namespace
