@@ -230,7 +230,7 @@ bool GamePlay::receiveMessage(std::string_view name, const MessageArgument& argu
       {"ClosePNG", &GamePlay::ClosePNG},       {"ToggleSound", &GamePlay::ToggleSound},
       {"ChangeCamera", &GamePlay::ChangeCamera}, {"Hide3DGameObjects", &GamePlay::Hide3DGameObjects},
       {"Show3DGameObjects", &GamePlay::Show3DGameObjects}, {"PlayOtherSide", &GamePlay::PlayOtherSide},
-      {"ShowBoard", &GamePlay::ShowBoard},     {"GoToMainMenu", &GamePlay::GoToMainMenu},
+      {"ShowBoard", &GamePlay::ShowBoard},     {"ReviewGame", &GamePlay::ReviewGame},     {"GoToMainMenu", &GamePlay::GoToMainMenu},
       {"PromoCancel", &GamePlay::PromoCancel}, {"CopyPNG", &GamePlay::CopyPNG},
       {"SharePNG", &GamePlay::SharePNG},       {"Undo", &GamePlay::Undo},
       {"Hint", &GamePlay::Hint},               {"Resign", &GamePlay::Resign},

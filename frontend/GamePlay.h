@@ -114,6 +114,7 @@ class GamePlay : public host::ComponentOf<GamePlay>, private BoardInput::Game {
   // Buttons. A new game keeps the side, level, view and players.
   void NewGame();
   void PlayOtherSide();  // a new game with the colours swapped
+  void ReviewGame();    // the moves played so far in the review screen, Back returning to the game
   void ShowBoard();      // closes the end panel; the finished board stays read-only
   void GoToMainMenu();   // saves first, so the game can be continued
   void PromoCancel();    // closes the chooser, the pawn stays where it is

@@ -2,6 +2,7 @@
 // promotion chooser, the PGN panel's copy and share, and the way back to the
 // main menu. While one is open it owns the screen.
 #include "GamePlay.h"
+#include "ReviewScreen.h"
 #include "SceneController.h"
 #include "host/Host.h"
 #include "host/widgets/Widget.h"
@@ -56,6 +57,11 @@ void GamePlay::CheckEndOfGame() {
 }
 
 void GamePlay::ShowBoard() { close(scene_.EndPanel); }
+
+void GamePlay::ReviewGame() {
+  SaveGame();
+  ReviewScreen::Open(host(), engine_->GameStartFEN(), engine_->GameMoves(), "MainScene");
+}
 
 void GamePlay::GoToMainMenu() {
   SaveGame();

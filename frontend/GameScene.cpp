@@ -69,6 +69,7 @@ void BuildMenuPanel(Scene& scene, GameSceneContent& content, GameScreenLayout& l
       {"PGNButton", "PGN", "ShowPNG", nullptr},
       {"OfferDrawButton", "Offer a Draw", "OfferDraw", nullptr},
       {"ResignButton", "Resign", "Resign", nullptr},
+      {"MenuReviewButton", "Review", "ReviewGame", nullptr},
       {"MainMenuButton", "Main Menu", "GoToMainMenu", nullptr},
       {"CloseMenuButton", "Close", "ToggleMenu", nullptr},
   };

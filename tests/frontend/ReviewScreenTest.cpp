@@ -1,6 +1,6 @@
-// The review screen as a player reaches it from the library: the game's last
-// position first, the verdicts filling in, the blunder named with the better
-// move in the words a screen reader speaks, stepping back to the start.
+// The review screen as a player reaches it, from the library or the game's
+// menu: the game's last position first, the verdicts filling in, the blunder
+// named with the better move in the words a screen reader speaks, stepping.
 #include "GameLibrary.h"
 #include "GameTestSupport.h"
 #include "ReviewScreen.h"
@@ -57,6 +57,25 @@ TEST(ReviewScreen, OpensFromTheLibraryAndNamesTheBlunderWithTheBetterMove) {
   t.tapButton("BackButton");
   t.frames(2);
   EXPECT_EQ(t.sceneName(), "Library");
+}
+
+TEST(ReviewScreen, TheGameMenuReviewsTheMovesSoFarAndBackReturnsToTheSameGame) {
+  GameHarness t(390, 844);
+  t.store().setString("2Player", "True");
+  t.open("MainScene");
+  t.tapMove("e2", "e4");
+  t.tapMove("e7", "e5");
+  const std::string fen = t.fen();
+  t.send("ToggleMenu");
+  t.frames(2);
+  t.tapButton("MenuReviewButton");
+  t.frames(2);
+  ASSERT_EQ(t.sceneName(), "Review");
+  EXPECT_EQ(Text(t, "MoveText"), "Move 2 of 2: 1... e5");
+  t.tapButton("BackButton");
+  t.frames(2);
+  ASSERT_EQ(t.sceneName(), "MainScene");
+  EXPECT_EQ(t.fen(), fen);
 }
 
 }  // namespace
