@@ -35,9 +35,7 @@ struct Measure {
   double seconds = 0;  // best run
 };
 
-double SecondsSince(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
+double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 Measure BenchEngine(int runs) {
   PieceMoves::InitiateChessPieceMotion();

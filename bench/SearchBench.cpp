@@ -55,8 +55,8 @@ int main(int argc, char** argv) {
                                                  line, reached, rootMoves, noRecord);
       const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
       total += seconds;
-      std::printf("depth %d  %-24s %8.3f s  %-7s nodes %10d  quiescence %10d  line %s\n", depth, position.name,
-                  seconds, move.ToString().c_str(), nodes, quiescence, line.c_str());
+      std::printf("depth %d  %-24s %8.3f s  %-7s nodes %10d  quiescence %10d  line %s\n", depth, position.name, seconds,
+                  move.ToString().c_str(), nodes, quiescence, line.c_str());
     }
     std::printf("depth %d  mean %.3f s a move\n\n", depth, total / static_cast<double>(std::size(kPositions)));
   }

@@ -32,7 +32,8 @@ int main(int argc, char** argv) {
     total += s;
     searched += r.nodes;
     std::printf("%-70s depth %2d  %8llu nodes  %7.3f s  %6.0f knps  %s\n", fen, r.depth,
-                static_cast<unsigned long long>(r.nodes), s, static_cast<double>(r.nodes) / s / 1000, r.bestMove.c_str());
+                static_cast<unsigned long long>(r.nodes), s, static_cast<double>(r.nodes) / s / 1000,
+                r.bestMove.c_str());
   }
   std::printf("search: %llu nodes in %.3f s, %.0f knps\n", static_cast<unsigned long long>(searched), total,
               static_cast<double>(searched) / total / 1000);

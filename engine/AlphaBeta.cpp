@@ -25,9 +25,7 @@ void Search::PrincipalVariation::Assign(std::uint8_t src, std::uint8_t dst, std:
 namespace {
 
 // The counters are statistics: they wrap instead of overflowing.
-void CountNode(std::int32_t& counter) {
-  counter = static_cast<std::int32_t>(static_cast<std::uint32_t>(counter) + 1u);
-}
+void CountNode(std::int32_t& counter) { counter = static_cast<std::int32_t>(static_cast<std::uint32_t>(counter) + 1u); }
 
 bool MoverInCheck(const Board& board, ChessPieceColor mover) {
   return mover == ChessPieceColor::White ? board.WhiteCheck : board.BlackCheck;
@@ -131,10 +129,9 @@ std::int32_t AlphaBetaNode(Node node, std::uint8_t depth, std::int32_t alpha, st
 
   node.Generate();
   ScoredMoveList moves;
-  MoveOrdering::ForEachScoredMove(context, examineBoard, depth,
-                                  [&moves](std::uint8_t src, std::uint8_t dst, std::int32_t score) {
-                                    moves.Add(src, dst, score);
-                                  });
+  MoveOrdering::ForEachScoredMove(
+      context, examineBoard, depth,
+      [&moves](std::uint8_t src, std::uint8_t dst, std::int32_t score) { moves.Add(src, dst, score); });
 
   if (examineBoard.WhiteCheck || examineBoard.BlackCheck || moves.Count() == 0) {
     if (Search::SearchForMate(examineBoard.WhoseMove, examineBoard, examineBoard.BlackMate, examineBoard.WhiteMate,
@@ -161,8 +158,8 @@ std::int32_t AlphaBetaNode(Node node, std::uint8_t depth, std::int32_t alpha, st
     const bool generated = Play(tables, examineBoard, move, child);
     if (MoverInCheck(child, mover)) continue;
 
-    const std::int32_t value = -AlphaBetaNode(node.Child(child, generated), static_cast<std::uint8_t>(depth - 1),
-                                              -beta, -alpha, nodesSearched, nodesQuiessence, line, extended);
+    const std::int32_t value = -AlphaBetaNode(node.Child(child, generated), static_cast<std::uint8_t>(depth - 1), -beta,
+                                              -alpha, nodesSearched, nodesQuiessence, line, extended);
     if (context.Stopped()) return 0;
 
     if (value >= beta) {

@@ -29,8 +29,8 @@ constexpr RayMasks MasksOf(const Ray (&rays)[4]) {
   RayMasks masks{};
   for (int d = 0; d < 4; ++d)
     for (int square = 0; square < 64; ++square)
-      for (int c = square % 8 + rays[d].columnStep, r = square / 8 + rays[d].rowStep; c >= 0 && c < 8 && r >= 0 && r < 8;
-           c += rays[d].columnStep, r += rays[d].rowStep)
+      for (int c = square % 8 + rays[d].columnStep, r = square / 8 + rays[d].rowStep;
+           c >= 0 && c < 8 && r >= 0 && r < 8; c += rays[d].columnStep, r += rays[d].rowStep)
         masks[d][square] |= std::uint64_t{1} << (c + r * 8);
   return masks;
 }
@@ -45,8 +45,7 @@ bool RaysHit(const Board& board, std::uint64_t occupied, const RayMasks& masks, 
     if (blockers == 0) continue;
     const int nearest = rays[d].ascending ? std::countr_zero(blockers) : 63 - std::countl_zero(blockers);
     const Piece& piece = *board.Squares[nearest].Piece;
-    if (piece.PieceColor == enemy && (piece.PieceType == kind || piece.PieceType == ChessPieceType::Queen))
-      return true;
+    if (piece.PieceColor == enemy && (piece.PieceType == kind || piece.PieceType == ChessPieceType::Queen)) return true;
   }
   return false;
 }

@@ -150,7 +150,8 @@ Board::Board(const std::vector<std::string>& fenFields) : Board() {
     const auto type = PieceTypeFromLetter(c);
     if (!type) continue;
     if (square < 64) {
-      PlacePiece(static_cast<std::uint8_t>(square), Piece(*type, black ? ChessPieceColor::Black : ChessPieceColor::White))
+      PlacePiece(static_cast<std::uint8_t>(square),
+                 Piece(*type, black ? ChessPieceColor::Black : ChessPieceColor::White))
           .Moved = true;
     }
     ++square;
@@ -158,10 +159,22 @@ Board::Board(const std::vector<std::string>& fenFields) : Board() {
 
   for (char c : field(2)) {
     switch (c) {
-      case 'K': GrantCastling(*this, E1, H1); WhiteCastled = false; break;
-      case 'Q': GrantCastling(*this, E1, A1); WhiteCastled = false; break;
-      case 'k': GrantCastling(*this, E8, H8); BlackCastled = false; break;
-      case 'q': GrantCastling(*this, E8, A8); BlackCastled = false; break;
+      case 'K':
+        GrantCastling(*this, E1, H1);
+        WhiteCastled = false;
+        break;
+      case 'Q':
+        GrantCastling(*this, E1, A1);
+        WhiteCastled = false;
+        break;
+      case 'k':
+        GrantCastling(*this, E8, H8);
+        BlackCastled = false;
+        break;
+      case 'q':
+        GrantCastling(*this, E8, A8);
+        BlackCastled = false;
+        break;
       default: break;
     }
   }

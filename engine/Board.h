@@ -28,12 +28,12 @@ class Board {
   bool BlackMate = false;
   bool WhiteCheck = false;
   bool WhiteMate = false;
-  bool StaleMate = false;          // any draw
-  std::uint8_t FiftyMove = 0;      // Black moves since the last capture or pawn move
-  std::uint8_t RepeatedMove = 0;   // occurrences of the most repeated position
-  bool BlackCastled = false;       // has castled, or had no castling right in its FEN
+  bool StaleMate = false;         // any draw
+  std::uint8_t FiftyMove = 0;     // Black moves since the last capture or pawn move
+  std::uint8_t RepeatedMove = 0;  // occurrences of the most repeated position
+  bool BlackCastled = false;      // has castled, or had no castling right in its FEN
   bool WhiteCastled = false;
-  bool BlackCanCastle = false;     // king and rooks still allow castling
+  bool BlackCanCastle = false;  // king and rooks still allow castling
   bool WhiteCanCastle = false;
   bool EndGamePhase = false;
   std::optional<MoveContent> LastMove;
@@ -42,7 +42,7 @@ class Board {
   AttackBoard BlackAttackBoard{};
   AttackBoard WhiteAttackBoard{};
   ChessPieceColor EnPassantColor = ChessPieceColor::White;  // the pawn that may be taken
-  std::uint8_t EnPassantPosition = 0;  // the square it passed over; 0 for none
+  std::uint8_t EnPassantPosition = 0;                       // the square it passed over; 0 for none
   ChessPieceColor WhoseMove = ChessPieceColor::White;
   std::int32_t MoveCount = 0;  // moves Black has completed (FEN move number - 1)
 
@@ -75,8 +75,8 @@ class Board {
                                 ChessPieceType promoteToPiece);
   static bool SetEnpassantMove(Board& board, std::uint8_t srcPosition, std::uint8_t dstPosition,
                                ChessPieceColor pcColor);
-  static void RecordEnPassant(ChessPieceColor pcColor, ChessPieceType pcType, Board& board,
-                              std::uint8_t srcPosition, std::uint8_t dstPosition);
+  static void RecordEnPassant(ChessPieceColor pcColor, ChessPieceType pcType, Board& board, std::uint8_t srcPosition,
+                              std::uint8_t dstPosition);
   static void KingCastle(Board& board, Piece& piece, std::uint8_t srcPosition, std::uint8_t dstPosition);
   static bool PromotePawns(Board& board, Piece& piece, std::uint8_t dstPosition, ChessPieceType promoteToPiece);
 

@@ -19,8 +19,10 @@ struct ThinkingScope {
 }  // namespace
 
 void Engine::SetOpponentLevel(int level, std::uint64_t seed) {
-  if (const OpponentLevel* found = Opponent::Level(level)) opponent_.emplace(*found, seed);
-  else opponent_.reset();
+  if (const OpponentLevel* found = Opponent::Level(level))
+    opponent_.emplace(*found, seed);
+  else
+    opponent_.reset();
 }
 
 void Engine::SetStrongSearch(std::int32_t nodes) {
@@ -39,8 +41,7 @@ std::optional<MoveContent> Engine::BookMove(const Board& position) const {
   return std::nullopt;
 }
 
-MoveContent Engine::SearchPosition(Board& position, std::uint8_t depth, std::int32_t& nodes,
-                                   std::int32_t& quiescence) {
+MoveContent Engine::SearchPosition(Board& position, std::uint8_t depth, std::int32_t& nodes, std::int32_t& quiescence) {
   std::string line;
   std::uint8_t reached = 0, rootMoves = 0;
   return Search::IterativeSearch(*context_, position, depth, nodes, quiescence, line, reached, rootMoves,

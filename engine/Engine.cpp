@@ -46,13 +46,17 @@ void Engine::InitiateEngine() {
   HumanPlayer = ChessPieceColor::White;
   CurrentGameBook.clear();
   PieceMoves::InitiateChessPieceMotion();
-  if (bookUse_ == OpeningBookUse::Built) OpeningBook = Book::LoadOpeningBook();
-  else OpeningBook.clear();
+  if (bookUse_ == OpeningBookUse::Built)
+    OpeningBook = Book::LoadOpeningBook();
+  else
+    OpeningBook.clear();
 }
 
 void Engine::InitiateBoard(const std::string& fen) {
-  if (fen.empty()) ChessBoard = Board(fen);
-  else SetUpBoard(Board(fen));
+  if (fen.empty())
+    ChessBoard = Board(fen);
+  else
+    SetUpBoard(Board(fen));
 }
 
 void Engine::SetUpBoard(const Board& position) {
@@ -210,7 +214,7 @@ void Engine::RecordMove(const MoveContent& move) {
 
 // The "+" or "#" goes on the main board's last move and on its entry in the history.
 void Engine::MarkCheckOrMate() {
-  const char* mark = ChessBoard.WhiteMate || ChessBoard.BlackMate   ? "#"
+  const char* mark = ChessBoard.WhiteMate || ChessBoard.BlackMate     ? "#"
                      : ChessBoard.WhiteCheck || ChessBoard.BlackCheck ? "+"
                                                                       : nullptr;
   if (mark == nullptr) return;
@@ -251,7 +255,6 @@ bool Engine::LoadOpeningBook() {
 }
 
 std::int32_t Engine::ValidateOpeningBook() { return Book::ValidateOpeningBook(OpeningBook); }
-
 
 std::uint8_t Engine::FindSourcePositon(ChessPieceType chessPieceType, ChessPieceColor chessPieceColor,
                                        std::uint8_t dstPosition, bool capture, int forceCol, int forceRow) const {
@@ -311,6 +314,5 @@ std::int32_t* Engine::TakenCounter(const MoveContent& move) {
 void Engine::PieceTakenAdd(const MoveContent& lastMove) {
   if (std::int32_t* counter = TakenCounter(lastMove)) ++*counter;
 }
-
 
 Test::PerformanceResult Engine::RunPerformanceTest() { return Test::RunPerfTest(context_->Tables, 5, ChessBoard); }

@@ -271,7 +271,7 @@ class Engine {
   Test::PerformanceResult RunPerformanceTest();
 
  private:
-  std::vector<OpeningMove> CurrentGameBook;             // one entry per move made
+  std::vector<OpeningMove> CurrentGameBook;  // one entry per move made
   Board ChessBoard;
   std::optional<Board> PreviousChessBoard;  // before the last move, either side's
   std::vector<MoveContent> MoveHistory;     // oldest first; the top of the stack is the back

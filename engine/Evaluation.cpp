@@ -120,9 +120,7 @@ inline std::int32_t PieceScore(const Piece& piece, std::uint8_t position, bool e
       insufficientMaterial = false;
       if (piece.Moved && !endGamePhase) score -= 10;
       break;
-    case ChessPieceType::Rook:
-      insufficientMaterial = false;
-      break;
+    case ChessPieceType::Rook: insufficientMaterial = false; break;
     case ChessPieceType::Bishop:
       ++bishopCount;
       if (bishopCount >= 2) score += 10;  // the pair
@@ -144,8 +142,7 @@ inline std::int32_t PieceScore(const Piece& piece, std::uint8_t position, bool e
       tally[file] = static_cast<std::int16_t>(tally[file] + AdvancementBonus(piece, position) + 10);
       break;
     }
-    default:
-      break;
+    default: break;
   }
   return score;
 }
@@ -192,8 +189,10 @@ void Evaluation::EvaluateBoardScore(HashTables& tables, Board& board) {
   }
 
   std::int32_t score = 0;
-  if (board.BlackCheck) score = board.EndGamePhase ? 80 : 70;
-  else if (board.WhiteCheck) score = board.EndGamePhase ? -80 : -70;
+  if (board.BlackCheck)
+    score = board.EndGamePhase ? 80 : 70;
+  else if (board.WhiteCheck)
+    score = board.EndGamePhase ? -80 : -70;
   if (board.BlackCastled) score -= 50;
   if (board.WhiteCastled) score += 50;
   score += board.WhoseMove == ChessPieceColor::White ? 10 : -10;
@@ -233,8 +232,10 @@ void Evaluation::EvaluateBoardScore(HashTables& tables, Board& board) {
   }
 
   if (board.EndGamePhase) {
-    if (board.BlackCheck) score += 10;
-    else if (board.WhiteCheck) score -= 10;
+    if (board.BlackCheck)
+      score += 10;
+    else if (board.WhiteCheck)
+      score -= 10;
   } else {
     if (!board.WhiteCanCastle && !board.WhiteCastled) score -= 50;
     if (!board.BlackCanCastle && !board.BlackCastled) score += 50;

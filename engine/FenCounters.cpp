@@ -15,7 +15,9 @@ unsigned long CounterValue(const std::string& field) {
   return value;
 }
 
-std::string StandardCounterFromEngine(const std::string& fullMoves) { return std::to_string(CounterValue(fullMoves) * 2); }
+std::string StandardCounterFromEngine(const std::string& fullMoves) {
+  return std::to_string(CounterValue(fullMoves) * 2);
+}
 
 std::string WithFifthField(const std::string& fen, std::string (*convert)(const std::string&)) {
   std::vector<std::string> fields = SplitOnSpaces(fen);

@@ -29,9 +29,7 @@ std::vector<std::string> LineSans(Board& start, const std::vector<CoordinateMove
   return sans;
 }
 
-std::string Count(int n, const char* one, const char* many) {
-  return std::to_string(n) + " " + (n == 1 ? one : many);
-}
+std::string Count(int n, const char* one, const char* many) { return std::to_string(n) + " " + (n == 1 ? one : many); }
 
 std::string SideText(const char* side, const SideSummary& s) {
   return std::string(side) + ": " + Count(s.Inaccuracies, "inaccuracy", "inaccuracies") + ", " +
@@ -50,8 +48,8 @@ MoveJudgement JudgeMove(Board& before, const Board& afterPosition, const Coordin
   move.San = SanText(before, move.Move);
   const PositionAnalysis choice = analyser.Analyse(before, limits);
   const PositionScore best = choice.Score;
-  const bool playedBest = !choice.Line.empty() && choice.Line.front().Src == move.Move.Src &&
-                          choice.Line.front().Dst == move.Move.Dst;
+  const bool playedBest =
+      !choice.Line.empty() && choice.Line.front().Src == move.Move.Src && choice.Line.front().Dst == move.Move.Dst;
   // The search's own move keeps its value; a mate comes a move nearer.
   PositionScore after = best;
   if (playedBest && best.Mate && best.Wins())

@@ -15,8 +15,8 @@ struct MoveJudgement {
   std::string San;
   ChessPieceColor Mover = ChessPieceColor::White;
   int MoveNumber = 1;
-  PositionScore After;        // the position after the move, from White's side
-  PositionScore BestBefore;   // the best value before it, from White's side
+  PositionScore After;       // the position after the move, from White's side
+  PositionScore BestBefore;  // the best value before it, from White's side
   MoveClass Class = MoveClass::Good;
   std::vector<std::string> Better;  // the preferred line in short algebraic text, for a classed move
   double Accuracy = 100;            // 0 to 100, from how much the move lost

@@ -66,8 +66,14 @@ void GameClock::TakeBackTo(std::size_t plies) {
 }
 
 std::string GameClock::Stored() const {
-  auto pair = [](const std::array<std::int64_t, 2>& t) { return std::to_string(t[0]).append(",").append(std::to_string(t[1])); };
-  std::string text = std::to_string(control_.baseMs).append("+").append(std::to_string(control_.incrementMs)).append(" ").append(pair(times_));
+  auto pair = [](const std::array<std::int64_t, 2>& t) {
+    return std::to_string(t[0]).append(",").append(std::to_string(t[1]));
+  };
+  std::string text = std::to_string(control_.baseMs)
+                         .append("+")
+                         .append(std::to_string(control_.incrementMs))
+                         .append(" ")
+                         .append(pair(times_));
   for (const auto& kept : afterPly_) text.append(" ").append(pair(kept));
   return text;
 }
@@ -86,8 +92,10 @@ std::optional<GameClock> GameClock::FromStored(std::string_view text, std::size_
   for (std::size_t i = 1; i < words.size(); ++i) {
     auto times = Pair(words[i]);
     if (!times) return std::nullopt;
-    if (i == 1) clock.times_ = *times;
-    else clock.afterPly_.push_back(*times);
+    if (i == 1)
+      clock.times_ = *times;
+    else
+      clock.afterPly_.push_back(*times);
   }
   return clock;
 }
@@ -100,5 +108,9 @@ std::string ClockText(std::int64_t ms) {
   }
   const std::int64_t seconds = ms / 1000;
   if (seconds < 3600) return std::to_string(seconds / 60).append(":").append(TwoDigits(seconds % 60));
-  return std::to_string(seconds / 3600).append(":").append(TwoDigits(seconds / 60 % 60)).append(":").append(TwoDigits(seconds % 60));
+  return std::to_string(seconds / 3600)
+      .append(":")
+      .append(TwoDigits(seconds / 60 % 60))
+      .append(":")
+      .append(TwoDigits(seconds % 60));
 }

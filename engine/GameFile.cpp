@@ -17,21 +17,33 @@ std::string Engine::GameText(const std::vector<PgnTag>& tags) {
   game.startFen = GameStartFEN();
   game.white.assign(1, '?');
   game.black.assign(1, '?');
-  if (ChessBoard.BlackMate) game.result = PGN::Result::White;
-  else if (ChessBoard.WhiteMate) game.result = PGN::Result::Black;
-  else if (IsTie()) game.result = PGN::Result::Tie;
+  if (ChessBoard.BlackMate)
+    game.result = PGN::Result::White;
+  else if (ChessBoard.WhiteMate)
+    game.result = PGN::Result::Black;
+  else if (IsTie())
+    game.result = PGN::Result::Tie;
   if (game.result != PGN::Result::Ongoing) game.termination = "normal";
   for (const PgnTag& tag : tags) {
-    if (tag.Name == "White") game.white = tag.Value;
-    else if (tag.Name == "Black") game.black = tag.Value;
-    else if (tag.Name == "Date") game.date = tag.Value;
-    else if (tag.Name == "TimeControl") game.timeControl = tag.Value;
-    else if (tag.Name == "Termination") game.termination = tag.Value;
+    if (tag.Name == "White")
+      game.white = tag.Value;
+    else if (tag.Name == "Black")
+      game.black = tag.Value;
+    else if (tag.Name == "Date")
+      game.date = tag.Value;
+    else if (tag.Name == "TimeControl")
+      game.timeControl = tag.Value;
+    else if (tag.Name == "Termination")
+      game.termination = tag.Value;
     else if (tag.Name == "Result") {
-      if (tag.Value == "1-0") game.result = PGN::Result::White;
-      else if (tag.Value == "0-1") game.result = PGN::Result::Black;
-      else if (tag.Value == "1/2-1/2") game.result = PGN::Result::Tie;
-      else game.result = PGN::Result::Ongoing;
+      if (tag.Value == "1-0")
+        game.result = PGN::Result::White;
+      else if (tag.Value == "0-1")
+        game.result = PGN::Result::Black;
+      else if (tag.Value == "1/2-1/2")
+        game.result = PGN::Result::Tie;
+      else
+        game.result = PGN::Result::Ongoing;
     } else {
       game.tags.emplace_back(tag.Name, tag.Value);
     }

@@ -123,9 +123,12 @@ std::string HashTables::ToString() const {
       const TableEntry& entry = entries_[i];
       if (entry.Hash == 0) continue;
       ++total;
-      if (entry.NodeType == NodeType::Exact) ++exact;
-      else if (entry.NodeType == NodeType::Alpha) ++alpha;
-      else if (entry.NodeType == NodeType::Beta) ++beta;
+      if (entry.NodeType == NodeType::Exact)
+        ++exact;
+      else if (entry.NodeType == NodeType::Alpha)
+        ++alpha;
+      else if (entry.NodeType == NodeType::Beta)
+        ++beta;
     }
     for (std::uint64_t i = 0; i < MaxSize; ++i)
       if (evalEntries_[i].Hash != 0) ++eval;

@@ -47,8 +47,7 @@ class HashTables {
   HashTables(const HashTables&) = delete;
   HashTables& operator=(const HashTables&) = delete;
 
-  std::optional<std::int32_t> Search(std::uint64_t hash, std::uint8_t depth, std::int32_t alpha,
-                                     std::int32_t beta);
+  std::optional<std::int32_t> Search(std::uint64_t hash, std::uint8_t depth, std::int32_t alpha, std::int32_t beta);
   void AddEntry(std::uint64_t hash, std::uint8_t depth, std::int32_t score, NodeType nodeType);
   std::optional<std::int32_t> SearchEval(std::uint64_t hash);
   void AddEntryEval(std::uint64_t hash, std::int32_t score);
@@ -80,9 +79,7 @@ class HashTables {
   // The slot a key falls into (the same in both tables).
   static std::uint64_t Slot(std::uint64_t hash) { return hash % MaxSize; }
   // The search slot of a key, or nothing before the tables exist.
-  const TableEntry* EntryAt(std::uint64_t hash) const {
-    return entries_ == nullptr ? nullptr : &entries_[Slot(hash)];
-  }
+  const TableEntry* EntryAt(std::uint64_t hash) const { return entries_ == nullptr ? nullptr : &entries_[Slot(hash)]; }
   // Bytes of the two tables' address space, allocated or not.
   static constexpr std::uint64_t Bytes() { return MaxSize * (sizeof(TableEntry) + sizeof(TableEntryEval)); }
   const void* SearchTableMemory() const { return entries_; }

@@ -18,9 +18,8 @@ namespace {
 void SortBoards(std::vector<Board>& boards) {
   std::vector<std::size_t> order(boards.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
-  InsertionSort(order.data(), order.size(), [&boards](std::size_t a, std::size_t b) {
-    return Search::Sort(boards[a], boards[b]) < 0;
-  });
+  InsertionSort(order.data(), order.size(),
+                [&boards](std::size_t a, std::size_t b) { return Search::Sort(boards[a], boards[b]) < 0; });
   std::vector<Board> sorted;
   sorted.reserve(boards.size());
   for (std::size_t i : order) sorted.push_back(std::move(boards[i]));

@@ -71,8 +71,8 @@ std::optional<Board> PlayLegalMove(Board& board, const CoordinateMove& move) {
 
   const ChessPieceColor mover = board.WhoseMove;
   Board after = board.FastCopy();
-  Board::MovePiece(after, move.Src, move.Dst, promotes && move.Promotion != ChessPieceType::None ? move.Promotion
-                                                                                                 : ChessPieceType::Queen);
+  Board::MovePiece(after, move.Src, move.Dst,
+                   promotes && move.Promotion != ChessPieceType::None ? move.Promotion : ChessPieceType::Queen);
   PieceValidMoves::GenerateValidMoves(after);
   if (mover == ChessPieceColor::White ? after.WhiteCheck : after.BlackCheck) return std::nullopt;
   return after;

@@ -45,8 +45,7 @@ MoveContent& Board::MovePiece(Board& board, std::uint8_t srcPosition, std::uint8
     }
   }
 
-  move.MovingPiecePrimary =
-      PieceMoving(moving.PieceColor, moving.PieceType, moving.Moved, srcPosition, dstPosition);
+  move.MovingPiecePrimary = PieceMoving(moving.PieceColor, moving.PieceType, moving.Moved, srcPosition, dstPosition);
 
   moving.Moved = true;
   moving.Selected = false;
@@ -84,8 +83,8 @@ bool Board::SetEnpassantMove(Board& board, std::uint8_t srcPosition, std::uint8_
   auto& taken = board.Squares[takenSquare].Piece;
   if (!taken) return false;  // no pawn to take: an en-passant square that no double step made
 
-  board.LastMove->TakenPiece = PieceTaken(taken->PieceColor, taken->PieceType, taken->Moved,
-                                          static_cast<std::uint8_t>(takenSquare));
+  board.LastMove->TakenPiece =
+      PieceTaken(taken->PieceColor, taken->PieceType, taken->Moved, static_cast<std::uint8_t>(takenSquare));
   board.RemovePiece(static_cast<std::uint8_t>(takenSquare));
   board.FiftyMove = 0;
   return true;
@@ -110,8 +109,10 @@ void Board::KingCastle(Board& board, Piece& piece, std::uint8_t srcPosition, std
     auto& rookSquare = board.Squares[castling.rookFrom].Piece;
     if (!rookSquare) return;  // only the king moves
     Piece& rook = *rookSquare;
-    if (castling.color == ChessPieceColor::White) board.WhiteCastled = true;
-    else board.BlackCastled = true;
+    if (castling.color == ChessPieceColor::White)
+      board.WhiteCastled = true;
+    else
+      board.BlackCastled = true;
     board.LastMove->MovingPieceSecondary =
         PieceMoving(rook.PieceColor, rook.PieceType, rook.Moved, castling.rookFrom, castling.rookTo);
     rook.Moved = true;

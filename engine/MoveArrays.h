@@ -38,27 +38,47 @@ struct alignas(8) PackedPawn {
 // and read-only afterwards. Sliding pieces have one list per direction, nearest
 // square first; the direction order decides the order of each piece's moves.
 struct MoveArrays {
-  static MoveSetTable BishopMoves1;  static MoveTotalTable BishopTotalMoves1;  // +9, towards h1
-  static MoveSetTable BishopMoves2;  static MoveTotalTable BishopTotalMoves2;  // +7, towards a1
-  static MoveSetTable BishopMoves3;  static MoveTotalTable BishopTotalMoves3;  // -7, towards h8
-  static MoveSetTable BishopMoves4;  static MoveTotalTable BishopTotalMoves4;  // -9, towards a8
-  static MoveSetTable BlackPawnMoves;  static MoveTotalTable BlackPawnTotalMoves;
-  static MoveSetTable WhitePawnMoves;  static MoveTotalTable WhitePawnTotalMoves;
-  static MoveSetTable KnightMoves;  static MoveTotalTable KnightTotalMoves;
-  static MoveSetTable QueenMoves1;  static MoveTotalTable QueenTotalMoves1;  // +8, towards rank 1
-  static MoveSetTable QueenMoves2;  static MoveTotalTable QueenTotalMoves2;  // -8, towards rank 8
-  static MoveSetTable QueenMoves3;  static MoveTotalTable QueenTotalMoves3;  // -1, towards the a-file
-  static MoveSetTable QueenMoves4;  static MoveTotalTable QueenTotalMoves4;  // +1, towards the h-file
-  static MoveSetTable QueenMoves5;  static MoveTotalTable QueenTotalMoves5;  // +9
-  static MoveSetTable QueenMoves6;  static MoveTotalTable QueenTotalMoves6;  // +7
-  static MoveSetTable QueenMoves7;  static MoveTotalTable QueenTotalMoves7;  // -7
-  static MoveSetTable QueenMoves8;  static MoveTotalTable QueenTotalMoves8;  // -9
-  static MoveSetTable RookMoves1;  static MoveTotalTable RookTotalMoves1;  // +8
-  static MoveSetTable RookMoves2;  static MoveTotalTable RookTotalMoves2;  // -8
-  static MoveSetTable RookMoves3;  static MoveTotalTable RookTotalMoves3;  // -1
-  static MoveSetTable RookMoves4;  static MoveTotalTable RookTotalMoves4;  // +1
-  static MoveSetTable KingMoves;  static MoveTotalTable KingTotalMoves;
-  static std::array<SlidingRays, 64> PackedRays;  // built from the queen's lists
+  static MoveSetTable BishopMoves1;
+  static MoveTotalTable BishopTotalMoves1;  // +9, towards h1
+  static MoveSetTable BishopMoves2;
+  static MoveTotalTable BishopTotalMoves2;  // +7, towards a1
+  static MoveSetTable BishopMoves3;
+  static MoveTotalTable BishopTotalMoves3;  // -7, towards h8
+  static MoveSetTable BishopMoves4;
+  static MoveTotalTable BishopTotalMoves4;  // -9, towards a8
+  static MoveSetTable BlackPawnMoves;
+  static MoveTotalTable BlackPawnTotalMoves;
+  static MoveSetTable WhitePawnMoves;
+  static MoveTotalTable WhitePawnTotalMoves;
+  static MoveSetTable KnightMoves;
+  static MoveTotalTable KnightTotalMoves;
+  static MoveSetTable QueenMoves1;
+  static MoveTotalTable QueenTotalMoves1;  // +8, towards rank 1
+  static MoveSetTable QueenMoves2;
+  static MoveTotalTable QueenTotalMoves2;  // -8, towards rank 8
+  static MoveSetTable QueenMoves3;
+  static MoveTotalTable QueenTotalMoves3;  // -1, towards the a-file
+  static MoveSetTable QueenMoves4;
+  static MoveTotalTable QueenTotalMoves4;  // +1, towards the h-file
+  static MoveSetTable QueenMoves5;
+  static MoveTotalTable QueenTotalMoves5;  // +9
+  static MoveSetTable QueenMoves6;
+  static MoveTotalTable QueenTotalMoves6;  // +7
+  static MoveSetTable QueenMoves7;
+  static MoveTotalTable QueenTotalMoves7;  // -7
+  static MoveSetTable QueenMoves8;
+  static MoveTotalTable QueenTotalMoves8;  // -9
+  static MoveSetTable RookMoves1;
+  static MoveTotalTable RookTotalMoves1;  // +8
+  static MoveSetTable RookMoves2;
+  static MoveTotalTable RookTotalMoves2;  // -8
+  static MoveSetTable RookMoves3;
+  static MoveTotalTable RookTotalMoves3;  // -1
+  static MoveSetTable RookMoves4;
+  static MoveTotalTable RookTotalMoves4;  // +1
+  static MoveSetTable KingMoves;
+  static MoveTotalTable KingTotalMoves;
+  static std::array<SlidingRays, 64> PackedRays;                 // built from the queen's lists
   static std::array<std::array<PackedPawn, 64>, 2> PackedPawns;  // by colour (White first), then square
 };
 

@@ -4,10 +4,14 @@
 #include <stdexcept>
 
 MoveContent::MoveContent(const std::string& move) {
-  if (move.find("=Q") != std::string::npos) PawnPromotedTo = ChessPieceType::Queen;
-  else if (move.find("=N") != std::string::npos) PawnPromotedTo = ChessPieceType::Knight;
-  else if (move.find("=R") != std::string::npos) PawnPromotedTo = ChessPieceType::Rook;
-  else if (move.find("=B") != std::string::npos) PawnPromotedTo = ChessPieceType::Bishop;
+  if (move.find("=Q") != std::string::npos)
+    PawnPromotedTo = ChessPieceType::Queen;
+  else if (move.find("=N") != std::string::npos)
+    PawnPromotedTo = ChessPieceType::Knight;
+  else if (move.find("=R") != std::string::npos)
+    PawnPromotedTo = ChessPieceType::Rook;
+  else if (move.find("=B") != std::string::npos)
+    PawnPromotedTo = ChessPieceType::Bishop;
 
   bool inComment = false;
   bool typeRead = false;

@@ -65,16 +65,18 @@ const std::string& MoveContent::GeneratePGNString(const Board& board) {
     case ChessPieceType::Bishop:
     case ChessPieceType::Knight:
       if (otherCandidate) {
-        if (!candidateOnFile) text += srcFileName;
-        else if (!candidateOnRank) text += srcRankName;
-        else text += srcFileName + srcRankName;
+        if (!candidateOnFile)
+          text += srcFileName;
+        else if (!candidateOnRank)
+          text += srcRankName;
+        else
+          text += srcFileName + srcRankName;
       }
       break;
     case ChessPieceType::Pawn:
       if (captured || (src % 8 != dst % 8 && otherCandidate)) text += srcFileName;
       break;
-    default:
-      break;
+    default: break;
   }
   if (captured) text += "x";
   text += SquareName(dst);
@@ -96,14 +98,11 @@ std::string MoveContent::ToString() {
   std::string text = GetPgnMove(MovingPiecePrimary.PieceType);
   switch (MovingPiecePrimary.PieceType) {
     case ChessPieceType::Rook:
-    case ChessPieceType::Knight:
-      text += SquareName(src);
-      break;
+    case ChessPieceType::Knight: text += SquareName(src); break;
     case ChessPieceType::Pawn:
       if (src % 8 != dst % 8) text += GetColumnFromInt(src % 8);
       break;
-    default:
-      break;
+    default: break;
   }
   if (TakenPiece.PieceType != ChessPieceType::None) text += "x";
   text += SquareName(dst);

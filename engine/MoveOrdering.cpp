@@ -40,8 +40,11 @@ std::int32_t Search::StaticExchangeEvaluation(const Square& examineSquare) {
 std::uint8_t Search::ModifyDepth(std::uint8_t depth, std::int32_t possibleMoves, std::int32_t pieces) {
   // Fewer moves and fewer pieces: the same search sees further.
   int extra;
-  if (possibleMoves <= 10) extra = 2;
-  else if (possibleMoves <= 20) extra = pieces > 5 ? 1 : 2;
-  else extra = pieces >= 14 ? 0 : (pieces > 5 ? 1 : 2);
+  if (possibleMoves <= 10)
+    extra = 2;
+  else if (possibleMoves <= 20)
+    extra = pieces > 5 ? 1 : 2;
+  else
+    extra = pieces >= 14 ? 0 : (pieces > 5 ? 1 : 2);
   return static_cast<std::uint8_t>(depth + extra);
 }

@@ -52,7 +52,8 @@ void ForEachScoredMove(const SearchContext& context, const Board& board, std::ui
       score += mover.PieceActionValue;
       if (uncastled) {
         // Moving the rook or the king gives castling up; castling itself is welcome.
-        if (mover.PieceType == ChessPieceType::Rook) score -= 40;
+        if (mover.PieceType == ChessPieceType::Rook)
+          score -= 40;
         else if (mover.PieceType == ChessPieceType::King)
           score += dst == castleQueenSide || dst == castleKingSide ? 40 : -40;
       }
@@ -72,8 +73,10 @@ void ForEachScoredCapture(const SearchContext& context, const Board& board, Emit
     if (mover.PieceColor != side) continue;
     for (std::uint8_t dst : mover.ValidMoves) {
       if (!board.Squares[dst].Piece) continue;
-      if (IsKiller(killer, src, dst)) emit(src, dst, std::int32_t{5000});
-      else emit(src, dst, CaptureTerm(board, mover, dst) + mover.PieceActionValue);
+      if (IsKiller(killer, src, dst))
+        emit(src, dst, std::int32_t{5000});
+      else
+        emit(src, dst, CaptureTerm(board, mover, dst) + mover.PieceActionValue);
     }
   }
 }

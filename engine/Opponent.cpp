@@ -142,8 +142,8 @@ MoveContent Opponent::ChooseMove(SearchContext& context, Board& examineBoard, st
                      start = static_cast<std::uint32_t>(nodesSearched) + static_cast<std::uint32_t>(nodesQuiessence)] {
     return static_cast<std::uint32_t>(nodesSearched) + static_cast<std::uint32_t>(nodesQuiessence) - start;
   };
-  MoveContent best = Search::IterativeSearch(context, examineBoard, Depth(), nodesSearched, nodesQuiessence,
-                                             pvLine, plyDepthReached, rootMovesSearched, currentGameBook);
+  MoveContent best = Search::IterativeSearch(context, examineBoard, Depth(), nodesSearched, nodesQuiessence, pvLine,
+                                             plyDepthReached, rootMovesSearched, currentGameBook);
   if (!context.Stopped() && Depth() == level_.Depth && used() < static_cast<std::uint32_t>(level_.DeeperBelowNodes)) {
     MoveContent deeper =
         Search::IterativeSearch(context, examineBoard, static_cast<std::uint8_t>(level_.Depth + 1), nodesSearched,

@@ -57,9 +57,9 @@ class Opponent {
 
   // The move to play on examineBoard, which has a legal move; the arguments
   // as for Search::IterativeSearch.
-  MoveContent ChooseMove(SearchContext& context, Board& examineBoard, std::int32_t& nodesSearched, std::int32_t& nodesQuiessence,
-                         std::string& pvLine, std::uint8_t& plyDepthReached, std::uint8_t& rootMovesSearched,
-                         const std::vector<OpeningMove>& currentGameBook);
+  MoveContent ChooseMove(SearchContext& context, Board& examineBoard, std::int32_t& nodesSearched,
+                         std::int32_t& nodesQuiessence, std::string& pvLine, std::uint8_t& plyDepthReached,
+                         std::uint8_t& rootMovesSearched, const std::vector<OpeningMove>& currentGameBook);
 
  private:
   std::uint64_t Next();  // splitmix64: the same numbers on every platform

@@ -13,7 +13,9 @@ std::string LocalDate(bool twoDigits) {
   std::tm local{};
   localtime_r(&now, &local);
   // Appending sidesteps a false -Wrestrict of GCC 12 on operator+.
-  auto part = [twoDigits](int value) { return std::string(twoDigits && value < 10 ? "0" : "").append(std::to_string(value)); };
+  auto part = [twoDigits](int value) {
+    return std::string(twoDigits && value < 10 ? "0" : "").append(std::to_string(value));
+  };
   return std::to_string(local.tm_year + 1900) + "." + part(local.tm_mon + 1) + "." + part(local.tm_mday);
 }
 
@@ -54,8 +56,10 @@ std::vector<std::string> MoveWords(std::vector<MoveContent>& moves, const std::s
   bool first = true;
   for (MoveContent& move : moves) {
     const bool white = move.MovingPiecePrimary.PieceColor == ChessPieceColor::White;
-    if (white) words.push_back(std::to_string(number) + ".");
-    else if (first) words.push_back(std::to_string(number) + "...");
+    if (white)
+      words.push_back(std::to_string(number) + ".");
+    else if (first)
+      words.push_back(std::to_string(number) + "...");
     if (!white) ++number;
     first = false;
     words.push_back(move.ToString());
@@ -98,18 +102,17 @@ std::string PGN::ExportText(Game& game) {
       if (tag == name) return value;
     return std::string(fallback);
   };
-  std::string text = Tag("Event", given("Event", "Casual game"), "\n") + Tag("Site", given("Site", "Pocket Chess"), "\n") +
-                     Tag("Date", game.date.empty() ? LocalDate(true) : game.date, "\n") +
-                     Tag("Round", given("Round", "-"), "\n") +
-                     Tag("White", game.white, "\n") + Tag("Black", game.black, "\n") +
-                     Tag("Result", ResultToken(game.result), "\n");
+  std::string text =
+      Tag("Event", given("Event", "Casual game"), "\n") + Tag("Site", given("Site", "Pocket Chess"), "\n") +
+      Tag("Date", game.date.empty() ? LocalDate(true) : game.date, "\n") + Tag("Round", given("Round", "-"), "\n") +
+      Tag("White", game.white, "\n") + Tag("Black", game.black, "\n") + Tag("Result", ResultToken(game.result), "\n");
   if (!IsInitialPosition(game.startFen))
     text += Tag("SetUp", "1", "\n") + Tag("FEN", StandardFenFromEngine(game.startFen), "\n");
   if (!game.timeControl.empty()) text += Tag("TimeControl", game.timeControl, "\n");
   text += Tag("Termination", game.termination.empty() ? "unterminated" : game.termination, "\n");
   for (const auto& [tag, value] : game.tags) {
-    static const char* const made[] = {"Event", "Site", "Date", "Round", "White", "Black", "Result",
-                                       "SetUp", "FEN", "TimeControl", "Termination"};
+    static const char* const made[] = {"Event",  "Site",  "Date", "Round",       "White",      "Black",
+                                       "Result", "SetUp", "FEN",  "TimeControl", "Termination"};
     bool ours = false;
     for (const char* name : made) ours = ours || tag == name;
     if (!ours) text += Tag(tag, value, "\n");

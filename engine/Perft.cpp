@@ -5,9 +5,8 @@ namespace Perft {
 std::uint64_t Count(Board& board, int depth) {
   if (depth <= 0) return 1;
   std::uint64_t leaves = 0;
-  ForEachLegalMove(board, [&](std::uint8_t, std::uint8_t, Board& after) {
-    leaves += depth == 1 ? 1 : Count(after, depth - 1);
-  });
+  ForEachLegalMove(
+      board, [&](std::uint8_t, std::uint8_t, Board& after) { leaves += depth == 1 ? 1 : Count(after, depth - 1); });
   return leaves;
 }
 

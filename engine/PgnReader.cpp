@@ -29,7 +29,8 @@ class GameBuilder {
 
   void AddTag(PgnToken& token) {
     if (Failed()) return;
-    if (game_.Tags.size() >= PgnReader::MaxTags) return Fail("more than " + std::to_string(PgnReader::MaxTags) + " tags");
+    if (game_.Tags.size() >= PgnReader::MaxTags)
+      return Fail("more than " + std::to_string(PgnReader::MaxTags) + " tags");
     game_.Tags.push_back({std::move(token.Text), std::move(token.Value)});
   }
 

@@ -30,9 +30,9 @@ struct PgnGame {
 };
 
 struct PgnGameReading {
-  int Number = 0;                // 1 for the text's first game
-  std::optional<PgnGame> Game;   // the game, when all of it could be read
-  std::string Problem;           // else why not, naming the game and the move
+  int Number = 0;               // 1 for the text's first game
+  std::optional<PgnGame> Game;  // the game, when all of it could be read
+  std::string Problem;          // else why not, naming the game and the move
 };
 
 // The games of a PGN text, one after another. A game that cannot be read is

@@ -6,8 +6,7 @@ bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' ||
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsWordChar(char c) {
-  return IsLetter(c) || IsDigit(c) || c == '_' || c == '+' || c == '#' || c == '=' || c == ':' || c == '-' ||
-         c == '/';
+  return IsLetter(c) || IsDigit(c) || c == '_' || c == '+' || c == '#' || c == '=' || c == ':' || c == '-' || c == '/';
 }
 
 std::string CharName(char c) {
@@ -56,9 +55,12 @@ PgnToken PgnTokens::Next() {
     switch (c) {
       case '(': token.Type = PgnToken::Kind::Open; return token;
       case ')': token.Type = PgnToken::Kind::Close; return token;
-      case '*': token.Type = PgnToken::Kind::Result; token.Text = "*"; return token;
-      case '.':   // the dots of "1 ... e5"
-      case '!':   // annotation marks apart from their move
+      case '*':
+        token.Type = PgnToken::Kind::Result;
+        token.Text = "*";
+        return token;
+      case '.':  // the dots of "1 ... e5"
+      case '!':  // annotation marks apart from their move
       case '?': continue;
       case '$': {
         token.Type = PgnToken::Kind::Nag;

@@ -15,9 +15,7 @@ const char* ToString(ChessPieceType type) {
   return "None";
 }
 
-const char* ToString(ChessPieceColor color) {
-  return color == ChessPieceColor::White ? "White" : "Black";
-}
+const char* ToString(ChessPieceColor color) { return color == ChessPieceColor::White ? "White" : "Black"; }
 
 Piece::Piece(ChessPieceType type, ChessPieceColor color) : Piece() {
   PieceType = type;
@@ -53,13 +51,10 @@ std::int16_t Piece::CalculatePieceActionValue(ChessPieceType type) {
   }
 }
 
-std::string Piece::GetPieceTypeShort(ChessPieceType type) {
-  return std::string(1, PieceLetter(type));
-}
+std::string Piece::GetPieceTypeShort(ChessPieceType type) { return std::string(1, PieceLetter(type)); }
 
 std::string Piece::ToString() const {
-  return std::string(::ToString(PieceType)) + " " + ::ToString(PieceColor) + " " +
-         std::to_string(PieceValue) + " " + std::to_string(PieceActionValue) + " " +
-         std::to_string(ValidMoves.Count()) + " " + std::to_string(AttackedValue) + " " +
-         std::to_string(DefendedValue);
+  return std::string(::ToString(PieceType)) + " " + ::ToString(PieceColor) + " " + std::to_string(PieceValue) + " " +
+         std::to_string(PieceActionValue) + " " + std::to_string(ValidMoves.Count()) + " " +
+         std::to_string(AttackedValue) + " " + std::to_string(DefendedValue);
 }

@@ -25,8 +25,14 @@ class ValidMoveStack {
   explicit ValidMoveStack(Uninitialised) {}
 
   bool IsNull() const { return null_; }
-  void SetNull() { null_ = true; count_ = 0; }
-  void Create() { null_ = false; count_ = 0; }  // a new empty stack
+  void SetNull() {
+    null_ = true;
+    count_ = 0;
+  }
+  void Create() {
+    null_ = false;
+    count_ = 0;
+  }  // a new empty stack
 
   void Push(std::uint8_t square) {
     assert(!null_ && count_ < Capacity);

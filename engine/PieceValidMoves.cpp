@@ -17,8 +17,10 @@ AttackBoard& EnemyAttackBoard(Board& board, const Piece& piece) {
 }
 
 void SetCheck(Board& board, ChessPieceColor kingColor) {
-  if (kingColor == ChessPieceColor::Black) board.BlackCheck = true;
-  else board.WhiteCheck = true;
+  if (kingColor == ChessPieceColor::Black)
+    board.BlackCheck = true;
+  else
+    board.WhiteCheck = true;
 }
 
 // What the generator keeps at hand while it fills one piece's stack. Held in
@@ -28,7 +30,7 @@ struct Mover {
   Board& board;
   Square* squares;
   std::uint64_t occupied;  // tested before any square is read: most targets are empty
-  bool* own;  // the mover's attack board
+  bool* own;               // the mover's attack board
   ChessPieceColor color;
   std::int16_t action;
   std::uint8_t* out;  // the mover's stack
@@ -52,8 +54,7 @@ struct Mover {
   static int PassantFor(const Board& b, ChessPieceColor color) {
     return b.EnPassantPosition != 0 && b.EnPassantColor != color ? b.EnPassantPosition : -1;
   }
-  Mover(Board& b, Piece& piece, int alreadyPushed)
-      : Mover(b, piece, alreadyPushed, PassantFor(b, piece.PieceColor)) {}
+  Mover(Board& b, Piece& piece, int alreadyPushed) : Mover(b, piece, alreadyPushed, PassantFor(b, piece.PieceColor)) {}
 
   void Push(std::uint8_t square) { out[count++] = square; }
 
@@ -72,8 +73,10 @@ struct Mover {
     }
     occupant->AttackedValue = static_cast<std::int16_t>(occupant->AttackedValue + action);
     // A king is never captured: bearing on it is a check, not a move.
-    if (occupant->PieceType != ChessPieceType::King) Push(dst);
-    else SetCheck(board, occupant->PieceColor);
+    if (occupant->PieceType != ChessPieceType::King)
+      Push(dst);
+    else
+      SetCheck(board, occupant->PieceColor);
     return false;
   }
 
@@ -88,8 +91,10 @@ struct Mover {
       return;
     }
     occupant->AttackedValue = static_cast<std::int16_t>(occupant->AttackedValue + 6);
-    if (occupant->PieceType != ChessPieceType::King) Push(dst);
-    else SetCheck(board, occupant->PieceColor);
+    if (occupant->PieceType != ChessPieceType::King)
+      Push(dst);
+    else
+      SetCheck(board, occupant->PieceColor);
   }
 
   // A pawn's list holds one or two diagonals (entries in another column than
@@ -168,7 +173,8 @@ void PieceValidMoves::CheckValidMovesPawn(const std::vector<std::uint8_t>& moves
   const std::size_t total = std::min<std::size_t>({count, moves.size(), pawn.Targets.size()});
   std::copy_n(moves.begin(), total, pawn.Targets.begin());
   pawn.Total = static_cast<std::uint8_t>(total);
-  pawn.Diagonals = static_cast<std::uint8_t>(total == 0 ? 0 : std::min<std::size_t>(std::size_t{column != 7} + std::size_t{column != 0}, total));
+  pawn.Diagonals = static_cast<std::uint8_t>(
+      total == 0 ? 0 : std::min<std::size_t>(std::size_t{column != 7} + std::size_t{column != 0}, total));
   Mover mover(board, pcMoving, pcMoving.ValidMoves.Count());
   mover.Pawn(pawn);
   pcMoving.ValidMoves.SetCount(mover.count);
@@ -182,8 +188,10 @@ void PieceValidMoves::GenerateValidMovesKing(Piece* piece, Board& board, std::ui
   Mover mover(board, *piece, piece->ValidMoves.Count());
   for (int i = 0; i < total; ++i) {
     const std::uint8_t target = neighbours[i];
-    if (enemy[target]) mover.own[target] = true;
-    else mover.Analyze(target);
+    if (enemy[target])
+      mover.own[target] = true;
+    else
+      mover.Analyze(target);
   }
   piece->ValidMoves.SetCount(mover.count);
 }
@@ -232,25 +240,18 @@ void PieceValidMoves::GenerateValidMoves(Board& board) {
         if (piece.Moved) (white ? board.WhiteCanCastle : board.BlackCanCastle) = false;
         (white ? board.WhiteKingPosition : board.BlackKingPosition) = static_cast<std::uint8_t>(s);
         break;
-      case ChessPieceType::Queen:
-        mover.Rays<0, 1, 2, 3, 4, 5, 6, 7>(A::PackedRays[s]);
-        break;
+      case ChessPieceType::Queen: mover.Rays<0, 1, 2, 3, 4, 5, 6, 7>(A::PackedRays[s]); break;
       case ChessPieceType::Rook:
-        if (piece.Moved) ++(white ? movedWhiteRooks : movedBlackRooks);
-        else if (white ? s == 56 || s == 63 : s == 0 || s == 7) (white ? whiteCornerRook : blackCornerRook) = true;
+        if (piece.Moved)
+          ++(white ? movedWhiteRooks : movedBlackRooks);
+        else if (white ? s == 56 || s == 63 : s == 0 || s == 7)
+          (white ? whiteCornerRook : blackCornerRook) = true;
         mover.Rays<0, 1, 2, 3>(A::PackedRays[s]);
         break;
-      case ChessPieceType::Bishop:
-        mover.Rays<4, 5, 6, 7>(A::PackedRays[s]);
-        break;
-      case ChessPieceType::Knight:
-        mover.Jumps(A::KnightMoves, A::KnightTotalMoves, s);
-        break;
-      case ChessPieceType::Pawn:
-        mover.Pawn(A::PackedPawns[white ? 0 : 1][s]);
-        break;
-      default:
-        break;
+      case ChessPieceType::Bishop: mover.Rays<4, 5, 6, 7>(A::PackedRays[s]); break;
+      case ChessPieceType::Knight: mover.Jumps(A::KnightMoves, A::KnightTotalMoves, s); break;
+      case ChessPieceType::Pawn: mover.Pawn(A::PackedPawns[white ? 0 : 1][s]); break;
+      default: break;
     }
     piece.ValidMoves.SetCount(mover.count);
   }

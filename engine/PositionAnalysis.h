@@ -10,15 +10,15 @@
 // What an analysis asks of a search: the value of a position for its side to
 // move and the line it expects, within the limits given.
 struct AnalysisLimits {
-  int Depth = 0;        // deepest full depth; 0: as deep as the time allows
-  int MillisPerMove = 0; // time for one position; 0: no bound but the depth
+  int Depth = 0;          // deepest full depth; 0: as deep as the time allows
+  int MillisPerMove = 0;  // time for one position; 0: no bound but the depth
   int Threads = 1;
 };
 
 struct PositionAnalysis {
-  PositionScore Score;                 // for the side to move
-  std::vector<CoordinateMove> Line;    // legal from the position; empty when it has no move
-  int Depth = 0;                       // the full depth the value comes from; 0 without a search
+  PositionScore Score;               // for the side to move
+  std::vector<CoordinateMove> Line;  // legal from the position; empty when it has no move
+  int Depth = 0;                     // the full depth the value comes from; 0 without a search
 };
 
 class PositionAnalyser {

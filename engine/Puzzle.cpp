@@ -58,7 +58,9 @@ constexpr Placement kBlackKing{ChessPieceType::King, ChessPieceColor::Black};
 }  // namespace
 
 std::unique_ptr<Engine> Puzzle::PuzzleKnightBishopCandidate() {
-  return Candidate({kWhiteKing, kBlackKing, {ChessPieceType::Knight, ChessPieceColor::White},
+  return Candidate({kWhiteKing,
+                    kBlackKing,
+                    {ChessPieceType::Knight, ChessPieceColor::White},
                     {ChessPieceType::Bishop, ChessPieceColor::White}},
                    AllDifferent);
 }
@@ -69,8 +71,9 @@ std::unique_ptr<Engine> Puzzle::PuzzleRookCandidate() {
 
 std::unique_ptr<Engine> Puzzle::PuzzleKingPawnCandidate() {
   // The pawn stands on a higher index than the Black king, off a7 and the back ranks.
-  return Candidate({kWhiteKing, kBlackKing, {ChessPieceType::Pawn, ChessPieceColor::White}},
-                   [](const std::vector<int>& s) { return s[2] > s[1] && s[2] >= 9 && s[2] <= 55 && s[0] != s[1] && s[0] != s[2]; });
+  return Candidate(
+      {kWhiteKing, kBlackKing, {ChessPieceType::Pawn, ChessPieceColor::White}},
+      [](const std::vector<int>& s) { return s[2] > s[1] && s[2] >= 9 && s[2] <= 55 && s[0] != s[1] && s[0] != s[2]; });
 }
 
 std::unique_ptr<Engine> Puzzle::NewPuzzleKnightBishopKing() { return Screened(PuzzleKnightBishopCandidate); }

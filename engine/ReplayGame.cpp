@@ -54,6 +54,7 @@ std::size_t Engine::MovesToUndo() const {
 bool Engine::TakeBack(std::size_t moves) {
   if (moves == 0 || moves > MoveHistory.size()) return false;
   std::string kept;
-  for (std::size_t i = 0; i + moves < MoveHistory.size(); ++i) kept.append(kept.empty() ? "" : " ").append(ToCoordinate(MoveHistory[i]));
+  for (std::size_t i = 0; i + moves < MoveHistory.size(); ++i)
+    kept.append(kept.empty() ? "" : " ").append(ToCoordinate(MoveHistory[i]));
   return ReplayGame(GameStartFEN(), kept);
 }

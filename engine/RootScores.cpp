@@ -31,8 +31,8 @@ std::vector<Search::RootScore> Search::ScoreRootMoves(SearchContext& context, Bo
   for (Board& child : children) {
     const std::int32_t floor = best == -RootWindow ? -RootWindow : std::max(best - margin - 1, -RootWindow);
     PrincipalVariation line;
-    std::int32_t value = -AlphaBeta(context, child, static_cast<std::uint8_t>(depth - 1), -RootWindow, -floor, nodesSearched,
-                                    nodesQuiessence, line, false);
+    std::int32_t value = -AlphaBeta(context, child, static_cast<std::uint8_t>(depth - 1), -RootWindow, -floor,
+                                    nodesSearched, nodesQuiessence, line, false);
     if (examineBoard.RepeatedMove == 2 && RepeatsRecordedPosition(child, currentGameBook)) value = 0;
     best = std::max(best, value);
     scores.push_back({*child.LastMove, value});

@@ -34,7 +34,8 @@ SanReading ReadSan(std::string_view text) {
   const char first = text.front();
   if (first >= 'A' && first <= 'Z') {
     const auto type = PieceTypeFromLetter(first);
-    if (!type || *type == ChessPieceType::Pawn) return {std::nullopt, "unknown piece letter " + Quoted(text.substr(0, 1))};
+    if (!type || *type == ChessPieceType::Pawn)
+      return {std::nullopt, "unknown piece letter " + Quoted(text.substr(0, 1))};
     move.Piece = *type;
     text.remove_prefix(1);
   } else if (!IsFile(first)) {

@@ -24,7 +24,8 @@ class StrongAnalyser final : public PositionAnalyser {
     bounds.depth = limits.Depth;
     bounds.moveTimeMs = limits.MillisPerMove;
     const strong::SearchResult found = search_.Search(bounds);
-    result.Score = found.score.mate ? PositionScore::MateIn(found.score.value) : PositionScore::Pawns(found.score.value);
+    result.Score =
+        found.score.mate ? PositionScore::MateIn(found.score.value) : PositionScore::Pawns(found.score.value);
     result.Depth = found.depth;
     for (const std::string& text : found.pv) {
       const auto move = ParseCoordinate(text);

@@ -14,8 +14,10 @@ bool Search::SearchForMate(ChessPieceColor movingSide, Board& examineBoard, bool
       // Only the check flags of the trial count.
       Board trial = examineBoard.FastCopy();
       AttackTest::MakeMove(examineBoard, static_cast<std::uint8_t>(s), target, trial);
-      if (!trial.BlackCheck) blackCanEscape = true;
-      else if (movingSide == ChessPieceColor::Black) continue;
+      if (!trial.BlackCheck)
+        blackCanEscape = true;
+      else if (movingSide == ChessPieceColor::Black)
+        continue;
       if (!trial.WhiteCheck) whiteCanEscape = true;
     }
   }

@@ -10,8 +10,10 @@
 inline std::vector<std::string> SplitOnSpaces(const std::string& text) {
   std::vector<std::string> fields(1);
   for (char c : text) {
-    if (c == ' ') fields.emplace_back();
-    else fields.back() += c;
+    if (c == ' ')
+      fields.emplace_back();
+    else
+      fields.back() += c;
   }
   return fields;
 }

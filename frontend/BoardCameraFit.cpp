@@ -4,10 +4,10 @@
 #include <array>
 #include <limits>
 
+#include "GameLayout.h"
 #include "host/GameObject.h"
 #include "host/Host.h"
 #include "host/Matrix.h"
-#include "GameLayout.h"
 
 namespace {
 // The squares span 0.8 and the board's frame 0.9, with its top at y = -0.006;
@@ -18,7 +18,8 @@ constexpr float kFrameTop = -0.006f;
 constexpr float kFrameBottom = -0.036f;
 constexpr float kPieceTop = 0.115f;
 constexpr float kCentreHalf = 0.35f;
-constexpr float kFieldOfView = 30;   // degrees, vertical: narrow, so that far squares are not much smaller than near ones
+constexpr float kFieldOfView =
+    30;  // degrees, vertical: narrow, so that far squares are not much smaller than near ones
 constexpr float kLandscapePitch = 50, kPortraitPitch = 58;
 
 std::array<host::Vec3, 16> MustShow() {

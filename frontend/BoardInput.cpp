@@ -87,8 +87,7 @@ void BoardInput::Pointer(Host& h, Game& game, bool takesMoves) {
     // Past a fifth of a square it is a drag; less stays a tap.
     float shorter = static_cast<float>(std::min(h.screenWidth(), h.screenHeight()));
     Vec2 p = input.pointerPosition();
-    if (std::hypot(p.x - pressPoint_.x, p.y - pressPoint_.y) > std::max(8.0f, 0.02f * shorter) &&
-        !game.TapsRefused()) {
+    if (std::hypot(p.x - pressPoint_.x, p.y - pressPoint_.y) > std::max(8.0f, 0.02f * shorter) && !game.TapsRefused()) {
       game.Pick(pressSquare_);
       dragging_ = true;
     }
@@ -135,8 +134,8 @@ bool BoardInput::Keys(Host& h, Game& game, bool takesMoves) {
     gui.claimKeys();
     gui.leaveKeyboardButton();
   }
-  bool select = !gui.keyboardOnButton() &&
-                (input.keyPressedThisFrame(Key::Return) || input.keyPressedThisFrame(Key::Space));
+  bool select =
+      !gui.keyboardOnButton() && (input.keyPressedThisFrame(Key::Return) || input.keyPressedThisFrame(Key::Space));
   if (right == 0 && down == 0 && !select && !keyboardCursor_) return false;
   if (!keyboardCursor_) {
     keyboardCursor_ = true;

@@ -20,8 +20,8 @@ class BoardInput {
     virtual bool TapsRefused() const = 0;      // also while the computer is busy
     virtual bool MoveShowing() const = 0;      // the last move still slides
     virtual bool FlatView() const = 0;
-    virtual bool HumanPlaysBlack() const = 0;  // the board is shown turned round
-    virtual int SelectedSquare() const = 0;    // -1: none
+    virtual bool HumanPlaysBlack() const = 0;    // the board is shown turned round
+    virtual int SelectedSquare() const = 0;      // -1: none
     virtual bool Movable(int square) const = 0;  // holds a piece of the side to move
     virtual void Tap(int square) = 0;
     virtual void Pick(int square) = 0;  // a drag has lifted the piece on `square`

@@ -27,7 +27,8 @@ std::optional<host::Vec3> BoardMotion::DrawnAt(int square, bool twoD, double now
   if (!Moving(now)) return std::nullopt;
   const PieceMoving* piece = nullptr;
   if (square == move_.MovingPiecePrimary.DstPosition) piece = &move_.MovingPiecePrimary;
-  if (move_.MovingPieceSecondary.PieceType != ChessPieceType::None && square == move_.MovingPieceSecondary.DstPosition) {
+  if (move_.MovingPieceSecondary.PieceType != ChessPieceType::None &&
+      square == move_.MovingPieceSecondary.DstPosition) {
     piece = &move_.MovingPieceSecondary;
   }
   if (piece == nullptr) return std::nullopt;

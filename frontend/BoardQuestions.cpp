@@ -19,7 +19,9 @@ ChessPieceColor Other(ChessPieceColor colour) {
   return colour == ChessPieceColor::White ? ChessPieceColor::Black : ChessPieceColor::White;
 }
 
-ChessPieceType TypeAt(const Engine& engine, int square) { return engine.GetPieceTypeAt(static_cast<std::uint8_t>(square)); }
+ChessPieceType TypeAt(const Engine& engine, int square) {
+  return engine.GetPieceTypeAt(static_cast<std::uint8_t>(square));
+}
 ChessPieceColor ColourAt(const Engine& engine, int square) {
   return engine.GetPieceColorAt(static_cast<std::uint8_t>(square));
 }
@@ -197,8 +199,11 @@ std::string Where(const Engine& engine, const std::vector<std::string>& words) {
     }
   }
   if (found.empty()) {
-    return std::string("No ") + (colours == 0 ? "white " : colours == 1 ? "black " : "") + PieceWord(type) +
-           " on the board.";
+    return std::string("No ") +
+           (colours == 0   ? "white "
+            : colours == 1 ? "black "
+                           : "") +
+           PieceWord(type) + " on the board.";
   }
   return Listed(found) + ".";
 }
@@ -249,7 +254,8 @@ std::string AnswerBoardQuestion(const Engine& engine, std::string_view text, con
     int square = SquareFromWord(words.back());
     if (square < 0) return "Attacks on which square? For example: what attacks e5.";
     std::string attackers = AttackersInWords(engine, square);
-    return attackers.empty() ? "Nothing attacks " + words.back() + "." : words.back() + " is attacked by " + attackers + ".";
+    return attackers.empty() ? "Nothing attacks " + words.back() + "."
+                             : words.back() + " is attacked by " + attackers + ".";
   }
   return "";
 }

@@ -14,7 +14,7 @@
 struct QuestionContext {
   ChessPieceColor human = ChessPieceColor::White;
   bool twoPlayers = false;
-  std::string ending;               // the result in words; empty while the game goes on
+  std::string ending;                // the result in words; empty while the game goes on
   const GameClock* clock = nullptr;  // none: a game without clocks
 };
 

@@ -67,8 +67,8 @@ void BoardView::ShowView(bool twoD, bool humanBlack) {
   for (Camera* camera : {c.Camera3dWhite, c.Camera3dBlack, c.Camera2dWhite, c.Camera2dBlack}) {
     if (camera != nullptr) camera->gameObject().setActive(false);
   }
-  Camera* active = twoD ? (humanBlack ? c.Camera2dBlack : c.Camera2dWhite)
-                        : (humanBlack ? c.Camera3dBlack : c.Camera3dWhite);
+  Camera* active =
+      twoD ? (humanBlack ? c.Camera2dBlack : c.Camera2dWhite) : (humanBlack ? c.Camera3dBlack : c.Camera3dWhite);
   if (active != nullptr) active->gameObject().setActive(true);
   PlaceCoordinates();
   Show3DObjects(!twoD);
@@ -229,7 +229,8 @@ void BoardView::DrawCoordinates(Host& h) const {
   if (camera == nullptr) return;
   Vec2 screen{static_cast<float>(h.screenWidth()), static_cast<float>(h.screenHeight())};
   // A letter a third of a square high, never under 12 CSS pixels; light on a dark chip, so it reads on both colours.
-  Vec2 a = camera->worldToScreenPoint(SquareCentre(56), screen), b = camera->worldToScreenPoint(SquareCentre(57), screen);
+  Vec2 a = camera->worldToScreenPoint(SquareCentre(56), screen),
+       b = camera->worldToScreenPoint(SquareCentre(57), screen);
   float square = std::hypot(b.x - a.x, b.y - a.y);
   float size = std::round(std::max(12 * h.pixelRatio(), 0.3f * square));
   Font font = h.fonts().font("DejaVuSans", size);

@@ -38,7 +38,8 @@ CapturedPieces CapturedPieces::Of(const Board& board, const std::vector<MoveCont
 std::string CapturedPieces::Glyphs(ChessPieceColor taker) const {
   std::string text;
   for (int kind : kOrder)
-    for (int i = 0; i < taken[static_cast<std::size_t>(taker)][static_cast<std::size_t>(kind)]; ++i) text += kFigure[kind];
+    for (int i = 0; i < taken[static_cast<std::size_t>(taker)][static_cast<std::size_t>(kind)]; ++i)
+      text += kFigure[kind];
   if (Lead(taker) > 0) text.append(text.empty() ? "" : " ").append("+").append(std::to_string(Lead(taker)));
   return text;
 }
@@ -52,6 +53,7 @@ std::string CapturedPieces::Words(ChessPieceColor taker) const {
     list += n == 1 ? kName[kind] : std::to_string(n) + " " + kNames[kind];
   }
   std::string text = std::string(SideName(taker)) + (list.empty() ? " has captured nothing" : " has captured: " + list);
-  if (Lead(taker) > 0) text.append("; ").append(SideName(taker)).append(" is ").append(std::to_string(Lead(taker))).append(" ahead");
+  if (Lead(taker) > 0)
+    text.append("; ").append(SideName(taker)).append(" is ").append(std::to_string(Lead(taker))).append(" ahead");
   return text;
 }

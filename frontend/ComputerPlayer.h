@@ -40,7 +40,7 @@ class ComputerPlayer {
   // ended: its move played on `engine`, the game the move was asked for.
   std::optional<EndedMove> TakeEndedMove(Engine& engine);
 
-  bool Pending() const { return pending_; }  // a start waits (0.1 s, or for a search still running)
+  bool Pending() const { return pending_; }          // a start waits (0.1 s, or for a search still running)
   bool Thinking() const { return job_ != nullptr; }  // its search has started and its end is not yet taken
   // Pending, thinking, or another search in the process (a hint's, a dropped one).
   bool Busy() const;

@@ -15,8 +15,7 @@ PGN::Result DeclaredEnd::Result() const {
 std::string DeclaredEnd::Text() const {
   const std::string who = Name(side), other = Name(Other(side));
   switch (kind) {
-    case Kind::Time:
-      return draw ? who + "'s time is up\nDraw: " + other + " cannot mate" : who + " loses on time";
+    case Kind::Time: return draw ? who + "'s time is up\nDraw: " + other + " cannot mate" : who + " loses on time";
     case Kind::Resignation: return who + " resigns\n" + other + " wins by resignation";
     case Kind::Agreement: break;
   }

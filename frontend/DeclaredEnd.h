@@ -14,7 +14,7 @@ struct DeclaredEnd {
   enum class Kind { Time, Resignation, Agreement };
   Kind kind = Kind::Agreement;
   ChessPieceColor side = ChessPieceColor::White;  // whose flag fell, who resigned
-  bool draw = false;  // the flag fell, but the other side had nothing to mate with
+  bool draw = false;                              // the flag fell, but the other side had nothing to mate with
 
   static DeclaredEnd Flag(ChessPieceColor side, bool otherCanMate) { return {Kind::Time, side, !otherCanMate}; }
   static DeclaredEnd Resign(ChessPieceColor side) { return {Kind::Resignation, side, false}; }

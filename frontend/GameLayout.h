@@ -18,7 +18,7 @@ struct GameLayout {
     host::Rect bar, name, captured, clock;
   };
   bool sideBySide = false;
-  host::Rect board;  // the board's picture: squares, frame and the tallest pieces
+  host::Rect board;   // the board's picture: squares, frame and the tallest pieces
   host::Rect status;  // beside the board: two lines, for a message under whose turn it is
   host::Rect menuButton, undoButton, hintButton;
   PlayerBar players[2];

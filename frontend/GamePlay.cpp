@@ -78,7 +78,8 @@ bool GamePlay::ReadsAsEasy() const { return engine_->GameDifficulty() != Engine:
 void GamePlay::RefreshLabels() {
   if (TextWidget* text = scene_.DifficultyText) {
     text->text = ReadsAsEasy() ? "Easy Mode" : "Hard Mode";
-    if (const OpponentLevel* opponent = engine_->GetOpponentLevel()) text->text = "Level " + std::to_string(opponent->Number);
+    if (const OpponentLevel* opponent = engine_->GetOpponentLevel())
+      text->text = "Level " + std::to_string(opponent->Number);
   }
   // The level button changes only the two levels of the plain search: a ladder
   // opponent (or a deeper search) keeps its own, so the button is not there.
@@ -90,7 +91,8 @@ void GamePlay::RefreshLabels() {
   ShowOpponentName();
   if (scene_.CameraText != nullptr) scene_.CameraText->text = twoDMode_ ? "3D Mode" : "2D Mode";
   auto* sound = gameObject().getComponent<AudioSource>();
-  if (scene_.SoundText != nullptr) scene_.SoundText->text = sound == nullptr || sound->enabled() ? "Sound On" : "Sound Off";
+  if (scene_.SoundText != nullptr)
+    scene_.SoundText->text = sound == nullptr || sound->enabled() ? "Sound On" : "Sound Off";
 }
 
 void GamePlay::update() {
@@ -120,10 +122,14 @@ void GamePlay::SaveGame() {
   FollowClock();  // the clock's plies are the game's
   SettingsStore& store = host().settings();
   stored_game::Save(store, *engine_, twoDMode_, ReadsAsEasy());
-  if (clock_) store.setString(stored_game::kClock, clock_->Stored());
-  else store.deleteKey(stored_game::kClock);
-  if (declared_) store.setString(stored_game::kEnded, declared_->Stored());
-  else store.deleteKey(stored_game::kEnded);
+  if (clock_)
+    store.setString(stored_game::kClock, clock_->Stored());
+  else
+    store.deleteKey(stored_game::kClock);
+  if (declared_)
+    store.setString(stored_game::kEnded, declared_->Stored());
+  else
+    store.deleteKey(stored_game::kEnded);
 }
 
 void GamePlay::onDestroy() {
@@ -222,20 +228,35 @@ bool GamePlay::receiveMessage(std::string_view name, const MessageArgument& argu
     void (GamePlay::*call)();
   };
   static constexpr Operation kOperations[] = {
-      {"NewGame", &GamePlay::NewGame},         {"ChangeSides", &GamePlay::ChangeSides},
-      {"ChangeDifficulty", &GamePlay::ChangeDifficulty}, {"TogglePlayer", &GamePlay::TogglePlayer},
-      {"PromoQueen", &GamePlay::PromoQueen},   {"PromoRook", &GamePlay::PromoRook},
-      {"PromoBishop", &GamePlay::PromoBishop}, {"PromoKnight", &GamePlay::PromoKnight},
-      {"ToggleMenu", &GamePlay::ToggleMenu},   {"ShowPNG", &GamePlay::ShowPNG},
-      {"ClosePNG", &GamePlay::ClosePNG},       {"ToggleSound", &GamePlay::ToggleSound},
-      {"ChangeCamera", &GamePlay::ChangeCamera}, {"Hide3DGameObjects", &GamePlay::Hide3DGameObjects},
-      {"Show3DGameObjects", &GamePlay::Show3DGameObjects}, {"PlayOtherSide", &GamePlay::PlayOtherSide},
-      {"ShowBoard", &GamePlay::ShowBoard},     {"ReviewGame", &GamePlay::ReviewGame},     {"GoToMainMenu", &GamePlay::GoToMainMenu},
-      {"PromoCancel", &GamePlay::PromoCancel}, {"CopyPNG", &GamePlay::CopyPNG},
-      {"SharePNG", &GamePlay::SharePNG},       {"Undo", &GamePlay::Undo},
-      {"Hint", &GamePlay::Hint},               {"Resign", &GamePlay::Resign},
-      {"OfferDraw", &GamePlay::OfferDraw},     {"ConfirmYes", &GamePlay::ConfirmYes},
-      {"ConfirmNo", &GamePlay::ConfirmNo},     {"PlayOffered", &GamePlay::PlayOffered},
+      {"NewGame", &GamePlay::NewGame},
+      {"ChangeSides", &GamePlay::ChangeSides},
+      {"ChangeDifficulty", &GamePlay::ChangeDifficulty},
+      {"TogglePlayer", &GamePlay::TogglePlayer},
+      {"PromoQueen", &GamePlay::PromoQueen},
+      {"PromoRook", &GamePlay::PromoRook},
+      {"PromoBishop", &GamePlay::PromoBishop},
+      {"PromoKnight", &GamePlay::PromoKnight},
+      {"ToggleMenu", &GamePlay::ToggleMenu},
+      {"ShowPNG", &GamePlay::ShowPNG},
+      {"ClosePNG", &GamePlay::ClosePNG},
+      {"ToggleSound", &GamePlay::ToggleSound},
+      {"ChangeCamera", &GamePlay::ChangeCamera},
+      {"Hide3DGameObjects", &GamePlay::Hide3DGameObjects},
+      {"Show3DGameObjects", &GamePlay::Show3DGameObjects},
+      {"PlayOtherSide", &GamePlay::PlayOtherSide},
+      {"ShowBoard", &GamePlay::ShowBoard},
+      {"ReviewGame", &GamePlay::ReviewGame},
+      {"GoToMainMenu", &GamePlay::GoToMainMenu},
+      {"PromoCancel", &GamePlay::PromoCancel},
+      {"CopyPNG", &GamePlay::CopyPNG},
+      {"SharePNG", &GamePlay::SharePNG},
+      {"Undo", &GamePlay::Undo},
+      {"Hint", &GamePlay::Hint},
+      {"Resign", &GamePlay::Resign},
+      {"OfferDraw", &GamePlay::OfferDraw},
+      {"ConfirmYes", &GamePlay::ConfirmYes},
+      {"ConfirmNo", &GamePlay::ConfirmNo},
+      {"PlayOffered", &GamePlay::PlayOffered},
   };
   for (const Operation& operation : kOperations) {
     if (operation.name == name) {

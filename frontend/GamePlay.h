@@ -69,7 +69,7 @@ class GamePlay : public host::ComponentOf<GamePlay>, private BoardInput::Game {
   const std::optional<DeclaredEnd>& Declared() const { return declared_; }
   // Both sides' clocks; none in a game without a clock.
   const std::optional<GameClock>& Clock() const { return clock_; }
-  const std::string& Message() const { return message_; }  // the transient message; empty: none
+  const std::string& Message() const { return message_; }    // the transient message; empty: none
   const std::string& PgnText() const { return pngString_; }  // as the PGN panel shows it
   const ScrolledText& PgnView() const { return pgnView_; }
   const MoveListView& MoveList() const { return moveList_; }
@@ -78,7 +78,7 @@ class GamePlay : public host::ComponentOf<GamePlay>, private BoardInput::Game {
   bool TwoDMode() const { return twoDMode_; }
   OpponentEntry CurrentOpponent() const;  // the ladder level, or Easy or Hard
   const std::optional<OpponentEntry>& OfferedOpponent() const { return offered_; }
-  int SelectedSquare() const override;  // the picked-up piece's square; -1: none
+  int SelectedSquare() const override;                    // the picked-up piece's square; -1: none
   std::optional<std::array<std::uint8_t, 2>> HintMove();  // the hint's squares while it stands
   host::GameObject* PieceObject(int square) const { return view_.Piece(square); }
 
@@ -114,7 +114,7 @@ class GamePlay : public host::ComponentOf<GamePlay>, private BoardInput::Game {
   // Buttons. A new game keeps the side, level, view and players.
   void NewGame();
   void PlayOtherSide();  // a new game with the colours swapped
-  void ReviewGame();    // the moves played so far in the review screen, Back returning to the game
+  void ReviewGame();     // the moves played so far in the review screen, Back returning to the game
   void ShowBoard();      // closes the end panel; the finished board stays read-only
   void GoToMainMenu();   // saves first, so the game can be continued
   void PromoCancel();    // closes the chooser, the pawn stays where it is
@@ -164,8 +164,8 @@ class GamePlay : public host::ComponentOf<GamePlay>, private BoardInput::Game {
   // Ends the game with a result the board does not show.
   void Declare(const DeclaredEnd& end);
   void TakeDrawAnswer();
-  std::string PlayerName(ChessPieceColor side);  // as the game text and the messages name them
-  PGN::Game GameRecord();  // what both forms of the game text are made of
+  std::string PlayerName(ChessPieceColor side);                     // as the game text and the messages name them
+  PGN::Game GameRecord();                                           // what both forms of the game text are made of
   static constexpr std::string_view kPlayerNameKey = "PlayerName";  // the options' name for the player
   // The computer's move has ended: the sound, the save, the end of the game.
   void TakeComputerMove(const ComputerPlayer::EndedMove& ended);
@@ -247,9 +247,9 @@ class GamePlay : public host::ComponentOf<GamePlay>, private BoardInput::Game {
   DrawOffer drawOffer_;
   std::optional<DeclaredEnd> declared_;
   std::optional<GameClock> clock_;
-  double clockSeen_ = 0;       // game time when the clock last ran
-  double moveStarted_ = 0;     // game time when the side to move began its move
-  std::int64_t stopAfterMs_ = 0;  // the computer's move is cut short after this (0: never)
+  double clockSeen_ = 0;                     // game time when the clock last ran
+  double moveStarted_ = 0;                   // game time when the side to move began its move
+  std::int64_t stopAfterMs_ = 0;             // the computer's move is cut short after this (0: never)
   std::optional<std::size_t> budgetedTurn_;  // the computer's turn (its ply) the budget is for
   enum class Confirming { Nothing, Resign, Draw };
   Confirming confirming_ = Confirming::Nothing;

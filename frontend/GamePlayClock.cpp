@@ -92,7 +92,8 @@ void GamePlay::RunClock() {
   const ChessPieceColor toMove = Reading([](const Engine& e) { return e.GetBoard().WhoseMove; });
   clock_->Spend(toMove, spent);
   const bool computersMove = !engine_->TrainingMode && toMove != engine_->HumanPlayer;
-  if (computersMove && computer_.Thinking() && stopAfterMs_ > 0 && (now - moveStarted_) * 1000 >= static_cast<double>(stopAfterMs_)) {
+  if (computersMove && computer_.Thinking() && stopAfterMs_ > 0 &&
+      (now - moveStarted_) * 1000 >= static_cast<double>(stopAfterMs_)) {
     engine_->Context().stop = true;  // its best move searched so far, at once
     stopAfterMs_ = 0;
   }
@@ -122,6 +123,8 @@ void GamePlay::ShowClocks() {
     const std::int64_t left = clock_->Remaining(side);
     const bool running = !declared_ && isEndGamePopup_ == 0 && toMove == side;
     text->text = std::string(side == ChessPieceColor::White ? "White " : "Black ").append(ClockText(left));
-    text->color = left < kLowMs ? design::Current().danger : running ? design::Current().text : design::Current().textMuted;
+    text->color = left < kLowMs ? design::Current().danger
+                  : running     ? design::Current().text
+                                : design::Current().textMuted;
   }
 }

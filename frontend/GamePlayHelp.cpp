@@ -54,9 +54,7 @@ void GamePlay::TakeHint() {
   }
 }
 
-std::optional<std::array<std::uint8_t, 2>> GamePlay::HintMove() {
-  return hint_.Move(*engine_);
-}
+std::optional<std::array<std::uint8_t, 2>> GamePlay::HintMove() { return hint_.Move(*engine_); }
 
 void GamePlay::RefreshHelpButtons() {
   // While the menu, the PGN panel or the chooser is open the game waits for it (some lie over these buttons).

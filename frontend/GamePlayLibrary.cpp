@@ -24,8 +24,9 @@ void GamePlay::KeepFinishedGame() {
   const PGN::Game record = GameRecord();
   const ChessPieceColor computer =
       engine_->HumanPlayer == ChessPieceColor::White ? ChessPieceColor::Black : ChessPieceColor::White;
-  const std::string opponent =
-      engine_->TrainingMode ? "Two players" : computer == ChessPieceColor::White ? record.white : record.black;
+  const std::string opponent = engine_->TrainingMode                ? "Two players"
+                               : computer == ChessPieceColor::White ? record.white
+                                                                    : record.black;
   std::vector<PgnTag> tags = {{"White", record.white},
                               {"Black", record.black},
                               {"Result", PGN::ResultToken(record.result)},

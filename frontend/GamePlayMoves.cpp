@@ -29,9 +29,7 @@ bool GamePlay::TapsRefused() const {
   return !BoardTakesMoves() || computer_.Busy();
 }
 
-bool GamePlay::Movable(int square) const {
-  return OwnPieceOf(*engine_, square, engine_->GetBoard().WhoseMove);
-}
+bool GamePlay::Movable(int square) const { return OwnPieceOf(*engine_, square, engine_->GetBoard().WhoseMove); }
 
 void GamePlay::Tap(int square) {
   if (square < 0 || square > 63) return;
@@ -115,9 +113,10 @@ void GamePlay::MakeEngineMove() {
   CurrentSource.Selected = false;
   if (!engine_->IsValidMove(from.Column, from.Row, to.Column, to.Row)) {
     // The king's own moves leave out the squares attacked: a step there is refused for the check.
-    const bool kingStep = engine_->GetPieceTypeAt(from.Column, from.Row) == ChessPieceType::King &&
-                          std::abs(from.Column - to.Column) <= 1 && std::abs(from.Row - to.Row) <= 1 &&
-                          !OwnPieceOf(*engine_, to.Column + to.Row * 8, engine_->GetPieceColorAt(from.Column, from.Row));
+    const bool kingStep =
+        engine_->GetPieceTypeAt(from.Column, from.Row) == ChessPieceType::King &&
+        std::abs(from.Column - to.Column) <= 1 && std::abs(from.Row - to.Row) <= 1 &&
+        !OwnPieceOf(*engine_, to.Column + to.Row * 8, engine_->GetPieceColorAt(from.Column, from.Row));
     message_ = kingStep ? "Your king would be in check" : "That piece cannot move there";
     return;
   }

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "GUIHelper.h"
 #include "CapturedPieces.h"
+#include "GUIHelper.h"
 #include "GamePlay.h"
 #include "GameScreenLayout.h"
 #include "Opponent.h"
@@ -126,8 +126,10 @@ PGN::Game GamePlay::GameRecord() {
     return e.GetMoveHistory();
   });
   if (clock_) game.timeControl = clock_->Control().PgnText();
-  if (declared_) game.termination = declared_->Termination();
-  else if (game.result != PGN::Result::Ongoing) game.termination = "normal";
+  if (declared_)
+    game.termination = declared_->Termination();
+  else if (game.result != PGN::Result::Ongoing)
+    game.termination = "normal";
   return game;
 }
 
@@ -178,7 +180,8 @@ void GamePlay::RefreshPlayerBars() {
   });
   for (ChessPieceColor side : {ChessPieceColor::White, ChessPieceColor::Black}) {
     auto s = static_cast<std::size_t>(side);
-    if (TextWidget* name = scene_.PlayerNames[s]) name->color = toMove == side ? design::Current().text : design::Current().textMuted;
+    if (TextWidget* name = scene_.PlayerNames[s])
+      name->color = toMove == side ? design::Current().text : design::Current().textMuted;
     TextWidget* text = scene_.CapturedTexts[s];
     if (text == nullptr) continue;
     text->text = captured.Glyphs(side);
@@ -189,8 +192,7 @@ void GamePlay::RefreshPlayerBars() {
 void GamePlay::RefreshMoveList() {
   Reading([this](const Engine& e) {
     const std::vector<MoveContent>& history = e.GetMoveHistory();
-    bool same = history.size() == moves_.size() &&
-                (history.empty() || history.back().PgnMove == moves_.back().text);
+    bool same = history.size() == moves_.size() && (history.empty() || history.back().PgnMove == moves_.back().text);
     if (!same || (history.empty() && !moves_.empty())) moves_ = NumberMoves(history, e.HistoryStartFEN);
   });
 }

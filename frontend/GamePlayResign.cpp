@@ -26,9 +26,10 @@ void GamePlay::Resign() {
     return;
   }
   confirming_ = Confirming::Resign;
-  const ChessPieceColor side =
-      engine_->TrainingMode ? Reading([](const Engine& e) { return e.GetBoard().WhoseMove; }) : engine_->HumanPlayer.load();
-  if (scene_.ConfirmText != nullptr) scene_.ConfirmText->text = std::string("Resign as ").append(Name(side)).append("?");
+  const ChessPieceColor side = engine_->TrainingMode ? Reading([](const Engine& e) { return e.GetBoard().WhoseMove; })
+                                                     : engine_->HumanPlayer.load();
+  if (scene_.ConfirmText != nullptr)
+    scene_.ConfirmText->text = std::string("Resign as ").append(Name(side)).append("?");
   if (scene_.ConfirmYesText != nullptr) scene_.ConfirmYesText->text = "Resign";
   if (scene_.ConfirmNoText != nullptr) scene_.ConfirmNoText->text = "Cancel";
   Show(scene_.ConfirmPanel, true);

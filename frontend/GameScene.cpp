@@ -83,7 +83,8 @@ void BuildMenuPanel(Scene& scene, GameSceneContent& content, GameScreenLayout& l
 }
 
 void BuildPromotionPanel(Scene& scene, GameSceneContent& content) {
-  GameObject& panel = ui::Panel(scene, "PromoteImage", {0.15f, 0.33f, 0.7f, 0.36f}, design::Current().surface).gameObject();
+  GameObject& panel =
+      ui::Panel(scene, "PromoteImage", {0.15f, 0.33f, 0.7f, 0.36f}, design::Current().surface).gameObject();
   ui::Text(scene, "PromoteTitle", {0.15f, 0.34f, 0.7f, 0.06f}, "Promote to", &panel, 24);
   const char* names[4] = {"Queen", "Rook", "Bishop", "Knight"};
   for (int i = 0; i < 4; ++i) {
@@ -152,8 +153,9 @@ void BuildPgnPanel(Scene& scene, GameSceneContent& content, ScreenLayout& layout
     const char* label;
     const char* operation;
   };
-  const Entry entries[] = {
-      {"CopyPNGButton", "Copy", "CopyPNG"}, {"ClosePNGButton", "Close", "ClosePNG"}, {"SharePNGButton", "Share", "SharePNG"}};
+  const Entry entries[] = {{"CopyPNGButton", "Copy", "CopyPNG"},
+                           {"ClosePNGButton", "Close", "ClosePNG"},
+                           {"SharePNGButton", "Share", "SharePNG"}};
   for (int i = 0; i < 3; ++i) {
     Rect tall{0.1f + 0.28f * static_cast<float>(i), 0.74f, 0.24f, 0.08f};
     Rect wide{0.14f + 0.26f * static_cast<float>(i), 0.72f, 0.2f, 0.1f};
@@ -202,8 +204,8 @@ void BuildMainScene(Scene& scene) {
   fit.cameras[3] = content.Camera2dBlack;
 
   const auto& materials = content.piecesMaterials;
-  GameObject& board = MeshObject(scene, "board3D", Mesh::box("BoardFrame", {0.9f, 0.03f, 0.9f}), materials[2],
-                                 {0, -0.021f, 0});
+  GameObject& board =
+      MeshObject(scene, "board3D", Mesh::box("BoardFrame", {0.9f, 0.03f, 0.9f}), materials[2], {0, -0.021f, 0});
   content.board3D = &board;
   GameObject& table = MeshObject(scene, "Table", Mesh::box("Table", {12, 0.01f, 12}),
                                  piece_art::MakeMaterial("Table", design::Current().tableTop), {0, -0.045f, 0});
@@ -234,7 +236,8 @@ void BuildMainScene(Scene& scene) {
     auto& collider = square.addComponent<BoxCollider>();
     collider.size = {0.1f, 0.012f, 0.1f};
     collider.index = i;  // what a tap on it picks
-    content.squareMarks[static_cast<std::size_t>(i)] = &flatMark("mark" + std::to_string(i), marks.square, {c.x, 0.0004f, c.z});
+    content.squareMarks[static_cast<std::size_t>(i)] =
+        &flatMark("mark" + std::to_string(i), marks.square, {c.x, 0.0004f, c.z});
   }
   content.squareSelected = &flatMark("squareSelected", marks.square, {0, 0.0006f, 0});
   content.squareRollover = &flatMark("squareRollover", marks.frame, {0, 0.0008f, 0});
@@ -245,8 +248,8 @@ void BuildMainScene(Scene& scene) {
   }
   for (int i = 0; i < 16; ++i) {
     char label = i < 8 ? static_cast<char>('a' + i) : static_cast<char>('1' + i - 8);
-    content.coordinates[static_cast<std::size_t>(i)] =
-        &flatMark(std::string("coordinate").append(1, label), piece_art::CoordinateSprite(h.fonts(), label), {0, 0.0012f, 0});
+    content.coordinates[static_cast<std::size_t>(i)] = &flatMark(
+        std::string("coordinate").append(1, label), piece_art::CoordinateSprite(h.fonts(), label), {0, 0.0012f, 0});
     content.coordinates[static_cast<std::size_t>(i)]->getComponent<SpriteRenderer>()->setEnabled(true);
   }
   // The piece a capture takes, fading where it stood (one for each view).

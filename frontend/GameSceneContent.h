@@ -36,8 +36,8 @@ struct GameSceneContent {
   host::TextWidget* CameraText = nullptr;
   host::TextWidget* PlayerText = nullptr;
   host::TextWidget* DifficultyText = nullptr;
-  host::GameObject* PNGMenu = nullptr;  // the PGN panel
-  host::GameObject* Pieces = nullptr;   // parent of the 64 piece objects
+  host::GameObject* PNGMenu = nullptr;             // the PGN panel
+  host::GameObject* Pieces = nullptr;              // parent of the 64 piece objects
   std::vector<host::GameObject*> HideGameObjects;  // shown in the 3D view only
 
   // Marks on every square, by board index: the last move, the hint and a
@@ -70,7 +70,7 @@ struct GameSceneContent {
   // The pieces each side has taken (by ChessPieceColor) and its lead in material.
   std::array<host::TextWidget*, 2> CapturedTexts{};
   std::array<host::TextWidget*, 2> PlayerNames{};  // the side to move's drawn brighter
-  GameScreenLayout* Layout = nullptr;  // where the parts around the board go
+  GameScreenLayout* Layout = nullptr;              // where the parts around the board go
   // Each side's clock, hidden in a game without one.
   host::TextWidget* WhiteClockText = nullptr;
   host::TextWidget* BlackClockText = nullptr;

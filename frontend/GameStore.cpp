@@ -13,8 +13,8 @@ std::string Text(const host::SettingsStore& store, std::string_view key) {
 }  // namespace
 
 StoredGame Read(const host::SettingsStore& store) {
-  return {store.hasKey(kFen),       Text(store, kFen),  Text(store, kSide),
-          Text(store, kTwoD),       Text(store, kTwoPlayer), Text(store, kEasy)};
+  return {store.hasKey(kFen), Text(store, kFen),       Text(store, kSide),
+          Text(store, kTwoD), Text(store, kTwoPlayer), Text(store, kEasy)};
 }
 
 std::shared_ptr<Engine> Replay(const host::SettingsStore& store, host::Log& log, const StoredGame& game,

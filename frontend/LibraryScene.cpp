@@ -38,8 +38,10 @@ void BuildLibrary(Scene& scene) {
     layout.add(made, tall, wide);
     return &made.button->gameObject();
   };
-  library.NewerButton = button("NewerButton", {0.05f, 0.675f, 0.43f, 0.06f}, {0.7f, 0.16f, 0.25f, 0.09f}, "Newer", "Newer");
-  library.OlderButton = button("OlderButton", {0.52f, 0.675f, 0.43f, 0.06f}, {0.7f, 0.26f, 0.25f, 0.09f}, "Older", "Older");
+  library.NewerButton =
+      button("NewerButton", {0.05f, 0.675f, 0.43f, 0.06f}, {0.7f, 0.16f, 0.25f, 0.09f}, "Newer", "Newer");
+  library.OlderButton =
+      button("OlderButton", {0.52f, 0.675f, 0.43f, 0.06f}, {0.7f, 0.26f, 0.25f, 0.09f}, "Older", "Older");
   library.ReviewButton =
       button("ReviewButton", {0.05f, 0.83f, 0.205f, 0.06f}, {0.7f, 0.38f, 0.12f, 0.09f}, "Review", "Review");
   library.PlayOnButton =

@@ -39,7 +39,7 @@ class LibraryScreen : public host::ComponentOf<LibraryScreen> {
   void Choose(int row);  // a row of the page shown
   void Newer();
   void Older();
-  void Export();     // the chosen game
+  void Export();  // the chosen game
   void ExportAll();
   void Import();
   // The chosen game becomes the stored game, for two players to play on (Undo

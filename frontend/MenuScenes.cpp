@@ -1,6 +1,7 @@
 // The scenes around the game: the main menu, the options screen, and the
 // stand-ins that keep build indices 1 to 30 away from the chess screens.
 #include "ChessScenes.h"
+#include "ExtrasScene.h"
 #include "HideSpeechBubble.h"
 #include "MainMenu.h"
 #include "Options.h"
@@ -8,7 +9,6 @@
 #include "ScreenLayout.h"
 #include "StoreNotice.h"
 #include "UiParts.h"
-#include "ExtrasScene.h"
 #include "host/Camera.h"
 #include "host/Host.h"
 #include "host/gui/Design.h"
@@ -51,8 +51,8 @@ void BuildMainMenu(Scene& scene, const ChessLinks& links) {
   layout.add(&picture, {0.3f, 0.13f, 0.4f, 0.22f}, {0.42f, 0.13f, 0.16f, 0.22f});
   // A column of rows, the main action first: Continue without a stored game and
   // links not configured leave no hole.
-  auto button = [&](const char* name, Rect tall, Rect wide, const char* label, const char* target, const char* operation,
-                    int row) {
+  auto button = [&](const char* name, Rect tall, Rect wide, const char* label, const char* target,
+                    const char* operation, int row) {
     auto made = ui::Button(scene, name, wide, label, target, operation);
     layout.add(made, tall, wide, row);
     return made;
@@ -66,8 +66,8 @@ void BuildMainMenu(Scene& scene, const ChessLinks& links) {
   auto upper = [](Rect r) { return Rect{r.x, r.y + r.height * 0.06f, r.width, r.height * 0.54f}; };
   auto lower = [](Rect r) { return Rect{r.x, r.y + r.height * 0.56f, r.width, r.height * 0.4f}; };
   layout.add(load.label, upper(tallContinue), upper(wideContinue), 0);
-  auto& detail = ui::Text(scene, "ContinueDetail", lower(wideContinue), "", &load.button->gameObject(),
-                          design::type::kCaption);
+  auto& detail =
+      ui::Text(scene, "ContinueDetail", lower(wideContinue), "", &load.button->gameObject(), design::type::kCaption);
   detail.color = palette.onAccent;
   detail.wordWrap = false;
   layout.add(&detail, lower(tallContinue), lower(wideContinue), 0);
@@ -83,8 +83,8 @@ void BuildMainMenu(Scene& scene, const ChessLinks& links) {
          "OpenLibrary", 2);
   // The menu framework's screens (the options among them) and shops live in a scene of their own.
   scene.createObject("ExtrasLink").addComponent<OpenExtras>();
-  button("ExtrasButton", {0.15f, 0.745f, 0.7f, 0.085f}, {0.3f, 0.73f, 0.4f, 0.1f}, "Extras", "ExtrasLink",
-         "OpenExtras", 3);
+  button("ExtrasButton", {0.15f, 0.745f, 0.7f, 0.085f}, {0.3f, 0.73f, 0.4f, 0.1f}, "Extras", "ExtrasLink", "OpenExtras",
+         3);
   if (!links.follow.empty()) {
     button("FollowButton", {0.15f, 0.86f, 0.34f, 0.085f}, {0.3f, 0.85f, 0.19f, 0.1f}, "Follow us", "MainMenu",
            "TwitterFollow", 4);
@@ -98,7 +98,8 @@ void BuildMainMenu(Scene& scene, const ChessLinks& links) {
   // Cream on the dark theme; on the light one a control's grey, so it does not melt into the page.
   auto& bubble = ui::Panel(scene, "SpeechBubble", wideBubble, palette.dark ? Color::rgb(0xf4f1e8) : palette.control);
   layout.add(&bubble, tallBubble, wideBubble);
-  auto& speech = ui::Text(scene, "SpeechText", wideBubble, "Fancy a game?", &bubble.gameObject(), design::type::kCaption);
+  auto& speech =
+      ui::Text(scene, "SpeechText", wideBubble, "Fancy a game?", &bubble.gameObject(), design::type::kCaption);
   speech.color = palette.dark ? Color::rgb(0x202024) : palette.text;
   layout.add(&speech, tallBubble, wideBubble);
   controller.addComponent<HideSpeechBubble>().SpeechBubble = &bubble.gameObject();
@@ -112,12 +113,12 @@ void BuildOptions(Scene& scene) {
   GameObject& controller = scene.createObject("Options");
   auto& options = controller.addComponent<Options>();
   FontLibrary& fonts = scene.host().fonts();
-  options.WhitePawn = piece_art::GlyphSprite(fonts, U'\u265F', "WhitePawnButton", Color::rgb(0xfaf6ec),
-                                             Color::rgb(0x202024), 256);
-  options.BlackPawn = piece_art::GlyphSprite(fonts, U'\u265F', "BlackPawnButton", Color::rgb(0x1c1c20),
-                                             Color::rgb(0xd8d2c4), 256);
-  options.RandomPawn = piece_art::GlyphSprite(fonts, U'\u265F', "RandomPawnButton", Color::rgb(0x8c9098),
-                                              Color::rgb(0xfaf6ec), 256);
+  options.WhitePawn =
+      piece_art::GlyphSprite(fonts, U'\u265F', "WhitePawnButton", Color::rgb(0xfaf6ec), Color::rgb(0x202024), 256);
+  options.BlackPawn =
+      piece_art::GlyphSprite(fonts, U'\u265F', "BlackPawnButton", Color::rgb(0x1c1c20), Color::rgb(0xd8d2c4), 256);
+  options.RandomPawn =
+      piece_art::GlyphSprite(fonts, U'\u265F', "RandomPawnButton", Color::rgb(0x8c9098), Color::rgb(0xfaf6ec), 256);
   options.ChesBoard2D = piece_art::BoardPicture("Board2DButton", true);
   options.ChesBoard3D = piece_art::BoardPicture("Board3DButton", false);
   auto& layout = controller.addComponent<ScreenLayout>();  // landscape (wide) and portrait (tall)
@@ -158,7 +159,8 @@ void BuildOptions(Scene& scene) {
   // Made in reading order: the weaker steps, the name, the stronger steps.
   stepButton(steps[0]);
   stepButton(steps[1]);
-  auto opponent = button("OpponentButton", {0.24f, 0.14f, 0.52f, 0.08f}, {0.38f, 0.18f, 0.24f, 0.12f}, "", "NextOpponent");
+  auto opponent =
+      button("OpponentButton", {0.24f, 0.14f, 0.52f, 0.08f}, {0.38f, 0.18f, 0.24f, 0.12f}, "", "NextOpponent");
   options.OpponentButton = opponent.button;
   options.OpponentText = opponent.label;
   stepButton(steps[2]);

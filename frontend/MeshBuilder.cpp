@@ -234,8 +234,8 @@ void Weld(Mesh& mesh) {
   std::vector<host::MeshVertex> vertices;
   for (std::uint32_t& i : mesh.indices) {
     const host::MeshVertex& v = mesh.vertices[i];
-    Key key{q(v.position.x), q(v.position.y), q(v.position.z), q(v.normal.x * 0.01f), q(v.normal.y * 0.01f),
-            q(v.normal.z * 0.01f)};
+    Key key{q(v.position.x),       q(v.position.y),       q(v.position.z),
+            q(v.normal.x * 0.01f), q(v.normal.y * 0.01f), q(v.normal.z * 0.01f)};
     auto [it, fresh] = index.try_emplace(key, static_cast<std::uint32_t>(vertices.size()));
     if (fresh) vertices.push_back(v);
     i = it->second;

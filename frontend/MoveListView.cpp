@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "host/gui/TextLayout.h"
 #include "host/gui/Design.h"
+#include "host/gui/TextLayout.h"
 
 using namespace host;
 
@@ -72,10 +72,11 @@ void MoveListView::draw(Gui& gui, const Input* input, const Rect& rect, const Fo
                    "latestMove");
     }
     if (!cell.prefix.empty())
-      list.addText({box.x, y, cell.prefixWidth, lineHeight}, cell.prefix, font, design::Current().textMuted, TextAnchor::MiddleLeft, false,
-                   "moveNumber");
-    list.addText({box.x + cell.prefixWidth, y, cell.width - cell.prefixWidth, lineHeight}, moves[i].text, font, design::Current().text,
-                 TextAnchor::MiddleLeft, false, i + 1 == cells_.size() ? "latestMoveText" : "move");
+      list.addText({box.x, y, cell.prefixWidth, lineHeight}, cell.prefix, font, design::Current().textMuted,
+                   TextAnchor::MiddleLeft, false, "moveNumber");
+    list.addText({box.x + cell.prefixWidth, y, cell.width - cell.prefixWidth, lineHeight}, moves[i].text, font,
+                 design::Current().text, TextAnchor::MiddleLeft, false,
+                 i + 1 == cells_.size() ? "latestMoveText" : "move");
   }
   if (lines_ > visible_) {
     float barWidth = std::max(3.0f, 0.012f * rect.width);

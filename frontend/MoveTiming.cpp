@@ -14,7 +14,8 @@ std::vector<MoveTiming::Position> MoveTiming::ReadPositions(std::istream& in) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.empty() || line[0] == '#') continue;
     auto tab = line.find('\t');
-    positions.push_back({EngineFenFromStandard(line.substr(0, tab)), tab == std::string::npos ? "" : line.substr(tab + 1)});
+    positions.push_back(
+        {EngineFenFromStandard(line.substr(0, tab)), tab == std::string::npos ? "" : line.substr(tab + 1)});
   }
   return positions;
 }
@@ -23,7 +24,8 @@ bool MoveTiming::Poll() {
   if (job_) {
     if (!job_->IsDone()) return false;
     std::string move;
-    if (job_->Result() && engine_->PlayComputerMove(*job_->Result())) move = MoveContent(*engine_->LastMove()).ToString();
+    if (job_->Result() && engine_->PlayComputerMove(*job_->Result()))
+      move = MoveContent(*engine_->LastMove()).ToString();
     if (std::string error = job_->TakeError(); !error.empty()) move = error;
     results_.push_back({positions_[results_.size()].name, move, *seconds_});
     job_.reset();

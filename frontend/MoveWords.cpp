@@ -105,10 +105,14 @@ bool ResolveTypedMove(const Engine& engine, std::string_view text, TypedMove& mo
     std::size_t i = 0;
     if (std::string_view("KQRBN").find(t[0]) != std::string_view::npos) pieceLetter = t[i++];
     for (; i + 2 < end; ++i) {
-      if (isFile(t[i])) fromFile = t[i] - 'a';
-      else if (isRank(t[i])) fromRank = '8' - t[i];
-      else if (t[i] == 'x') capture = true;
-      else return false;
+      if (isFile(t[i]))
+        fromFile = t[i] - 'a';
+      else if (isRank(t[i]))
+        fromRank = '8' - t[i];
+      else if (t[i] == 'x')
+        capture = true;
+      else
+        return false;
     }
   }
   if (promotion != 0 && std::string_view("QRBN").find(promotion) == std::string_view::npos) return false;
@@ -134,4 +138,3 @@ bool ResolveTypedMove(const Engine& engine, std::string_view text, TypedMove& mo
   }
   return true;
 }
-

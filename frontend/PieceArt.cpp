@@ -108,7 +108,8 @@ std::shared_ptr<Sprite> MarkSprite(std::string name, float (*shape)(float d, flo
       float cover = 0;
       for (float oy : {0.25f, 0.75f}) {
         for (float ox : {0.25f, 0.75f}) {
-          float u = (static_cast<float>(x) + ox) / (kSize / 2.0f) - 1, v = (static_cast<float>(y) + oy) / (kSize / 2.0f) - 1;
+          float u = (static_cast<float>(x) + ox) / (kSize / 2.0f) - 1,
+                v = (static_cast<float>(y) + oy) / (kSize / 2.0f) - 1;
           cover += shape(std::sqrt(u * u + v * v), u, v) / 4;
         }
       }
@@ -127,9 +128,8 @@ MarkSprites MakeMarkSprites() {
   m.square = MarkSprite("MarkSquare", [](float, float, float) { return 1.0f; });
   m.dot = MarkSprite("MarkDot", [](float d, float, float) { return d < 0.3f ? 1.0f : 0.0f; });
   m.ring = MarkSprite("MarkRing", [](float d, float, float) { return d > 0.8f && d < 0.98f ? 1.0f : 0.0f; });
-  m.frame = MarkSprite("MarkFrame", [](float, float x, float y) {
-    return std::max(std::abs(x), std::abs(y)) > 0.88f ? 1.0f : 0.0f;
-  });
+  m.frame = MarkSprite(
+      "MarkFrame", [](float, float x, float y) { return std::max(std::abs(x), std::abs(y)) > 0.88f ? 1.0f : 0.0f; });
   m.glow = MarkSprite("MarkGlow", [](float d, float, float) { return std::clamp(1.15f - d, 0.0f, 1.0f); });
   return m;
 }

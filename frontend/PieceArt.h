@@ -43,7 +43,7 @@ std::shared_ptr<host::Sprite> BoardPicture(std::string name, bool flat, host::Co
 void PaintBoardPicture(host::Texture& texture, bool flat, host::Color light, host::Color dark);
 // One glyph, inked and outlined, in a square texture of `size` pixels, its
 // em `fill` of the texture's side.
-std::shared_ptr<host::Sprite> GlyphSprite(host::FontLibrary& fonts, char32_t glyph, std::string name,
-                                          host::Color ink, host::Color outline, int size = 128, float fill = 0.82f);
+std::shared_ptr<host::Sprite> GlyphSprite(host::FontLibrary& fonts, char32_t glyph, std::string name, host::Color ink,
+                                          host::Color outline, int size = 128, float fill = 0.82f);
 
 }  // namespace piece_art

@@ -43,7 +43,7 @@ std::shared_ptr<Mesh> Pawn() {
   // Short and round-headed: at a phone's size the bishop stands clearly over it.
   Append(p, {{0.0135f, 0.018f}, {0.0105f, 0.023f}, {0.009f, 0.028f}, {0.0085f, 0.031f}});
   Append(p, {{0.0155f, 0.0325f}, {0.0155f, 0.0345f}, {0.0085f, 0.036f}});  // the collar
-  Arc(p, {0, 0.046f}, 0.0115f, -48, 90, 10);                                // the ball
+  Arc(p, {0, 0.046f}, 0.0115f, -48, 90, 10);                               // the ball
   mesh_builder::AppendLathe(*mesh, p, 24);
   return Finish(mesh);
 }
@@ -51,9 +51,18 @@ std::shared_ptr<Mesh> Pawn() {
 std::shared_ptr<Mesh> Rook() {
   auto mesh = std::make_shared<Mesh>("rook");
   Profile p = Foot(0.031f, 0.015f);
-  Append(p, {{0.0195f, 0.018f}, {0.018f, 0.030f}, {0.017f, 0.044f}, {0.019f, 0.047f}, {0.0235f, 0.050f},
-             {0.0235f, 0.0585f}, {0.0235f, 0.0595f}, {0.0235f, 0.067f}, {0.0165f, 0.067f}, {0.0165f, 0.0595f},
-             {0.0165f, 0.0585f}, {0, 0.0585f}});
+  Append(p, {{0.0195f, 0.018f},
+             {0.018f, 0.030f},
+             {0.017f, 0.044f},
+             {0.019f, 0.047f},
+             {0.0235f, 0.050f},
+             {0.0235f, 0.0585f},
+             {0.0235f, 0.0595f},
+             {0.0235f, 0.067f},
+             {0.0165f, 0.067f},
+             {0.0165f, 0.0595f},
+             {0.0165f, 0.0585f},
+             {0, 0.0585f}});
   // Six merlons: in the gaps between them the wall's top drops to the roof.
   constexpr float kRoof = 0.0588f;
   auto battlements = [](Vec3 v, float angle) {
@@ -70,8 +79,14 @@ std::shared_ptr<Mesh> Rook() {
 std::shared_ptr<Mesh> Bishop() {
   auto mesh = std::make_shared<Mesh>("bishop");
   Profile p = Foot(0.029f, 0.014f);
-  Append(p, {{0.014f, 0.018f}, {0.0105f, 0.028f}, {0.0088f, 0.040f}, {0.0155f, 0.0425f}, {0.0155f, 0.0445f},
-             {0.0095f, 0.046f}, {0.0125f, 0.048f}, {0.0085f, 0.0495f}});
+  Append(p, {{0.014f, 0.018f},
+             {0.0105f, 0.028f},
+             {0.0088f, 0.040f},
+             {0.0155f, 0.0425f},
+             {0.0155f, 0.0445f},
+             {0.0095f, 0.046f},
+             {0.0125f, 0.048f},
+             {0.0085f, 0.0495f}});
   // The mitre: an egg, widest low, pointed at the top.
   constexpr float kWide = 0.0165f, kWidest = 0.0635f, kBottom = 0.050f, kTop = 0.0925f;
   for (int i = 0; i <= 30; ++i) {
@@ -102,10 +117,25 @@ std::shared_ptr<Mesh> Bishop() {
 std::shared_ptr<Mesh> Queen() {
   auto mesh = std::make_shared<Mesh>("queen");
   Profile p = Foot(0.032f, 0.014f);
-  Append(p, {{0.0185f, 0.018f}, {0.013f, 0.028f}, {0.0105f, 0.040f}, {0.0095f, 0.051f}, {0.0168f, 0.0535f},
-             {0.0168f, 0.0555f}, {0.0105f, 0.0575f}, {0.0138f, 0.0595f}, {0.0098f, 0.0615f}, {0.0115f, 0.066f},
-             {0.015f, 0.072f}, {0.019f, 0.0775f}, {0.0212f, 0.0800f}, {0.0212f, 0.0815f}, {0.0185f, 0.0815f},
-             {0.0150f, 0.0800f}, {0.0105f, 0.0805f}, {0.0085f, 0.0835f}, {0.0055f, 0.0870f}});
+  Append(p, {{0.0185f, 0.018f},
+             {0.013f, 0.028f},
+             {0.0105f, 0.040f},
+             {0.0095f, 0.051f},
+             {0.0168f, 0.0535f},
+             {0.0168f, 0.0555f},
+             {0.0105f, 0.0575f},
+             {0.0138f, 0.0595f},
+             {0.0098f, 0.0615f},
+             {0.0115f, 0.066f},
+             {0.015f, 0.072f},
+             {0.019f, 0.0775f},
+             {0.0212f, 0.0800f},
+             {0.0212f, 0.0815f},
+             {0.0185f, 0.0815f},
+             {0.0150f, 0.0800f},
+             {0.0105f, 0.0805f},
+             {0.0085f, 0.0835f},
+             {0.0055f, 0.0870f}});
   Arc(p, {0, 0.0915f}, 0.0048f, -60, 90, 10);  // the knob on top
   // Eight points rise from the crown's rim.
   constexpr int kPoints = 8;
@@ -122,7 +152,9 @@ std::shared_ptr<Mesh> Queen() {
     float a = 2 * kPi * static_cast<float>(i) / kPoints;
     Profile ball;
     Arc(ball, {0, 0}, 0.0031f, -90, 90, 5);
-    auto place = [a](Vec3 v, float) { return Vec3{v.x + 0.0198f * std::cos(a), v.y + 0.0198f * std::sin(a), v.z + 0.0925f}; };
+    auto place = [a](Vec3 v, float) {
+      return Vec3{v.x + 0.0198f * std::cos(a), v.y + 0.0198f * std::sin(a), v.z + 0.0925f};
+    };
     mesh_builder::AppendLathe(*mesh, ball, 10, place);
   }
   return Finish(mesh);
@@ -131,9 +163,19 @@ std::shared_ptr<Mesh> Queen() {
 std::shared_ptr<Mesh> King() {
   auto mesh = std::make_shared<Mesh>("king");
   Profile p = Foot(0.033f, 0.015f);
-  Append(p, {{0.019f, 0.019f}, {0.0135f, 0.030f}, {0.011f, 0.045f}, {0.010f, 0.057f}, {0.0175f, 0.0595f},
-             {0.0175f, 0.0615f}, {0.011f, 0.0635f}, {0.0145f, 0.0655f}, {0.0105f, 0.0675f}, {0.012f, 0.072f},
-             {0.0158f, 0.079f}, {0.0188f, 0.0845f}, {0.0188f, 0.0865f}});
+  Append(p, {{0.019f, 0.019f},
+             {0.0135f, 0.030f},
+             {0.011f, 0.045f},
+             {0.010f, 0.057f},
+             {0.0175f, 0.0595f},
+             {0.0175f, 0.0615f},
+             {0.011f, 0.0635f},
+             {0.0145f, 0.0655f},
+             {0.0105f, 0.0675f},
+             {0.012f, 0.072f},
+             {0.0158f, 0.079f},
+             {0.0188f, 0.0845f},
+             {0.0188f, 0.0865f}});
   Arc(p, {0, 0.0815f}, 0.0168f, 17, 70, 6);  // the domed top
   Append(p, {{0.0042f, 0.0955f}, {0, 0.0955f}});
   mesh_builder::AppendLathe(*mesh, p, kSegments);
@@ -151,18 +193,18 @@ std::shared_ptr<Mesh> Knight() {
   // The horse's head and neck in profile, looking along +x: chest, throat,
   // jaw, muzzle, nose, forehead, ear, and the mane down the back of the neck.
   const std::vector<Vec2> outline = {
-      {-0.0210f, 0.0230f}, {0.0190f, 0.0230f}, {0.0220f, 0.0310f}, {0.0190f, 0.0400f}, {0.0110f, 0.0480f},
-      {0.0120f, 0.0515f}, {0.0200f, 0.0525f}, {0.0270f, 0.0535f}, {0.0315f, 0.0560f}, {0.0320f, 0.0625f},
-      {0.0295f, 0.0665f}, {0.0210f, 0.0715f}, {0.0130f, 0.0765f}, {0.0095f, 0.0815f}, {0.0075f, 0.0895f},
-      {0.0030f, 0.0905f}, {0.0005f, 0.0830f}, {-0.0045f, 0.0810f}, {-0.0100f, 0.0790f}, {-0.0090f, 0.0755f},
+      {-0.0210f, 0.0230f}, {0.0190f, 0.0230f},  {0.0220f, 0.0310f},  {0.0190f, 0.0400f},  {0.0110f, 0.0480f},
+      {0.0120f, 0.0515f},  {0.0200f, 0.0525f},  {0.0270f, 0.0535f},  {0.0315f, 0.0560f},  {0.0320f, 0.0625f},
+      {0.0295f, 0.0665f},  {0.0210f, 0.0715f},  {0.0130f, 0.0765f},  {0.0095f, 0.0815f},  {0.0075f, 0.0895f},
+      {0.0030f, 0.0905f},  {0.0005f, 0.0830f},  {-0.0045f, 0.0810f}, {-0.0100f, 0.0790f}, {-0.0090f, 0.0755f},
       {-0.0160f, 0.0725f}, {-0.0145f, 0.0685f}, {-0.0215f, 0.0645f}, {-0.0195f, 0.0600f}, {-0.0255f, 0.0555f},
       {-0.0235f, 0.0505f}, {-0.0285f, 0.0445f}, {-0.0280f, 0.0330f},
   };
 
   auto thickness = [](Vec2 q) {
-    float h = 0.0135f - 0.03f * std::max(0.0f, q.y - 0.035f);        // slimmer toward the top
+    float h = 0.0135f - 0.03f * std::max(0.0f, q.y - 0.035f);          // slimmer toward the top
     h *= 1 - 0.35f * std::clamp((q.x - 0.010f) / 0.020f, 0.0f, 1.0f);  // and toward the muzzle
-    if (q.y > 0.082f) h *= 0.6f;                                      // the ear
+    if (q.y > 0.082f) h *= 0.6f;                                       // the ear
     return std::max(h, 0.004f);
   };
   mesh_builder::AppendRoundedSlab(*mesh, outline, 0.0028f, thickness);

@@ -97,8 +97,8 @@ std::string ReviewScreen::MoveWords(const GameReview& review, int ply) {
   if (ply <= 0) return "The start";
   const int number = (ply + 1) / 2;
   const bool white = review.PositionAt(ply - 1).WhoseMove == ChessPieceColor::White;
-  return "Move " + std::to_string(ply) + " of " + std::to_string(review.Plies()) + ": " +
-         std::to_string(number) + (white ? ". " : "... ") + review.San(ply);
+  return "Move " + std::to_string(ply) + " of " + std::to_string(review.Plies()) + ": " + std::to_string(number) +
+         (white ? ". " : "... ") + review.San(ply);
 }
 
 std::string ReviewScreen::VerdictWords(const GameReview& review, int ply) {
@@ -122,8 +122,8 @@ std::string ReviewScreen::SummaryWords(const GameReview& review) {
     const SideSummary s = review.Summary(color);
     return std::string(name) + ": " + std::to_string(s.Blunders) + (s.Blunders == 1 ? " blunder, " : " blunders, ") +
            std::to_string(s.Mistakes) + (s.Mistakes == 1 ? " mistake, " : " mistakes, ") +
-           std::to_string(s.Inaccuracies) + (s.Inaccuracies == 1 ? " inaccuracy, " : " inaccuracies, ") +
-           "accuracy " + Percent(s.Accuracy);
+           std::to_string(s.Inaccuracies) + (s.Inaccuracies == 1 ? " inaccuracy, " : " inaccuracies, ") + "accuracy " +
+           Percent(s.Accuracy);
   };
   return side("White", ChessPieceColor::White) + "\n" + side("Black", ChessPieceColor::Black);
 }

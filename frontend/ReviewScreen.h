@@ -29,8 +29,8 @@ class ReviewScreen : public host::ComponentOf<ReviewScreen> {
   std::array<host::ImageWidget*, 64> Squares{};
   std::array<host::ImageWidget*, 64> Pieces{};
   std::vector<std::shared_ptr<host::Sprite>> PieceSprites;  // White pawn ... king, Black pawn ... king
-  host::ImageWidget* BarBlack = nullptr;  // the whole bar
-  host::ImageWidget* BarWhite = nullptr;  // White's share, from the bottom
+  host::ImageWidget* BarBlack = nullptr;                    // the whole bar
+  host::ImageWidget* BarWhite = nullptr;                    // White's share, from the bottom
   host::Rect BarRect{};
   host::TextWidget* MoveText = nullptr;
   host::TextWidget* VerdictText = nullptr;

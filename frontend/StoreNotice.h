@@ -26,7 +26,7 @@ class StoreNotice : public host::ComponentOf<StoreNotice> {
   host::TextWidget* Text = nullptr;
 
   ui::LabelledButton Button() const;  // to place it
-  void update() override;  // shows a trouble not yet told
+  void update() override;             // shows a trouble not yet told
   void Close();
   bool receiveMessage(std::string_view name, const host::MessageArgument& argument) override;
 };

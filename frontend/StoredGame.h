@@ -12,10 +12,10 @@ namespace stored_game {
 inline constexpr std::string_view kFen = "FEN";
 inline constexpr std::string_view kStartFen = "StartFEN";
 inline constexpr std::string_view kMoves = "Moves";
-inline constexpr std::string_view kSide = "Side";        // "White" or "Black"
-inline constexpr std::string_view kTwoD = "2D";          // "True": the flat view
+inline constexpr std::string_view kSide = "Side";          // "White" or "Black"
+inline constexpr std::string_view kTwoD = "2D";            // "True": the flat view
 inline constexpr std::string_view kTwoPlayer = "2Player";  // "True": two people on one device
-inline constexpr std::string_view kEasy = "Easy";        // "True": the easy level, "False": hard
+inline constexpr std::string_view kEasy = "Easy";          // "True": the easy level, "False": hard
 // The game's clock (GameClock's stored line) and an end the board does not
 // show (DeclaredEnd's: "resign White"); absent: no clock, no such end.
 inline constexpr std::string_view kClock = "Clock";

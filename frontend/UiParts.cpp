@@ -12,30 +12,20 @@ namespace ui {
 std::string_view IconFor(std::string_view buttonName) {
   // DejaVu Sans's own symbols: one family for words and icons.
   static constexpr std::array<std::pair<std::string_view, std::string_view>, 25> kIcons{{
-      {"LoadButton", "\u25B6"},          // continue: play on
-      {"StartButton", "\u25B6"},
-      {"NewGameButton", "\u271A"},       // a new game
-      {"EndNewGameButton", "\u271A"},
-      {"LibraryButton", "\u2630"},       // the kept games, a list
-      {"ExtrasButton", "\u2605"},
-      {"UndoButton", "\u21B6"},
-      {"HintButton", "\u263C"},          // a light on the position
-      {"MenuButton", "\u2261"},
-      {"SidesButton", "\u21C5"},         // the board turns: flip
-      {"OtherSideButton", "\u21C5"},
-      {"CameraButton", "\u25A6"},
-      {"SoundButton", "\u266A"},
-      {"PGNButton", "\u270E"},
-      {"OfferDrawButton", "\u00BD"},
-      {"ResignButton", "\u2691"},
-      {"MainMenuButton", "\u2302"},      // home
-      {"EndMainMenuButton", "\u2302"},
-      {"BackButton", "\u2190"},
-      {"CloseMenuButton", "\u2715"},
-      {"ClosePNGButton", "\u2715"},
-      {"CopyPNGButton", "\u2750"},
-      {"SharePNGButton", "\u2197"},
-      {"ShowBoardButton", "\u25C9"},     // look at the final position
+      {"LoadButton", "\u25B6"},                                      // continue: play on
+      {"StartButton", "\u25B6"},       {"NewGameButton", "\u271A"},  // a new game
+      {"EndNewGameButton", "\u271A"},  {"LibraryButton", "\u2630"},  // the kept games, a list
+      {"ExtrasButton", "\u2605"},      {"UndoButton", "\u21B6"},
+      {"HintButton", "\u263C"},                                    // a light on the position
+      {"MenuButton", "\u2261"},        {"SidesButton", "\u21C5"},  // the board turns: flip
+      {"OtherSideButton", "\u21C5"},   {"CameraButton", "\u25A6"},
+      {"SoundButton", "\u266A"},       {"PGNButton", "\u270E"},
+      {"OfferDrawButton", "\u00BD"},   {"ResignButton", "\u2691"},
+      {"MainMenuButton", "\u2302"},  // home
+      {"EndMainMenuButton", "\u2302"}, {"BackButton", "\u2190"},
+      {"CloseMenuButton", "\u2715"},   {"ClosePNGButton", "\u2715"},
+      {"CopyPNGButton", "\u2750"},     {"SharePNGButton", "\u2197"},
+      {"ShowBoardButton", "\u25C9"},  // look at the final position
       {"ExportButton", "\u21F1"},
   }};
   for (auto [name, icon] : kIcons)
@@ -51,8 +41,7 @@ ImageWidget& Panel(Scene& scene, std::string name, Rect fraction, Color color, G
   return panel;
 }
 
-TextWidget& Text(Scene& scene, std::string name, Rect fraction, std::string text, GameObject* parent,
-                 float fontSize) {
+TextWidget& Text(Scene& scene, std::string name, Rect fraction, std::string text, GameObject* parent, float fontSize) {
   GameObject& object = scene.createObject(std::move(name), parent);
   auto& widget = object.addComponent<TextWidget>();
   widget.screenFraction = fraction;

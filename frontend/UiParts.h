@@ -24,7 +24,7 @@ struct LabelledButton {
 // The icon drawn before a button's words, by the button's object name; empty: none.
 std::string_view IconFor(std::string_view buttonName);
 // A button that sends `operation` to the object `target`, with its icon.
-LabelledButton Button(host::Scene& scene, std::string name, host::Rect fraction, std::string label,
-                      std::string target, std::string operation, host::GameObject* parent = nullptr);
+LabelledButton Button(host::Scene& scene, std::string name, host::Rect fraction, std::string label, std::string target,
+                      std::string operation, host::GameObject* parent = nullptr);
 
 }  // namespace ui

@@ -14,8 +14,8 @@ class Camera : public ComponentOf<Camera> {
   static constexpr std::string_view kKind = "Camera";
 
   bool orthographic = false;
-  float fieldOfView = 60;       // vertical, degrees (perspective)
-  float orthographicSize = 1;   // half the visible height, world units (orthographic)
+  float fieldOfView = 60;      // vertical, degrees (perspective)
+  float orthographicSize = 1;  // half the visible height, world units (orthographic)
   float nearClip = 0.01f;
   float farClip = 100;
   int depth = 0;

@@ -29,8 +29,8 @@ class Component {
   void setEnabled(bool enabled);
   bool isActiveAndEnabled() const;
 
-  virtual std::string_view kindName() const = 0;            // looked up by getComponent(name)
-  virtual std::unique_ptr<Component> clone() const = 0;      // for copying objects
+  virtual std::string_view kindName() const = 0;         // looked up by getComponent(name)
+  virtual std::unique_ptr<Component> clone() const = 0;  // for copying objects
 
   // Hooks. awake runs when the component is added (or copied); onEnable and
   // onDisable when it starts or stops being called per frame; onDestroy when its

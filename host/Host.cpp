@@ -62,9 +62,7 @@ void Host::setSleepTimeout(int timeout) {
   platform_.setScreenSleepAllowed(timeout != sleep_timeout::kNeverSleep);
 }
 
-void Host::setQualityLevel(int level) {
-  quality_ = std::clamp(level, 0, static_cast<int>(kQualityLevels.size()) - 1);
-}
+void Host::setQualityLevel(int level) { quality_ = std::clamp(level, 0, static_cast<int>(kQualityLevels.size()) - 1); }
 
 void Host::setVolume(float volume) { volume_ = std::isnan(volume) ? 1 : std::clamp(volume, 0.0f, 1.0f); }
 
@@ -96,8 +94,7 @@ Camera* Host::activeCamera() const {
   return best;
 }
 
-std::optional<RaycastHit> Host::raycastFromScreen(Vec2 screenPoint, float maxDistance,
-                                                  std::uint32_t layerMask) const {
+std::optional<RaycastHit> Host::raycastFromScreen(Vec2 screenPoint, float maxDistance, std::uint32_t layerMask) const {
   Camera* camera = activeCamera();
   if (camera == nullptr) return std::nullopt;
   Vec2 size{static_cast<float>(screenWidth()), static_cast<float>(screenHeight())};
@@ -147,13 +144,14 @@ void Host::buildRenderFrame() {
       if (auto* meshRenderer = dynamic_cast<const MeshRenderer*>(component.get())) {
         auto* filter = object->getComponent<MeshFilter>();
         if (filter == nullptr || !filter->mesh) continue;
-        frame_.meshes.push_back({object.get(), filter->mesh.get(), meshRenderer->material.get(), object->worldMatrix()});
+        frame_.meshes.push_back(
+            {object.get(), filter->mesh.get(), meshRenderer->material.get(), object->worldMatrix()});
       } else if (auto* spriteRenderer = dynamic_cast<const SpriteRenderer*>(component.get())) {
         const Sprite* sprite = spriteRenderer->sprite.get();
         if (sprite == nullptr || !sprite->isValid()) continue;
         Mat4 size = Mat4::scaling({sprite->worldWidth(), sprite->worldHeight(), 1});
-        frame_.sprites.push_back(
-            {object.get(), sprite, spriteRenderer->material.get(), spriteRenderer->color, object->worldMatrix() * size});
+        frame_.sprites.push_back({object.get(), sprite, spriteRenderer->material.get(), spriteRenderer->color,
+                                  object->worldMatrix() * size});
       }
     }
   }
@@ -209,7 +207,8 @@ bool Host::runFrame() {
   } else {
     // Game time stands still at a time scale of 0: only a frame-by-frame routine is due then.
     double routine = scene_->secondsToNextRoutine();
-    if (routine > 0) routine = time_.timeScale > 0 ? routine / time_.timeScale : std::numeric_limits<double>::infinity();
+    if (routine > 0)
+      routine = time_.timeScale > 0 ? routine / time_.timeScale : std::numeric_limits<double>::infinity();
     idle_ = std::min(routine, wakeRequest_);
   }
   return !quit_;

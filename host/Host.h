@@ -27,10 +27,10 @@ class Camera;
 
 struct HostOptions {
   std::filesystem::path settingsFile = SettingsStore::defaultFile();  // empty: memory only
-  std::filesystem::path logFile;  // empty: no log file; games pass defaultLogFile()
+  std::filesystem::path logFile;                                      // empty: no log file; games pass defaultLogFile()
   bool logToStderr = true;
   void (*logEcho)(std::string_view line) = nullptr;  // also gets every line (a browser's console)
-  std::uint32_t randomSeed = 0;  // 0: from the system
+  std::uint32_t randomSeed = 0;                      // 0: from the system
   int qualityLevel = kDefaultQualityLevel;
 };
 
@@ -47,7 +47,7 @@ class Host {
   Host(const Host&) = delete;
   Host& operator=(const Host&) = delete;
 
-  static Host& current();          // the running host (there must be one)
+  static Host& current();  // the running host (there must be one)
   static Host* currentOrNull();
 
   // Runs one frame: events, start, update, step routines, late update,

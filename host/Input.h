@@ -47,7 +47,7 @@ class Input {
   }
   void releaseAll();  // focus lost: nothing stays held
 
-  Vec2 pointerPosition() const { return pointer_; }   // last pointer or touch point
+  Vec2 pointerPosition() const { return pointer_; }  // last pointer or touch point
   bool pointerHeld() const { return held_; }
   bool pointerPressedThisFrame() const { return pressedThisFrame_; }
   bool pointerReleasedThisFrame() const { return releasedThisFrame_; }

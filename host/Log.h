@@ -29,8 +29,8 @@ class Log {
 
   void write(std::string_view line);  // one line; a trailing newline is added
 
-  std::vector<std::string> recentLines() const;  // oldest first, at most kHistory
-  std::size_t lineCount() const;                 // lines written since start
+  std::vector<std::string> recentLines() const;    // oldest first, at most kHistory
+  std::size_t lineCount() const;                   // lines written since start
   bool contains(std::string_view fragment) const;  // in the recent lines
 
   static constexpr std::size_t kHistory = 256;

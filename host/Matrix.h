@@ -19,8 +19,8 @@ struct Mat4 {
   static Mat4 orthographic(float halfHeight, float aspect, float nearPlane, float farPlane);
 
   const float* data() const { return &m[0][0]; }
-  Vec3 transformPoint(Vec3 p) const;     // w = 1, with the perspective divide
-  Vec3 transformDirection(Vec3 d) const; // w = 0
+  Vec3 transformPoint(Vec3 p) const;      // w = 1, with the perspective divide
+  Vec3 transformDirection(Vec3 d) const;  // w = 0
   Vec4 transform(Vec4 v) const;
 };
 

@@ -35,8 +35,7 @@ std::shared_ptr<Mesh> Mesh::box(std::string name, Vec3 size) {
   return mesh;
 }
 
-std::shared_ptr<Mesh> Mesh::lathe(std::string name, const std::vector<std::pair<float, float>>& profile,
-                                  int segments) {
+std::shared_ptr<Mesh> Mesh::lathe(std::string name, const std::vector<std::pair<float, float>>& profile, int segments) {
   auto mesh = std::make_shared<Mesh>(std::move(name));
   if (profile.size() < 2 || segments < 3) return mesh;
   const float step = 2 * std::numbers::pi_v<float> / static_cast<float>(segments);

@@ -47,8 +47,8 @@ class Platform {
   // Whether the next frame must be drawn even if it shows nothing new: the
   // window was uncovered or resized, or a screenshot is wanted.
   virtual bool redrawRequested() const { return false; }
-  virtual double now() const = 0;                  // monotonic seconds
-  virtual int screenWidth() const = 0;             // drawable pixels
+  virtual double now() const = 0;       // monotonic seconds
+  virtual int screenWidth() const = 0;  // drawable pixels
   virtual int screenHeight() const = 0;
   // Screen pixels per CSS pixel (point): 2 or 3 on phones, 1 on most desktops.
   virtual float pixelRatio() const { return 1; }

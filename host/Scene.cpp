@@ -119,8 +119,7 @@ void Scene::stopRoutine(RoutineId id) {
 }
 
 bool Scene::routineRunning(RoutineId id) const {
-  return std::any_of(routines_.begin(), routines_.end(),
-                     [id](const Routine& r) { return r.id == id && !r.finished; });
+  return std::any_of(routines_.begin(), routines_.end(), [id](const Routine& r) { return r.id == id && !r.finished; });
 }
 
 std::size_t Scene::routineCount() const {

@@ -2,9 +2,9 @@
 
 #include <cerrno>
 #include <charconv>
-#include <cstdlib>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 
 namespace host::settings_file {
 

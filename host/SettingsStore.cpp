@@ -115,8 +115,7 @@ void SettingsStore::load() {
   std::filesystem::path aside = asidePath(file_);
   std::filesystem::rename(file_, aside, error);
   log_.write("Settings file " + file_.string() + " is damaged (" + result.error + "); " +
-             (error ? "it could not be moved aside" : "moved to " + aside.string()) +
-             "; starting with empty settings");
+             (error ? "it could not be moved aside" : "moved to " + aside.string()) + "; starting with empty settings");
 }
 
 bool SettingsStore::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }

@@ -18,12 +18,8 @@ struct Sprite {
   Rect uv{0, 0, 1, 1};  // part of the texture, 0..1 from the top left
   float pixelsPerUnit = 100;
 
-  float worldWidth() const {
-    return texture ? uv.width * static_cast<float>(texture->width()) / pixelsPerUnit : 0;
-  }
-  float worldHeight() const {
-    return texture ? uv.height * static_cast<float>(texture->height()) / pixelsPerUnit : 0;
-  }
+  float worldWidth() const { return texture ? uv.width * static_cast<float>(texture->width()) / pixelsPerUnit : 0; }
+  float worldHeight() const { return texture ? uv.height * static_cast<float>(texture->height()) / pixelsPerUnit : 0; }
   bool isValid() const { return texture && texture->isValid(); }
   // The largest rectangle of the sprite's own shape centred in area: pictures
   // keep their proportions on screens of any shape.

@@ -4,8 +4,8 @@
 
 #include "BaseMenuState.h"
 
-// The first screen of the Extras scene: opens the options and credits in its place, the upgrade shop beside it, and the pause screen; comes
-// back by itself whenever no screen is shown (after "Resume").
+// The first screen of the Extras scene: opens the options and credits in its place, the upgrade shop beside it, and the
+// pause screen; comes back by itself whenever no screen is shown (after "Resume").
 class ExtrasHub : public MenuStateOf<ExtrasHub> {
  public:
   static constexpr std::string_view kKind = "ExtrasHub";

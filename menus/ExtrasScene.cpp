@@ -87,7 +87,7 @@ void BuildExtrasScene(Scene& scene) {
   pause.endPos = {0.5f, 0.45f, 0};  // its buttons are drawn around its position
   pause.startPos = {-0.5f, 0.45f, 0};
   pause.gameObject().localPosition = pause.startPos;
-  pause.levelSceneIndex = 0;  // the game's main menu
+  pause.levelSceneIndex = 0;    // the game's main menu
   pause.offersRestart = false;  // the hub is no level to play again
 
   hub.optionsGO = &options.gameObject();

@@ -24,8 +24,7 @@ class GUIHelper {
   static void drawHealthBar(const host::Rect& r0, float val, const host::Texture* t0, const host::Texture* t1);
   // A vertical bar filled from the bottom: t0 over the empty top, t1 over the
   // filled bottom. Draws nothing unless both are set.
-  static void drawHealthbar(const host::Rect& screeRect0, const host::Texture* t0, const host::Texture* t1,
-                            float val);
+  static void drawHealthbar(const host::Rect& screeRect0, const host::Texture* t0, const host::Texture* t1, float val);
 
   // The label text sliderHelper shows, e.g. ("Volume: ", 57.9) -> "Volume: 57 %".
   static std::string percentLabel(const std::string& labelString, float val);

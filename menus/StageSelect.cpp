@@ -27,7 +27,8 @@ void StageSelect::drawMenu() {
   for (int i = 0; i < levelsPerRow; ++i) {
     for (int j = 0; j < levelsPerCol && n <= maxLevels; ++j) {
       std::string text = levelPrefix + std::to_string(n);
-      if (useLevelNames && n - 1 < static_cast<int>(levelNames.size())) text = levelNames[static_cast<std::size_t>(n - 1)];
+      if (useLevelNames && n - 1 < static_cast<int>(levelNames.size()))
+        text = levelNames[static_cast<std::size_t>(n - 1)];
       host::Rect r = GUIHelper::screenRect(left2 + (levelButtonSize.x + buttonSpaceOffset.x) * static_cast<float>(j),
                                            a + (levelButtonSize.y + buttonSpaceOffset.y) * static_cast<float>(i),
                                            levelButtonSize.x, levelButtonSize.y);

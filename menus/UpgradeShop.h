@@ -15,6 +15,5 @@ class UpgradeShop : public MenuStateOf<UpgradeShop> {
   std::vector<ShopItem> items;
   std::string note;  // a line under the items: what they are for
 
-
   void drawMenu() override;
 };

@@ -42,9 +42,13 @@ std::string Wrap(const std::vector<std::string>& words) {
 }  // namespace
 
 std::string AnnotatedPgn(const PgnGame& game, const GameJudgement& judgement) {
-  static const std::array<std::pair<const char*, const char*>, 7> roster = {{
-      {"Event", "?"}, {"Site", "?"}, {"Date", "????.??.??"}, {"Round", "?"}, {"White", "?"}, {"Black", "?"},
-      {"Result", "*"}}};
+  static const std::array<std::pair<const char*, const char*>, 7> roster = {{{"Event", "?"},
+                                                                             {"Site", "?"},
+                                                                             {"Date", "????.??.??"},
+                                                                             {"Round", "?"},
+                                                                             {"White", "?"},
+                                                                             {"Black", "?"},
+                                                                             {"Result", "*"}}};
   std::string text;
   for (const auto& [name, fallback] : roster) {
     std::string value = std::string(name) == "Result" ? game.Result : game.Tag(name);

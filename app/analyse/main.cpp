@@ -89,8 +89,10 @@ class ProgressBar {
 
   void Step(bool gameDone) {
     std::lock_guard lock(mutex_);
-    if (gameDone) ++gamesDone_;
-    else ++done_;
+    if (gameDone)
+      ++gamesDone_;
+    else
+      ++done_;
     const int percent = static_cast<int>(done_ * 100 / total_);
     if (percent == shown_ && !gameDone) return;
     shown_ = percent;
@@ -169,8 +171,7 @@ int main(int argc, char** argv) {
     auto analyser = MakePositionAnalyser();
     for (std::size_t i; (i = next.fetch_add(1)) < games.size();) {
       const auto begun = Clock::now();
-      const GameJudgement judgement =
-          JudgeGame(games[i], *analyser, limits, [&](int, int) { bar.Step(false); });
+      const GameJudgement judgement = JudgeGame(games[i], *analyser, limits, [&](int, int) { bar.Step(false); });
       bar.Step(true);
       texts[i] = AnnotatedPgn(games[i], judgement);
       seconds[i] = std::chrono::duration<double>(Clock::now() - begun).count();
@@ -191,9 +192,9 @@ int main(int argc, char** argv) {
       longest = std::max(longest, s);
     }
     char line[200];
-    std::snprintf(line, sizeof line,
-                  "\nchess-analyse: %zu game%s, %ld moves in %.1f s; %.2f s per game (the longest %.2f s)\n",
-                  games.size(), games.size() == 1 ? "" : "s", positions, total, sum / static_cast<double>(games.size()), longest);
+    std::snprintf(
+        line, sizeof line, "\nchess-analyse: %zu game%s, %ld moves in %.1f s; %.2f s per game (the longest %.2f s)\n",
+        games.size(), games.size() == 1 ? "" : "s", positions, total, sum / static_cast<double>(games.size()), longest);
     std::cerr << line;
   }
   if (!std::cout) {

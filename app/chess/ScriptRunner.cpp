@@ -73,7 +73,8 @@ int RunScript(const std::string& file, host::Host& h, host::SdlPlatform& platfor
       MenuStateManager::enterState(a);
     } else if (command == "message") {  // "message OBJECT NAME": e.g. a shop's "enable"
       host::GameObject* object = h.scene().find(a);
-      if (object == nullptr || object->sendMessage(b) == 0) std::fprintf(stderr, "line %d: no %s for %s\n", number, b.c_str(), a.c_str());
+      if (object == nullptr || object->sendMessage(b) == 0)
+        std::fprintf(stderr, "line %d: no %s for %s\n", number, b.c_str(), a.c_str());
     } else if (command == "button") {
       host::GameObject* object = h.scene().find(a);
       auto* button = object != nullptr ? object->getComponent<host::ButtonWidget>() : nullptr;
@@ -108,10 +109,12 @@ int RunScript(const std::string& file, host::Host& h, host::SdlPlatform& platfor
       rest >> from >> to >> part;
       auto at = [&](const std::string& square) -> host::Vec2 {
         host::Camera* camera = h.activeCamera();
-        host::GameObject* object = square.size() == 2 ? h.scene().find(std::to_string((square[0] - 'a') + ('8' - square[1]) * 8)) : nullptr;
+        host::GameObject* object =
+            square.size() == 2 ? h.scene().find(std::to_string((square[0] - 'a') + ('8' - square[1]) * 8)) : nullptr;
         if (camera == nullptr || object == nullptr) return {};
         host::Vec3 p = object->worldPosition();
-        return camera->worldToScreenPoint({p.x, 0, p.z}, {static_cast<float>(h.screenWidth()), static_cast<float>(h.screenHeight())});
+        return camera->worldToScreenPoint({p.x, 0, p.z},
+                                          {static_cast<float>(h.screenWidth()), static_cast<float>(h.screenHeight())});
       };
       host::Vec2 p = at(from);
       if (!to.empty()) {
@@ -160,9 +163,12 @@ int RunScript(const std::string& file, host::Host& h, host::SdlPlatform& platfor
   }
   if (!measured.empty()) {
     std::sort(measured.begin(), measured.end());
-    auto at = [&](double q) { return measured[static_cast<std::size_t>(q * static_cast<double>(measured.size() - 1))] * 1000; };
-    std::printf("frames while the computer searched: %zu, own time per frame: median %.3f ms, p99 %.3f ms, max %.3f ms\n",
-                measured.size(), at(0.5), at(0.99), at(1.0));
+    auto at = [&](double q) {
+      return measured[static_cast<std::size_t>(q * static_cast<double>(measured.size() - 1))] * 1000;
+    };
+    std::printf(
+        "frames while the computer searched: %zu, own time per frame: median %.3f ms, p99 %.3f ms, max %.3f ms\n",
+        measured.size(), at(0.5), at(0.99), at(1.0));
   }
   return 0;
 }

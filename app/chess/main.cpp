@@ -40,8 +40,8 @@ int main(int argc, char** argv) {
     if (a == "--help" || a == "-h") {
       PrintHelp();
       return 0;
-    } else if (a == "--size" && i + 1 < argc && std::sscanf(argv[i + 1], "%dx%d", &width, &height) == 2 &&
-               width > 0 && height > 0) {
+    } else if (a == "--size" && i + 1 < argc && std::sscanf(argv[i + 1], "%dx%d", &width, &height) == 2 && width > 0 &&
+               height > 0) {
       ++i;
     } else if (a == "--script" && i + 1 < argc) {
       script = argv[++i];

@@ -207,7 +207,8 @@ void buildDemoScene(Scene& scene, DemoView view) {
     for (char kind : std::string("prnbqk")) {
       char32_t glyph = U"\u265F\u265C\u265E\u265D\u265B\u265A"[std::string("prnbqk").find(kind)];
       Color ink = colour == 0 ? Color::rgb(0xfaf6ec) : Color::rgb(0x18181c);
-      sprites.push_back(glyphSprite(h.fonts(), glyph, joined(colour == 0 ? "white-" : "black-", std::string(1, kind)), ink));
+      sprites.push_back(
+          glyphSprite(h.fonts(), glyph, joined(colour == 0 ? "white-" : "black-", std::string(1, kind)), ink));
     }
   }
   for (int i = 0; i < 64; ++i) {

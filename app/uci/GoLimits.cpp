@@ -38,8 +38,8 @@ GoLimits GoLimits::Parse(const std::vector<std::string>& words) {
     }
     if (word == "searchmoves") {
       // Every word after it that reads as a move, up to the next keyword.
-      while (i + 1 < words.size() && words[i + 1].size() >= 4 && words[i + 1].size() <= 5 &&
-             words[i + 1][0] >= 'a' && words[i + 1][0] <= 'h' && words[i + 1][1] >= '1' && words[i + 1][1] <= '8')
+      while (i + 1 < words.size() && words[i + 1].size() >= 4 && words[i + 1].size() <= 5 && words[i + 1][0] >= 'a' &&
+             words[i + 1][0] <= 'h' && words[i + 1][1] >= '1' && words[i + 1][1] <= '8')
         limits.searchMoves.push_back(words[++i]);
       continue;
     }

@@ -10,9 +10,9 @@ std::vector<CoordinateMove> LegalLine(const Board& position, const Search::Princ
   Board board(position);
   Engine::Regenerate(board);
   for (const Search::Position& step : line) {
-    const CoordinateMove move{step.SrcPosition, step.DstPosition,
-                              IsPromotion(board, step.SrcPosition, step.DstPosition) ? ChessPieceType::Queen
-                                                                                     : ChessPieceType::None};
+    const CoordinateMove move{
+        step.SrcPosition, step.DstPosition,
+        IsPromotion(board, step.SrcPosition, step.DstPosition) ? ChessPieceType::Queen : ChessPieceType::None};
     std::optional<Board> after = PlayLegalMove(board, move);
     if (!after) break;
     moves.push_back(move);
@@ -38,13 +38,11 @@ bool EndsInMate(const Board& position, const std::vector<CoordinateMove>& line) 
 
 }  // namespace
 
-std::string ScoreText(std::int32_t value, const Board& position, const std::vector<CoordinateMove>& line,
-                      int depth) {
+std::string ScoreText(std::int32_t value, const Board& position, const std::vector<CoordinateMove>& line, int depth) {
   if (std::abs(value) < Search::MateScore) return "cp " + std::to_string(value);
   // The search scores a mate found with d plies left as MateScore + d.
   int plies = static_cast<int>(line.size());
-  if (line.empty() || !EndsInMate(position, line))
-    plies = std::max(1, depth - (std::abs(value) - Search::MateScore));
+  if (line.empty() || !EndsInMate(position, line)) plies = std::max(1, depth - (std::abs(value) - Search::MateScore));
   const int moves = value > 0 ? (plies + 1) / 2 : -std::max(1, plies / 2);
   return "mate " + std::to_string(moves);
 }

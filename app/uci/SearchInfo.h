@@ -18,7 +18,6 @@ std::vector<CoordinateMove> LegalLine(const Board& position, const Search::Princ
 // "cp 31" or "mate 3" / "mate -2" for a value of the root's side to move. A
 // mate's distance comes from the line when it ends in that mate, else from
 // the depth the mate was found with.
-std::string ScoreText(std::int32_t value, const Board& position, const std::vector<CoordinateMove>& line,
-                      int depth);
+std::string ScoreText(std::int32_t value, const Board& position, const std::vector<CoordinateMove>& line, int depth);
 
 std::string LineText(const std::vector<CoordinateMove>& line);

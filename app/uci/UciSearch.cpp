@@ -70,8 +70,10 @@ void UciSession::Watch() {
       context.stop = true;
       return;
     }
-    if (hardDeadline_) searchChanged_.wait_until(lock, *hardDeadline_);
-    else searchChanged_.wait(lock);
+    if (hardDeadline_)
+      searchChanged_.wait_until(lock, *hardDeadline_);
+    else
+      searchChanged_.wait(lock);
   }
 }
 
@@ -106,13 +108,13 @@ void UciSession::Search(const GoLimits& limits) {
     const CoordinateMove first = Coordinate(root, c.move);
     if (!c.scored || line.empty() || !(line.front() == first)) line = {first};
     const long long ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
-    const long long total = static_cast<long long>(static_cast<std::uint32_t>(nodes)) +
-                            static_cast<std::uint32_t>(quiescence);
+    const long long total =
+        static_cast<long long>(static_cast<std::uint32_t>(nodes)) + static_cast<std::uint32_t>(quiescence);
     const std::string score = c.scored ? " score " + ScoreText(c.score, root, line, c.depth) : "";
     Write("info depth " + std::to_string(c.depth) + " seldepth " + std::to_string(std::max(c.selDepth, c.depth)) +
-          score + " nodes " + std::to_string(total) + " nps " +
-          std::to_string(total * 1000 / std::max(ms, 1LL)) + " time " + std::to_string(ms) + " hashfull " +
-          std::to_string(context.Tables.Permille()) + " pv " + LineText(line) + "\n");
+          score + " nodes " + std::to_string(total) + " nps " + std::to_string(total * 1000 / std::max(ms, 1LL)) +
+          " time " + std::to_string(ms) + " hashfull " + std::to_string(context.Tables.Permille()) + " pv " +
+          LineText(line) + "\n");
   };
 
   if (!legal.empty()) {

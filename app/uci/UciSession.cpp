@@ -66,9 +66,10 @@ bool PlayMove(Engine& engine, const std::string& text) {
 std::string LadderOptions() {
   const auto& levels = Opponent::Levels();
   return "option name UCI_LimitStrength type check default false\n"
-         "option name UCI_Elo type spin default " + std::to_string(levels.back().Rating) +
-         " min " + std::to_string(levels.front().Rating) + " max " + std::to_string(levels.back().Rating) +
-         "\noption name Level type spin default 0 min 0 max " + std::to_string(Opponent::LevelCount) + "\n";
+         "option name UCI_Elo type spin default " +
+         std::to_string(levels.back().Rating) + " min " + std::to_string(levels.front().Rating) + " max " +
+         std::to_string(levels.back().Rating) + "\noption name Level type spin default 0 min 0 max " +
+         std::to_string(Opponent::LevelCount) + "\n";
 }
 
 }  // namespace
@@ -143,15 +144,17 @@ bool UciSession::HandleLine(const std::string& line) {
   }
   if (command == "quit") return false;
   if (command == "uci") {
-    Write("id name Pocket Chess\nid author The Pocket Chess team\n"
-          "option name OwnBook type check default true\n"
-          "option name Depth type spin default 10 min 1 max " + std::to_string(strong::SearchLimits::MaxDepth) +
-          "\noption name Hash type spin default " + std::to_string(DefaultHashMegabytes) + " min 1 max " + std::to_string(kMaxHashMegabytes) +
-          "\noption name Clear Hash type button\n"
-          "option name Ponder type check default false\n"
-          "option name MultiPV type spin default 1 min 1 max " + std::to_string(MaxMultiPV) +
-          "\noption name Move Overhead type spin default 30 min 0 max 5000\n" +
-          LadderOptions() + "uciok\n");
+    Write(
+        "id name Pocket Chess\nid author The Pocket Chess team\n"
+        "option name OwnBook type check default true\n"
+        "option name Depth type spin default 10 min 1 max " +
+        std::to_string(strong::SearchLimits::MaxDepth) + "\noption name Hash type spin default " +
+        std::to_string(DefaultHashMegabytes) + " min 1 max " + std::to_string(kMaxHashMegabytes) +
+        "\noption name Clear Hash type button\n"
+        "option name Ponder type check default false\n"
+        "option name MultiPV type spin default 1 min 1 max " +
+        std::to_string(MaxMultiPV) + "\noption name Move Overhead type spin default 30 min 0 max 5000\n" +
+        LadderOptions() + "uciok\n");
     return true;
   }
 
@@ -212,9 +215,12 @@ void UciSession::SetOption(const std::vector<std::string>& words) {
     Write("info string option " + shown + ": value '" + text + "' refused, " + expected + "\n");
   };
   const auto check = [&](const std::string& shown, bool& field) {
-    if (lower == "true") field = true;
-    else if (lower == "false") field = false;
-    else return refuse(shown, "true or false expected"), false;
+    if (lower == "true")
+      field = true;
+    else if (lower == "false")
+      field = false;
+    else
+      return refuse(shown, "true or false expected"), false;
     return true;
   };
   // A number out of range is taken as the nearest end of it, and the client told.
@@ -226,8 +232,9 @@ void UciSession::SetOption(const std::vector<std::string>& words) {
       return std::nullopt;
     }
     const int used = std::clamp(*number, min, max);
-    if (used != *number) Write("info string option " + shown + ": " + text + " is outside " + range + ", " +
-                               std::to_string(used) + " used\n");
+    if (used != *number)
+      Write("info string option " + shown + ": " + text + " is outside " + range + ", " + std::to_string(used) +
+            " used\n");
     return used;
   };
   if (option == "ownbook") {
@@ -236,7 +243,8 @@ void UciSession::SetOption(const std::vector<std::string>& words) {
     if (const auto depth = spin("Depth", 1, strong::SearchLimits::MaxDepth)) depth_ = *depth;
   } else if (option == "hash") {
     if (const auto megabytes = spin("Hash", 1, kMaxHashMegabytes)) {
-      strong_->SetHashMegabytes(static_cast<std::size_t>(*megabytes));  // allocated and touched now, before the next readyok
+      strong_->SetHashMegabytes(
+          static_cast<std::size_t>(*megabytes));  // allocated and touched now, before the next readyok
     }
   } else if (option == "clear hash") {
     strong_->ClearHash();
@@ -328,8 +336,10 @@ void UciSession::Go(const std::vector<std::string>& words) {
   if (words.size() >= 2 && words[1] == "perft") {
     if (words.size() < 3) return;
     const auto depth = Number(words[2]);
-    if (refused_) Write("info string no position to count: " + *refused_ + "\n");
-    else if (depth && *depth >= 1) Perft(std::min(*depth, kMaxPerftDepth));
+    if (refused_)
+      Write("info string no position to count: " + *refused_ + "\n");
+    else if (depth && *depth >= 1)
+      Perft(std::min(*depth, kMaxPerftDepth));
     return;
   }
   if (refused_) {
@@ -355,8 +365,10 @@ void UciSession::Go(const std::vector<std::string>& words) {
     strongPondering_ = limits.ponder;
     if (!pondering_ && !StrongPlays()) StartClock(std::chrono::steady_clock::now());
   }
-  if (StrongPlays()) worker_ = std::thread([this, limits] { SearchStrong(limits); });
-  else worker_ = std::thread([this, limits] { Search(limits); });
+  if (StrongPlays())
+    worker_ = std::thread([this, limits] { SearchStrong(limits); });
+  else
+    worker_ = std::thread([this, limits] { Search(limits); });
   watcher_ = std::thread([this] { Watch(); });
 }
 

@@ -76,8 +76,8 @@ class UciSession {
   std::mutex outMutex_;
 
   std::unique_ptr<Engine> engine_;
-  std::vector<std::string> base_;    // "startpos" or "fen" and the fields the game started from
-  std::vector<std::string> moves_;   // the moves played on engine_ since base_
+  std::vector<std::string> base_;   // "startpos" or "fen" and the fields the game started from
+  std::vector<std::string> moves_;  // the moves played on engine_ since base_
   bool ownBook_ = true;
   int depth_ = 10;  // a `go` without any bound: the strong search this deep
   // Why the last `position` was refused: then there is no position to search.
@@ -87,8 +87,8 @@ class UciSession {
   int multiPV_ = 1;
   bool ponder_ = false;
   int moveOverhead_ = 30;
-  std::atomic<bool> strongStop_{false};      // this search's stop
-  std::atomic<bool> strongPondering_{false}; // true from `go ponder` until its ponderhit
+  std::atomic<bool> strongStop_{false};       // this search's stop
+  std::atomic<bool> strongPondering_{false};  // true from `go ponder` until its ponderhit
   // The ladder level playing (0: the plain search of depth_), from the
   // options Level, or UCI_LimitStrength with UCI_Elo.
   int level_ = 0;
@@ -105,7 +105,7 @@ class UciSession {
   GoLimits limits_;
   bool searching_ = false;
   bool stopRequested_ = false;
-  bool pondering_ = false;   // a ponder search before its ponderhit
-  bool finished_ = true;     // the worker has its answer: the clock may end
+  bool pondering_ = false;  // a ponder search before its ponderhit
+  bool finished_ = true;    // the worker has its answer: the clock may end
   std::optional<std::chrono::steady_clock::time_point> softDeadline_, hardDeadline_;
 };

@@ -74,10 +74,11 @@ void UciSession::SearchStrong(const GoLimits& limits) {
     std::string text;
     const std::int64_t ms = std::max<std::int64_t>(info.timeMs, 1);
     for (std::size_t i = 0; i < info.lines.size(); ++i) {
-      text += "info depth " + std::to_string(info.depth) + " seldepth " + std::to_string(info.selDepth) +
-              " multipv " + std::to_string(i + 1) + " score " + ScoreWords(info.lines[i].score) + " nodes " +
-              std::to_string(info.nodes) + " nps " + std::to_string(info.nodes * 1000 / static_cast<std::uint64_t>(ms)) +
-              " time " + std::to_string(info.timeMs) + " hashfull " + std::to_string(info.hashfull) + " pv " +
+      text += "info depth " + std::to_string(info.depth) + " seldepth " + std::to_string(info.selDepth) + " multipv " +
+              std::to_string(i + 1) + " score " + ScoreWords(info.lines[i].score) + " nodes " +
+              std::to_string(info.nodes) + " nps " +
+              std::to_string(info.nodes * 1000 / static_cast<std::uint64_t>(ms)) + " time " +
+              std::to_string(info.timeMs) + " hashfull " + std::to_string(info.hashfull) + " pv " +
               Words(info.lines[i].pv) + "\n";
     }
     Write(text);
@@ -87,8 +88,8 @@ void UciSession::SearchStrong(const GoLimits& limits) {
     // A better move found by a depth cut short (or no depth finished under a
     // tiny node bound): its line is told before it is played.
     const std::int64_t ms = std::max<std::int64_t>(result.timeMs, 1);
-    Write("info depth " + std::to_string(result.depth) + " seldepth " + std::to_string(result.selDepth) +
-          " score " + ScoreWords(result.score) + " nodes " + std::to_string(result.nodes) + " nps " +
+    Write("info depth " + std::to_string(result.depth) + " seldepth " + std::to_string(result.selDepth) + " score " +
+          ScoreWords(result.score) + " nodes " + std::to_string(result.nodes) + " nps " +
           std::to_string(result.nodes * 1000 / static_cast<std::uint64_t>(ms)) + " time " +
           std::to_string(result.timeMs) + " hashfull " + std::to_string(result.hashfull) + " pv " +
           (result.pv.empty() ? result.bestMove : Words(result.pv)) + "\n");

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "GamePlay.h"
 #include "BoardQuestions.h"
+#include "GamePlay.h"
 #include "MoveWords.h"
 #include "host/Camera.h"
 #include "host/Host.h"
@@ -76,7 +76,8 @@ std::string boardJson(host::Host& game, GamePlay& play, float pixelRatio) {
       float w = std::hypot(across.x - c.x, across.y - c.y), h = std::hypot(down.x - c.x, down.y - c.y);
       json += (i == (flipped ? 63 : 0) ? "" : ",");
       json += "{\"sq\":" + host::json::Text(squareName(i)) + ",\"name\":" + host::json::Text(name) +
-              ",\"x\":" + host::json::Number((c.x - w / 2) / pixelRatio) + ",\"y\":" + host::json::Number((c.y - h / 2) / pixelRatio) +
+              ",\"x\":" + host::json::Number((c.x - w / 2) / pixelRatio) +
+              ",\"y\":" + host::json::Number((c.y - h / 2) / pixelRatio) +
               ",\"w\":" + host::json::Number(w / pixelRatio) + ",\"h\":" + host::json::Number(h / pixelRatio) + "}";
     }
   }

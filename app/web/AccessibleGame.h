@@ -19,7 +19,7 @@ class Host;
 class AccessibleGame {
  public:
   struct Update {
-    std::string board;      // the board's JSON when it changed, else empty ("null": no board)
+    std::string board;                   // the board's JSON when it changed, else empty ("null": no board)
     std::vector<std::string> announced;  // what to say now, in order
   };
   Update update(host::Host& game, float pixelRatio);

@@ -49,9 +49,9 @@ std::string TestState(host::Host& game, float pixelRatio, const std::vector<std:
     }
     host::Rect r = button->pixelRect();
     std::string image = button->image ? button->image->name : "";
-    json += (first ? "" : ",") + std::string("{\"name\":") + host::json::Text(object->name()) + ",\"label\":" + host::json::Text(label) +
-            ",\"image\":" + host::json::Text(image) +
-            ",\"x\":" + css(r.x) + ",\"y\":" + css(r.y) + ",\"w\":" + css(r.width) + ",\"h\":" + css(r.height) + "}";
+    json += (first ? "" : ",") + std::string("{\"name\":") + host::json::Text(object->name()) +
+            ",\"label\":" + host::json::Text(label) + ",\"image\":" + host::json::Text(image) + ",\"x\":" + css(r.x) +
+            ",\"y\":" + css(r.y) + ",\"w\":" + css(r.width) + ",\"h\":" + css(r.height) + "}";
     first = false;
   }
   json += "]";
@@ -66,10 +66,12 @@ std::string TestState(host::Host& game, float pixelRatio, const std::vector<std:
       host::GameObject* square = scene.find(std::to_string(i));
       if (square == nullptr) continue;
       host::Vec2 at = camera->worldToScreenPoint(square->worldPosition(), screen);
-      squares += (squares.empty() ? "" : ",") + host::json::Text(squareName(i)) + ":[" + css(at.x) + "," + css(at.y) + "]";
+      squares +=
+          (squares.empty() ? "" : ",") + host::json::Text(squareName(i)) + ":[" + css(at.x) + "," + css(at.y) + "]";
       host::GameObject* piece = play->PieceObject(i);
       std::string shown = piece != nullptr ? drawnPiece(*piece) : "";
-      if (!shown.empty()) pieces += (pieces.empty() ? "" : ",") + host::json::Text(squareName(i)) + ":" + host::json::Text(shown);
+      if (!shown.empty())
+        pieces += (pieces.empty() ? "" : ",") + host::json::Text(squareName(i)) + ":" + host::json::Text(shown);
     }
     const std::string fen = play->engine()->FEN();
     json += ",\"squares\":{" + squares + "},\"pieces\":{" + pieces + "},\"fen\":" + host::json::Text(fen);

@@ -27,17 +27,15 @@ Score operator*(Score s, int k) { return {s.mg * k, s.eg * k}; }
 
 constexpr Score KnightMobility[9] = {S(-38, -33), S(-25, -23), S(-12, -12), S(0, -2), S(6, 6),
                                      S(12, 11),   S(16, 14),   S(20, 16),   S(24, 18)};
-constexpr Score BishopMobility[14] = {S(-25, -30), S(-11, -16), S(5, -2),  S(12, 6),  S(18, 14),
-                                      S(24, 20),   S(28, 26),   S(31, 30), S(34, 34), S(37, 37),
-                                      S(40, 39),   S(43, 41),   S(45, 43), S(47, 45)};
+constexpr Score BishopMobility[14] = {S(-25, -30), S(-11, -16), S(5, -2),  S(12, 6),  S(18, 14), S(24, 20), S(28, 26),
+                                      S(31, 30),   S(34, 34),   S(37, 37), S(40, 39), S(43, 41), S(45, 43), S(47, 45)};
 constexpr Score RookMobility[15] = {S(-30, -40), S(-16, -18), S(-6, -4), S(-2, 6),  S(0, 14),
                                     S(4, 22),    S(8, 30),    S(12, 36), S(15, 42), S(18, 47),
                                     S(20, 52),   S(22, 56),   S(24, 59), S(26, 62), S(28, 64)};
 constexpr int QueenMobilityMg = 1, QueenMobilityEg = 2;
 
 // Beside the placement tables' advance of every pawn: what a free path adds.
-constexpr Score PassedRank[8] = {S(0, 0),  S(0, 5),   S(0, 8),   S(5, 15),
-                                 S(15, 30), S(30, 55), S(50, 80), S(0, 0)};
+constexpr Score PassedRank[8] = {S(0, 0), S(0, 5), S(0, 8), S(5, 15), S(15, 30), S(30, 55), S(50, 80), S(0, 0)};
 constexpr Score Doubled = S(10, 22);
 constexpr Score Isolated = S(10, 14);
 constexpr Score BishopPair = S(30, 55);
@@ -48,9 +46,7 @@ constexpr Score ShieldPawn = S(12, 0);
 constexpr int Tempo = 12;
 constexpr int AttackWeight[6] = {0, 2, 2, 3, 5, 0};
 
-Bitboard AdjacentFiles(int file) {
-  return (file > 0 ? FileBb(file - 1) : 0) | (file < 7 ? FileBb(file + 1) : 0);
-}
+Bitboard AdjacentFiles(int file) { return (file > 0 ? FileBb(file - 1) : 0) | (file < 7 ? FileBb(file + 1) : 0); }
 
 // The squares in front of a square for a colour, on its file and the two beside it.
 Bitboard FrontSpan(int color, int square) {
@@ -65,8 +61,7 @@ Bitboard FrontSpan(int color, int square) {
 
 Bitboard PawnAttacksOf(int color, Bitboard pawns) {
   const Bitboard notA = ~FileBb(0), notH = ~FileBb(7);
-  return color == White ? ((pawns & notA) << 7) | ((pawns & notH) << 9)
-                        : ((pawns & notA) >> 9) | ((pawns & notH) >> 7);
+  return color == White ? ((pawns & notA) << 7) | ((pawns & notH) << 9) : ((pawns & notA) >> 9) | ((pawns & notH) >> 7);
 }
 
 Score EvaluateSide(const Position& pos, int us, const Bitboard (&pawnAttacks)[2], int& attackUnits) {
@@ -168,8 +163,10 @@ int Evaluate(const Position& pos) {
              9 * Count(pos.Pieces(color, Queen));
     };
     const int margin = material(strong) - material(strong ^ 1);
-    if (margin <= 3) value /= 8;
-    else if (margin <= 4 && !pos.Pieces(strong ^ 1, Pawn)) value /= 2;
+    if (margin <= 3)
+      value /= 8;
+    else if (margin <= 4 && !pos.Pieces(strong ^ 1, Pawn))
+      value /= 2;
   }
   const int fromSide = pos.SideToMove() == White ? value : -value;
   return fromSide + Tempo;

@@ -21,10 +21,10 @@ int StaticExchange(const Position& pos, Move m) {
   }
   if (Kind(m) == EnPassant) occupied ^= Bit(pos.SideToMove() == White ? to - 8 : to + 8);
   occupied ^= Bit(from);
-  const Bitboard diagonal = pos.Pieces(White, Bishop) | pos.Pieces(Black, Bishop) | pos.Pieces(White, Queen) |
-                            pos.Pieces(Black, Queen);
-  const Bitboard straight = pos.Pieces(White, Rook) | pos.Pieces(Black, Rook) | pos.Pieces(White, Queen) |
-                            pos.Pieces(Black, Queen);
+  const Bitboard diagonal =
+      pos.Pieces(White, Bishop) | pos.Pieces(Black, Bishop) | pos.Pieces(White, Queen) | pos.Pieces(Black, Queen);
+  const Bitboard straight =
+      pos.Pieces(White, Rook) | pos.Pieces(Black, Rook) | pos.Pieces(White, Queen) | pos.Pieces(Black, Queen);
   Bitboard attackers = pos.AttackersTo(to, occupied) & occupied;
   int side = pos.SideToMove() ^ 1;
   for (;;) {

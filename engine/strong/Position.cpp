@@ -160,8 +160,11 @@ bool Position::SetFen(const std::string& fen, std::string* problem) {
   int rights = 0;
   if (castle != "-") {
     for (char c : castle) {
-      const int bit = c == 'K' ? WhiteKingSide : c == 'Q' ? WhiteQueenSide : c == 'k' ? BlackKingSide
-                      : c == 'q' ? BlackQueenSide : 0;
+      const int bit = c == 'K'   ? WhiteKingSide
+                      : c == 'Q' ? WhiteQueenSide
+                      : c == 'k' ? BlackKingSide
+                      : c == 'q' ? BlackQueenSide
+                                 : 0;
       if (!bit) return *this = saved, refuse(std::string("castling: '") + c + "' is not one of KQkq");
       rights |= bit;
     }
@@ -237,8 +240,10 @@ std::string Position::Fen() const {
   if (c & BlackKingSide) out += 'k';
   if (c & BlackQueenSide) out += 'q';
   out += ' ';
-  if (state().ep == NoSquare) out += '-';
-  else out += std::string{static_cast<char>('a' + FileOf(state().ep)), static_cast<char>('1' + RankOf(state().ep))};
+  if (state().ep == NoSquare)
+    out += '-';
+  else
+    out += std::string{static_cast<char>('a' + FileOf(state().ep)), static_cast<char>('1' + RankOf(state().ep))};
   out += ' ' + std::to_string(state().halfmove) + ' ' + std::to_string(fullmove_ + (ply_ - plyBase_ + startSide_) / 2);
   return out;
 }
@@ -348,8 +353,10 @@ void Position::Unmake(Move m) {
     int piece = lift(to);
     if (IsPromotion(m)) piece = MakePiece(us, Pawn);
     place(piece, from);
-    if (kind == EnPassant) place(captured, us == White ? to - 8 : to + 8);
-    else if (captured != NoPiece) place(captured, to);
+    if (kind == EnPassant)
+      place(captured, us == White ? to - 8 : to + 8);
+    else if (captured != NoPiece)
+      place(captured, to);
   }
   --ply_;
 }
@@ -411,16 +418,27 @@ bool Position::GivesCheck(Move m) const {
   }
   const Bitboard kingBit = Bit(king);
   switch (type) {
-    case Pawn: if (PawnAttacks[us][square] & kingBit) return true; break;
-    case Knight: if (KnightAttacks[square] & kingBit) return true; break;
-    case Bishop: if (BishopAttacks(square, after) & kingBit) return true; break;
-    case Rook: if (RookAttacks(square, after) & kingBit) return true; break;
-    case Queen: if (QueenAttacks(square, after) & kingBit) return true; break;
+    case Pawn:
+      if (PawnAttacks[us][square] & kingBit) return true;
+      break;
+    case Knight:
+      if (KnightAttacks[square] & kingBit) return true;
+      break;
+    case Bishop:
+      if (BishopAttacks(square, after) & kingBit) return true;
+      break;
+    case Rook:
+      if (RookAttacks(square, after) & kingBit) return true;
+      break;
+    case Queen:
+      if (QueenAttacks(square, after) & kingBit) return true;
+      break;
     default: break;
   }
   const Bitboard stay = ~Bit(from);
   return (BishopAttacks(king, after) & (pieces_[us][Bishop] | pieces_[us][Queen]) & stay) ||
-         (RookAttacks(king, after) & (pieces_[us][Rook] | pieces_[us][Queen]) & stay & ~Bit(kind == Castle ? (to > from ? to + 1 : to - 2) : from));
+         (RookAttacks(king, after) & (pieces_[us][Rook] | pieces_[us][Queen]) & stay &
+          ~Bit(kind == Castle ? (to > from ? to + 1 : to - 2) : from));
 }
 
 bool Position::PseudoLegal(Move m) const {
@@ -456,8 +474,8 @@ bool Position::IsRepetition() const {
 bool Position::InsufficientMaterial() const {
   if (pieces_[White][Pawn] | pieces_[Black][Pawn]) return false;
   if (pieces_[White][Rook] | pieces_[Black][Rook] | pieces_[White][Queen] | pieces_[Black][Queen]) return false;
-  const int minors = Count(pieces_[White][Knight] | pieces_[White][Bishop] | pieces_[Black][Knight] |
-                           pieces_[Black][Bishop]);
+  const int minors =
+      Count(pieces_[White][Knight] | pieces_[White][Bishop] | pieces_[Black][Knight] | pieces_[Black][Bishop]);
   return minors <= 1;
 }
 

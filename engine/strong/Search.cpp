@@ -6,9 +6,9 @@
 #include <thread>
 
 #include "Board.h"
-#include "FenCounters.h"
 #include "Eval.h"
 #include "Exchange.h"
+#include "FenCounters.h"
 #include "MoveGen.h"
 #include "Position.h"
 #include "StrongSearch.h"
@@ -92,8 +92,7 @@ class StrongSearch::Impl {
   }
   std::int64_t ElapsedMs() const {
     const auto now = Clock::now().time_since_epoch().count();
-    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::duration(now - clockStartNs_))
-        .count();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::duration(now - clockStartNs_)).count();
   }
   void SetTimeBudget(const SearchLimits& limits);
   void ScoreMoves(const MoveList& list, int* scores, Move ttMove, int ply);
@@ -136,7 +135,8 @@ void StrongSearch::Impl::SetTimeBudget(const SearchLimits& limits) {
   softMs_ = hardMs_ = -1;
   clocked_ = false;
   if (limits.moveTimeMs > 0) {
-    hardMs_ = softMs_ = std::max<std::int64_t>(1, limits.moveTimeMs - std::min<std::int64_t>(limits.moveOverheadMs, limits.moveTimeMs / 10));
+    hardMs_ = softMs_ = std::max<std::int64_t>(
+        1, limits.moveTimeMs - std::min<std::int64_t>(limits.moveOverheadMs, limits.moveTimeMs / 10));
     return;
   }
   if (limits.timeLeftMs < 0) return;
@@ -162,7 +162,8 @@ bool StrongSearch::Impl::CheckLimits() {
 
 void StrongSearch::Impl::ScoreMoves(const MoveList& list, int* scores, Move ttMove, int ply) {
   const int side = pos_.SideToMove();
-  const Move counter = ply > 0 && moveStack_[ply - 1] ? counters_[pieceStack_[ply - 1]][To(moveStack_[ply - 1])] : NoMove;
+  const Move counter =
+      ply > 0 && moveStack_[ply - 1] ? counters_[pieceStack_[ply - 1]][To(moveStack_[ply - 1])] : NoMove;
   for (int i = 0; i < list.size; ++i) {
     const Move m = list.moves[i];
     const int victim = pos_.PieceOn(To(m));
@@ -328,7 +329,8 @@ int StrongSearch::Impl::Negamax(int alpha, int beta, int depth, int ply, bool cu
       if (score <= alpha) return score;
     }
     // The side to move passes and still holds beta: the real moves will.
-    if (nullAllowed && depth >= 3 && staticEval >= beta && beta > -MateBound && pos_.HasNonPawnMaterial(pos_.SideToMove())) {
+    if (nullAllowed && depth >= 3 && staticEval >= beta && beta > -MateBound &&
+        pos_.HasNonPawnMaterial(pos_.SideToMove())) {
       const int reduction = 3 + depth / 4 + std::min(3, (staticEval - beta) / 200);
       moveStack_[ply] = NoMove;
       pos_.MakeNull();
@@ -435,7 +437,8 @@ int StrongSearch::Impl::Negamax(int alpha, int beta, int depth, int ply, bool cu
   }
   if (moveCount == 0) return inCheck ? -Mate + ply : 0;
   const Bound bound = best >= beta ? BoundLower : (pvNode && best > alphaStart) ? BoundExact : BoundUpper;
-  if (!(rootNode && pvIndex_ > 0)) tt_.Store(pos_.Key(), bestMove, ToTT(best, ply), staticEval == -Infinite ? 0 : staticEval, depth, bound);
+  if (!(rootNode && pvIndex_ > 0))
+    tt_.Store(pos_.Key(), bestMove, ToTT(best, ply), staticEval == -Infinite ? 0 : staticEval, depth, bound);
   return best;
 }
 
@@ -502,11 +505,13 @@ SearchResult StrongSearch::Impl::Run(const SearchLimits& limits,
     std::vector<std::pair<int, Move>> order;
     for (int i = 0; i < list.size; ++i) order.emplace_back(scores[i], list.moves[i]);
     std::stable_sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.first > b.first; });
-    for (std::size_t i = 0; i < order.size(); ++i) rootMoves_[i].move = order[i].second, rootMoves_[i].pv = {order[i].second};
+    for (std::size_t i = 0; i < order.size(); ++i)
+      rootMoves_[i].move = order[i].second, rootMoves_[i].pv = {order[i].second};
   }
 
   const int maxDepth = limits.depth > 0 ? std::min(limits.depth, SearchLimits::MaxDepth) : SearchLimits::MaxDepth;
-  const std::size_t lines = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(limits.multiPV, 1)), 1, std::min<std::size_t>(5, rootMoves_.size()));
+  const std::size_t lines = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(limits.multiPV, 1)), 1,
+                                                    std::min<std::size_t>(5, rootMoves_.size()));
   Move lastBest = NoMove;
   int stableDepths = 0;
   for (rootDepth_ = 1; rootDepth_ <= maxDepth; ++rootDepth_) {
@@ -592,8 +597,10 @@ SearchResult StrongSearch::Impl::Run(const SearchLimits& limits,
     const TTEntry* e = tt_.Probe(after.Key());
     MoveList replies;
     GenerateLegal(after, replies);
-    if (e && std::find(replies.begin(), replies.end(), e->move) != replies.end()) result.ponderMove = MoveText(e->move);
-    else if (replies.size) result.ponderMove = MoveText(replies.moves[0]);
+    if (e && std::find(replies.begin(), replies.end(), e->move) != replies.end())
+      result.ponderMove = MoveText(e->move);
+    else if (replies.size)
+      result.ponderMove = MoveText(replies.moves[0]);
   }
   const int score = best.score == -Infinite ? best.previousScore : best.score;
   result.score = Reported(score == -Infinite ? 0 : score);
@@ -642,7 +649,6 @@ SearchResult StrongSearch::Search(const SearchLimits& limits, const std::functio
 }
 
 void StrongSearch::Stop() { impl_->stop_ = true; }
-
 
 void StrongSearch::SetHashMegabytes(std::size_t megabytes) { impl_->tt_.Resize(megabytes); }
 

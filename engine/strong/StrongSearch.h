@@ -34,7 +34,7 @@ struct SearchLimits {
   // The caller's own stop for this search, read beside Stop(): a caller that
   // sets it false before the search starts cannot lose a stop to a race.
   const std::atomic<bool>* stop = nullptr;
-  int multiPV = 1;                   // lines ranked, 1 .. 5 (at most the legal moves)
+  int multiPV = 1;                       // lines ranked, 1 .. 5 (at most the legal moves)
   std::vector<std::string> searchMoves;  // coordinate moves the root may play (empty: all)
 };
 
@@ -56,7 +56,7 @@ struct SearchInfo {
   int selDepth = 0;
   std::uint64_t nodes = 0;
   std::int64_t timeMs = 0;
-  int hashfull = 0;  // permille
+  int hashfull = 0;               // permille
   std::vector<SearchLine> lines;  // best first, multiPV of them
 };
 

@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "UciSession.h"
 #include "TextFields.h"
+#include "UciSession.h"
 
 namespace {
 

@@ -14,21 +14,21 @@ namespace host::design {
 // they are drawn on (background, surface, control); onAccent against accent.
 struct Palette {
   bool dark = true;
-  Color background;      // behind everything (the camera's clear colour)
-  Color surface;         // panels and cards
-  Color control;         // a button at rest
+  Color background;  // behind everything (the camera's clear colour)
+  Color surface;     // panels and cards
+  Color control;     // a button at rest
   Color controlHover;
   Color controlPressed;
-  Color controlChosen;   // the chosen row of a list
-  Color text;            // body text and labels
-  Color textMuted;       // captions, move numbers, the side not to move
-  Color accent;          // the one accent: the main action, the keyboard's button, marks
+  Color controlChosen;  // the chosen row of a list
+  Color text;           // body text and labels
+  Color textMuted;      // captions, move numbers, the side not to move
+  Color accent;         // the one accent: the main action, the keyboard's button, marks
   Color accentPressed;
-  Color onAccent;        // text on the accent
-  Color danger;          // a warning text (low clock, check, a damaged file)
-  Color dangerControl;   // a button that discards something
-  Color scrim;           // over everything while a screen loads
-  Color tableTop;        // the 3D table under the board
+  Color onAccent;       // text on the accent
+  Color danger;         // a warning text (low clock, check, a damaged file)
+  Color dangerControl;  // a button that discards something
+  Color scrim;          // over everything while a screen loads
+  Color tableTop;       // the 3D table under the board
 };
 
 const Palette& Dark();
@@ -39,9 +39,9 @@ void Use(const Palette& palette);
 // The player's choice, stored under kThemeKey.
 enum class ThemeChoice { System, Light, Dark };
 inline constexpr std::string_view kThemeKey = "Theme";
-std::string_view ThemeName(ThemeChoice choice);             // "System", "Light", "Dark"
+std::string_view ThemeName(ThemeChoice choice);                   // "System", "Light", "Dark"
 std::optional<ThemeChoice> ThemeFromName(std::string_view name);  // any case; nullopt when unknown
-ThemeChoice NextTheme(ThemeChoice choice);                   // System, Light, Dark, System...
+ThemeChoice NextTheme(ThemeChoice choice);                        // System, Light, Dark, System...
 // The theme a choice stands for, given whether the system prefers dark colours.
 const Palette& Resolve(ThemeChoice choice, bool systemPrefersDark);
 

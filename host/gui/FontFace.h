@@ -47,7 +47,7 @@ class FontFace {
   std::string name_;
   std::vector<unsigned char> data_;
   std::unique_ptr<stbtt_fontinfo> info_;
-  int ascent_ = 800, descent_ = -200, lineGap_ = 0;  // font units; the fallback is 1000 units
+  int ascent_ = 800, descent_ = -200, lineGap_ = 0;     // font units; the fallback is 1000 units
   mutable std::unordered_map<char32_t, int> advances_;  // font units
 };
 

@@ -43,7 +43,9 @@ const GlyphAtlas::Glyph& GlyphAtlas::glyph(const Font& font, char32_t codepoint,
     for (int y = 0; y < bitmap.height; ++y) {
       for (int x = 0; x < bitmap.width; ++x) {
         std::size_t target = (static_cast<std::size_t>(penY_ + y) * static_cast<std::size_t>(size_) +
-                              static_cast<std::size_t>(penX_ + x)) * 4 + 3;
+                              static_cast<std::size_t>(penX_ + x)) *
+                                 4 +
+                             3;
         pixels[target] = bitmap.coverage[static_cast<std::size_t>(y) * static_cast<std::size_t>(bitmap.width) +
                                          static_cast<std::size_t>(x)];
       }

@@ -65,8 +65,7 @@ void Gui::walkButtons(const Input& input) {
   }
   dialogLastPass_ = dialogDeclared_;
   dialogDeclared_ = nullptr;
-  pressedByKey_ = focused_ >= 0 &&
-                  (input.keyPressedThisFrame(Key::Return) || input.keyPressedThisFrame(Key::Space));
+  pressedByKey_ = focused_ >= 0 && (input.keyPressedThisFrame(Key::Return) || input.keyPressedThisFrame(Key::Space));
 }
 
 void Gui::newScreen() {

@@ -71,9 +71,9 @@ class Gui {
   void claimKeys() { keysClaimed_ = true; }
 
   // A dialog (an open panel) keeps the keyboard inside itself: the screen
-  // declares it before each GUI pass, and only buttons within it are walked. It takes the keyboard on its first button; when it closes the
-  // keyboard goes back to the button that was focused before it opened. The
-  // handle is only compared, never used.
+  // declares it before each GUI pass, and only buttons within it are walked. It takes the keyboard on its first button;
+  // when it closes the keyboard goes back to the button that was focused before it opened. The handle is only compared,
+  // never used.
   void declareDialog(const void* panel) { dialogDeclared_ = panel; }
   const void* dialog() const { return dialogLastPass_; }  // the one this pass keeps to
   // A new screen: no dialog, and the keyboard (if it was in use) on its first button.
@@ -107,7 +107,7 @@ class Gui {
   Vec2 screen_;
   GuiDrawList drawList_;
   AccessibleScreen accessible_;
-  TextLayout layout_;  // scratch for measuring, keeping its memory
+  TextLayout layout_;     // scratch for measuring, keeping its memory
   int controlIndex_ = 0;  // counts controls in call order: the slider being dragged keeps its index
   int dragged_ = -1;
   int focused_ = -1;  // the keyboard's button, counted in drawing order; -1: none

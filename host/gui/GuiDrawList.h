@@ -28,7 +28,7 @@ struct GuiDrawCommand {
   Font font;
   TextAnchor anchor = TextAnchor::UpperLeft;
   bool wordWrap = false;
-  Rect clip;                 // Text: nothing is drawn outside it
+  Rect clip;              // Text: nothing is drawn outside it
   std::string styleName;  // the style that drew it
 };
 
@@ -40,8 +40,8 @@ class GuiDrawList {
   }
   void addRect(const Rect& rect, Color color, std::string_view styleName);
   void addTexture(const Rect& rect, const Texture& texture, Color color, const Rect& uv, std::string_view styleName);
-  void addText(const Rect& rect, std::string_view text, const Font& font, Color color, TextAnchor anchor,
-               bool wordWrap, std::string_view styleName);
+  void addText(const Rect& rect, std::string_view text, const Font& font, Color color, TextAnchor anchor, bool wordWrap,
+               std::string_view styleName);
 
   const std::vector<GuiDrawCommand>& commands() const { return commands_; }
   std::string_view text(const GuiDrawCommand& command) const {

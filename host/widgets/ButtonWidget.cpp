@@ -50,7 +50,8 @@ void ButtonWidget::onGUI() {
   if (image && image->isValid()) {
     // The picture keeps its shape; the whole rectangle still takes the taps.
     gui.drawList().addTexture(image->fittedInto(rect), *image->texture,
-                              interaction.held ? Color{0.8f, 0.8f, 0.8f, shown} : Color{1, 1, 1, shown}, image->uv, "Button");
+                              interaction.held ? Color{0.8f, 0.8f, 0.8f, shown} : Color{1, 1, 1, shown}, image->uv,
+                              "Button");
   } else {
     gui.drawList().addRect(rect, tint, "Button");
   }

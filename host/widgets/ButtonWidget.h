@@ -17,7 +17,7 @@ class ButtonWidget : public ComponentOf<ButtonWidget, Widget> {
  public:
   static constexpr std::string_view kKind = "Button";
 
-  std::shared_ptr<Sprite> image;  // none: a plain panel of `color`
+  std::shared_ptr<Sprite> image;            // none: a plain panel of `color`
   Color color = design::Current().control;  // the theme at the button's making
   Color pressedColor = design::Current().controlPressed;
   std::string target;     // object name
@@ -38,8 +38,8 @@ class ButtonWidget : public ComponentOf<ButtonWidget, Widget> {
 
  private:
   std::string spokenName() const;
-  long shownFrame_ = -2;  // the last frame that drew the button
-  bool armed_ = false;    // the pointer went down on it while it was shown
+  long shownFrame_ = -2;           // the last frame that drew the button
+  bool armed_ = false;             // the pointer went down on it while it was shown
   std::shared_ptr<Sprite> drawn_;  // kept until the frame that draws it is rendered
 };
 

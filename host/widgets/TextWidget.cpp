@@ -22,8 +22,8 @@ void TextWidget::onGUI() {
     if (group <= rect.width) {
       withIcon = true;
       float left = rect.x + (rect.width - group) / 2;
-      list.addText({left, rect.y, iconWidth + 1, rect.height}, icon, font, shown,
-                   TextAnchor::MiddleLeft, false, "Icon");
+      list.addText({left, rect.y, iconWidth + 1, rect.height}, icon, font, shown, TextAnchor::MiddleLeft, false,
+                   "Icon");
       list.addText({left + iconWidth + gap, rect.y, wordsWidth + 1, rect.height}, text, font, shown,
                    TextAnchor::MiddleLeft, false, "Text");
     }
@@ -31,7 +31,8 @@ void TextWidget::onGUI() {
   if (!withIcon) list.addText(rect, text, font, shown, alignment, wordWrap, "Text");
   // A button's label is the button's name, not a text of its own.
   GameObject* parent = gameObject().parent();
-  if (parent == nullptr || parent->getComponent<ButtonWidget>() == nullptr) host().gui().accessible().addText(rect, spoken.empty() ? text : spoken);
+  if (parent == nullptr || parent->getComponent<ButtonWidget>() == nullptr)
+    host().gui().accessible().addText(rect, spoken.empty() ? text : spoken);
 }
 
 }  // namespace host

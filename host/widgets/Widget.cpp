@@ -36,9 +36,7 @@ float Widget::opacity() const {
 // landscape screen's height does.
 float Widget::scaledToScreen(float pixelsAt720) {
   Host* running = Host::currentOrNull();
-  float side = running != nullptr
-                   ? static_cast<float>(std::min(running->screenHeight(), running->screenWidth()))
-                   : 720;
+  float side = running != nullptr ? static_cast<float>(std::min(running->screenHeight(), running->screenWidth())) : 720;
   float size = pixelsAt720 * side / 720;
   // Never smaller than 16 points: on a small phone a text scaled with the screen would be hard to read.
   if (running != nullptr && pixelsAt720 > 0) size = std::max(size, kMinimumPoints * running->pixelRatio());

@@ -12,7 +12,7 @@ namespace host {
 class Widget : public Component {
  public:
   Rect screenFraction{0, 0, 0.1f, 0.1f};  // left, top, width, height as parts of the screen
-  Rect pixelRect() const;                  // in the current screen's pixels
+  Rect pixelRect() const;                 // in the current screen's pixels
   bool isRetainedWidget() const override { return true; }
 
   // Sizes given for a 720-pixel screen scale with the real one's shorter side.

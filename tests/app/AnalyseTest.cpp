@@ -69,10 +69,10 @@ TEST(AnnotatedPgn, WritesEvalsNagsTheBetterLineAndASummaryThatReadBack) {
   TableAnalyser analyser;
   // Before 3... Nf6 the search prefers g6 (and then Qf3 Nf6) at -0.20 for White.
   analyser.values["r1bqkbnr/pppp1ppp/2n5/4p2Q/2B1P3/8/PPPP1PPP/RNB1K1NR b KQkq -"] = {PositionScore::Pawns(20),
-                                                                                    Line("g7g6 h5f3 g8f6"), 3};
+                                                                                      Line("g7g6 h5f3 g8f6"), 3};
   // After it White mates in one.
-  analyser.values["r1bqkb1r/pppp1ppp/2n2n2/4p2Q/2B1P3/8/PPPP1PPP/RNB1K1NR w KQkq -"] = {
-      PositionScore::MateIn(1), Line("h5f7"), 2};
+  analyser.values["r1bqkb1r/pppp1ppp/2n2n2/4p2Q/2B1P3/8/PPPP1PPP/RNB1K1NR w KQkq -"] = {PositionScore::MateIn(1),
+                                                                                        Line("h5f7"), 2};
   const GameJudgement judgement = JudgeGame(game, analyser, {3, 0, 1});
   const std::string text = AnnotatedPgn(game, judgement);
 

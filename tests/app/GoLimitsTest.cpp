@@ -8,8 +8,10 @@ GoLimits Parsed(const std::string& line) {
   std::vector<std::string> words;
   std::string word;
   for (char c : line + " ") {
-    if (c != ' ') word += c;
-    else if (!word.empty()) words.push_back(std::exchange(word, ""));
+    if (c != ' ')
+      word += c;
+    else if (!word.empty())
+      words.push_back(std::exchange(word, ""));
   }
   return GoLimits::Parse(words);
 }

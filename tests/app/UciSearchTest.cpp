@@ -9,8 +9,8 @@
 #include "FenCounters.h"
 #include "LegalMoves.h"
 #include "MoveArrays.h"
-#include "UciClient.h"
 #include "TextFields.h"
+#include "UciClient.h"
 
 namespace {
 
@@ -114,8 +114,7 @@ TEST(UciSearch, AShortClockWithoutIncrementLastsFortyMoves) {
   for (int ply = 0; ply < 80; ++ply) {
     client.Send("position startpos" + (moves.empty() ? "" : " moves" + moves));
     const int side = ply % 2;
-    const long long ms = Timed(client, "go wtime " + std::to_string(clock[0]) + " btime " +
-                                           std::to_string(clock[1]));
+    const long long ms = Timed(client, "go wtime " + std::to_string(clock[0]) + " btime " + std::to_string(clock[1]));
     ASSERT_LT(ms, clock[side]) << "ply " << ply << " overran the clock";
     clock[side] -= ms;
     const std::string move = BestMove(client.Lines());
@@ -210,10 +209,10 @@ TEST(UciSearch, EveryInfoHasAScoreAndTheLastLineStartsWithTheBestMoveAndIsLegal)
       {kMiddlegame, "go depth 4"},
       {kMiddlegame, "go movetime 150"},
       {"r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1", "go wtime 3000 btime 3000"},
-      {"6k1/5ppp/8/8/8/8/1R6/R5K1 w - - 0 1", "go depth 3"},       // mate in one
-      {"7k/8/5K2/8/8/8/8/6R1 w - - 0 1", "go movetime 300"},       // mate in two
-      {"k7/7p/1K6/8/8/8/8/2Q5 b - - 0 1", "go depth 5"},           // mated in two
-      {"8/P6k/8/8/8/8/6K1/8 w - - 0 1", "go depth 3"},             // a promotion
+      {"6k1/5ppp/8/8/8/8/1R6/R5K1 w - - 0 1", "go depth 3"},  // mate in one
+      {"7k/8/5K2/8/8/8/8/6R1 w - - 0 1", "go movetime 300"},  // mate in two
+      {"k7/7p/1K6/8/8/8/8/2Q5 b - - 0 1", "go depth 5"},      // mated in two
+      {"8/P6k/8/8/8/8/6K1/8 w - - 0 1", "go depth 3"},        // a promotion
   };
   for (const Case& c : cases) {
     LiveClient client;

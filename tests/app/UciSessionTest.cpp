@@ -55,8 +55,8 @@ TEST(UciSession, Handshake) {
                 std::to_string(Opponent::Levels().front().Rating) + " max " +
                 std::to_string(Opponent::Levels().back().Rating) +
                 "\n"
-                "option name Level type spin default 0 min 0 max " + std::to_string(Opponent::LevelCount) +
-                "\nuciok\nreadyok\n");
+                "option name Level type spin default 0 min 0 max " +
+                std::to_string(Opponent::LevelCount) + "\nuciok\nreadyok\n");
   Client client;
   EXPECT_TRUE(client.session.HandleLine("   "));
   EXPECT_TRUE(client.session.HandleLine("xyzzy"));
@@ -92,17 +92,17 @@ TEST(UciSession, RefusedPositionLeavesNoPositionAndSaysWhy) {
   out = client.Send("position fen 4k3/8/8/8/8/8/8/4K3 w - - 0 1 moves e1e2\nd\n");
   EXPECT_EQ(FenLine(out), "4k3/8/8/8/8/8/4K3/8 b - - 0 1");
   out = client.Send("position fen 8/8/8/8/8/8/8/K7 w - - 0 1\ngo depth 2\n");
-  EXPECT_NE(out.find("info string position refused: invalid fen: each side needs exactly one king\n"), std::string::npos)
+  EXPECT_NE(out.find("info string position refused: invalid fen: each side needs exactly one king\n"),
+            std::string::npos)
       << out;
   EXPECT_TRUE(out.ends_with("bestmove 0000\n")) << out;
 
   const char* const illegal[] = {
-      "e2e5",    // not a move of the pawn
-      "e7e5",    // not the side to move
-      "e1e2",    // onto an own piece
-      "e2e4q",   // a promotion letter without a promotion
-      "z9z9",
-      "e2",
+      "e2e5",   // not a move of the pawn
+      "e7e5",   // not the side to move
+      "e1e2",   // onto an own piece
+      "e2e4q",  // a promotion letter without a promotion
+      "z9z9",  "e2",
   };
   for (const char* move : illegal) {
     out = Session(std::string("position startpos moves ") + move + "\ngo\n");
@@ -143,7 +143,8 @@ TEST(UciSession, FenIsReadWithItsHalfMoveClockOrRefusedWhole) {
   };
   for (const Case& c : cases) {
     Client client;
-    const std::string out = client.Send("position startpos moves e2e4\nposition fen " + std::string(c.position) + "\nd\n");
+    const std::string out =
+        client.Send("position startpos moves e2e4\nposition fen " + std::string(c.position) + "\nd\n");
     if (*c.shown) {
       EXPECT_EQ(FenLine(out), c.shown) << c.position;
       EXPECT_EQ(out.find("info string"), std::string::npos) << c.position << ": " << out;
@@ -162,10 +163,14 @@ TEST(UciSession, OptionsAreReadInAnyCaseAndBadValuesAnswered) {
   const Case cases[] = {
       {"setoption name hash value 32", ""},
       {"setoption name CLEAR HASH", ""},
-      {"setoption name Hash value lots", "info string option Hash: value 'lots' refused, a whole number from 1 to 1024 expected\n"},
-      {"setoption name Hash value 5000", "info string option Hash: 5000 is outside a whole number from 1 to 1024, 1024 used\n"},
-      {"setoption name MultiPV value 0", "info string option MultiPV: 0 is outside a whole number from 1 to 5, 1 used\n"},
-      {"setoption name Ponder value maybe", "info string option Ponder: value 'maybe' refused, true or false expected\n"},
+      {"setoption name Hash value lots",
+       "info string option Hash: value 'lots' refused, a whole number from 1 to 1024 expected\n"},
+      {"setoption name Hash value 5000",
+       "info string option Hash: 5000 is outside a whole number from 1 to 1024, 1024 used\n"},
+      {"setoption name MultiPV value 0",
+       "info string option MultiPV: 0 is outside a whole number from 1 to 5, 1 used\n"},
+      {"setoption name Ponder value maybe",
+       "info string option Ponder: value 'maybe' refused, true or false expected\n"},
       {"setoption name Ponder value TRUE", ""},
       {"setoption name Nonsense value 1", "info string no option named 'Nonsense'\n"},
       {"setoption value 1", "info string setoption needs a name\n"},
@@ -173,8 +178,9 @@ TEST(UciSession, OptionsAreReadInAnyCaseAndBadValuesAnswered) {
   for (const Case& c : cases) EXPECT_EQ(Session(std::string(c.option) + "\n"), c.answer) << c.option;
 
   // The values take effect whatever their case.
-  const std::string lines = Session("setoption name multipv value 3\nsetoption name OWNBOOK value FALSE\n"
-                                    "position startpos\ngo depth 4\n");
+  const std::string lines = Session(
+      "setoption name multipv value 3\nsetoption name OWNBOOK value FALSE\n"
+      "position startpos\ngo depth 4\n");
   EXPECT_EQ(lines.find("book move"), std::string::npos) << lines;
   EXPECT_NE(lines.find("info depth 4 seldepth"), std::string::npos) << lines;
   EXPECT_NE(lines.find(" multipv 3 "), std::string::npos) << lines;
@@ -195,7 +201,8 @@ TEST(UciSession, TheBookIsBuiltOnlyForASearchThatMayPlayFromIt) {
       "position startpos moves e2e4 c7c5\ngo depth 1\n");
   EXPECT_EQ(Book::LoadCount(), booksBefore + 1) << "one book for the game's engine";
   std::size_t bookMoves = 0;
-  for (auto at = with.find("info string book move"); at != std::string::npos; at = with.find("info string book move", at + 1))
+  for (auto at = with.find("info string book move"); at != std::string::npos;
+       at = with.find("info string book move", at + 1))
     ++bookMoves;
   EXPECT_EQ(bookMoves, 2u) << with;
 }
@@ -213,10 +220,23 @@ TEST(UciSession, PerftDivideAndEval) {
 }
 
 TEST(UciSession, RandomLinesNeverCrashIt) {
-  const char* const words[] = {"position", "startpos", "fen", "moves", "go", "perft", "d", "eval", "uci",
-                               "isready", "ucinewgame", "e2e4", "e7e5", "8/8/8/8/8/8/8/8", "w", "b", "-",
-                               "KQkq", "0", "1", "-5", "99999999999999999999", "a1h8", "e7e8q", "\t", "rnbqkbnr/pppp",
-                               "stop", "infinite", "depth", "setoption", "name", "Depth", "value", "OwnBook"};
+  const char* const words[] = {"position",   "startpos",
+                               "fen",        "moves",
+                               "go",         "perft",
+                               "d",          "eval",
+                               "uci",        "isready",
+                               "ucinewgame", "e2e4",
+                               "e7e5",       "8/8/8/8/8/8/8/8",
+                               "w",          "b",
+                               "-",          "KQkq",
+                               "0",          "1",
+                               "-5",         "99999999999999999999",
+                               "a1h8",       "e7e8q",
+                               "\t",         "rnbqkbnr/pppp",
+                               "stop",       "infinite",
+                               "depth",      "setoption",
+                               "name",       "Depth",
+                               "value",      "OwnBook"};
   std::mt19937 random(12345);
   Client client;
   for (int line = 0; line < 3000; ++line) {
@@ -321,7 +341,9 @@ TEST(UciSession, NewGameGivesTheSameAnswerAgain) {
   const std::string first = client.Send(std::string("ucinewgame\n") + position + "go depth 3\n");
   client.Send("position fen 4k3/8/8/8/8/8/8/R3K3 w - - 0 1\ngo depth 3\n");  // fills the tables differently
   const std::string second = client.Send(std::string("ucinewgame\n") + position + "go depth 3\n");
-  const auto nodes = [](const std::string& a) { return a.substr(a.find(" nodes "), a.find(" nps ") - a.find(" nodes ")); };
+  const auto nodes = [](const std::string& a) {
+    return a.substr(a.find(" nodes "), a.find(" nps ") - a.find(" nodes "));
+  };
   EXPECT_EQ(BestMove(first), BestMove(second));
   EXPECT_EQ(nodes(first), nodes(second));
 }

@@ -114,7 +114,7 @@ TEST(AlphaBeta, ChecksAtTheHorizonAreSearchedOnePlyDeeper) {
     const char* what;
     const char* fen;
     bool extended;
-    bool deeper;                     // searched a ply deeper rather than by quiescence
+    bool deeper;                        // searched a ply deeper rather than by quiescence
     std::optional<std::int32_t> value;  // when known
   };
   const Case cases[] = {

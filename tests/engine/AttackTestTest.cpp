@@ -25,8 +25,8 @@ void CompareBelow(Board& board, int depth, Tally& tally) {
         ++tally.declined;
       } else {
         ++tally.compared;
-        const std::string where = Board::Fen(false, board) + " move " + std::to_string(s) + "-" +
-                                  std::to_string(target);
+        const std::string where =
+            Board::Fen(false, board) + " move " + std::to_string(s) + "-" + std::to_string(target);
         ASSERT_EQ(quick.WhiteCheck, generated.WhiteCheck) << where;
         ASSERT_EQ(quick.BlackCheck, generated.BlackCheck) << where;
         ASSERT_EQ(quick.WhiteKingPosition, generated.WhiteKingPosition) << where;

@@ -19,8 +19,7 @@ constexpr const char* kStartKey = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w
 constexpr const char* kAfterE4Key = "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3";
 
 std::string Coordinate(const MoveContent& move) {
-  return ToCoordinate({move.MovingPiecePrimary.SrcPosition, move.MovingPiecePrimary.DstPosition,
-                       ChessPieceType::None});
+  return ToCoordinate({move.MovingPiecePrimary.SrcPosition, move.MovingPiecePrimary.DstPosition, ChessPieceType::None});
 }
 
 bool IsBuiltIn(const std::vector<OpeningMove>& book) {
@@ -32,9 +31,8 @@ class BookFile : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = fs::temp_directory_path() /
-              ("pocket-book-" + std::string(test->name()) + "-" +
-               std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    folder_ = fs::temp_directory_path() / ("pocket-book-" + std::string(test->name()) + "-" +
+                                           std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
     fs::remove_all(folder_);
     fs::create_directories(folder_);
   }
@@ -82,9 +80,7 @@ TEST_F(BookFile, AcceptsSixFieldFensCrLfLineEndsAndAMissingFinalLineEnd) {
   EXPECT_EQ(Coordinate(book[1].Moves[0]), "c7c6");
 }
 
-TEST_F(BookFile, EmptyFileIsAnEmptyBook) {
-  EXPECT_TRUE(Book::LoadOpeningBook(Write("")).empty());
-}
+TEST_F(BookFile, EmptyFileIsAnEmptyBook) { EXPECT_TRUE(Book::LoadOpeningBook(Write("")).empty()); }
 
 TEST_F(BookFile, UnsoundFileGivesTheBuiltInBook) {
   const std::string start = std::string(kStartKey) + "\n";

@@ -11,8 +11,7 @@
 namespace {
 
 std::string Coordinate(const MoveContent& move) {
-  return ToCoordinate({move.MovingPiecePrimary.SrcPosition, move.MovingPiecePrimary.DstPosition,
-                       ChessPieceType::None});
+  return ToCoordinate({move.MovingPiecePrimary.SrcPosition, move.MovingPiecePrimary.DstPosition, ChessPieceType::None});
 }
 
 // The position after coordinate moves played from the start.
@@ -58,7 +57,7 @@ TEST(FindPlayBookMove, UnknownPositionOrOtherSideToMoveLeavesTheMoveUnchanged) {
 
 TEST(FindPlayBookMove, FirstMatchingEntryWinsAndEntriesWithoutMovesAreSkipped) {
   std::vector<OpeningMove> book(3);
-  book[0].StartingFEN = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -";  // no moves
+  book[0].StartingFEN = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -";      // no moves
   book[1].StartingFEN = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";  // six fields still match
   Book::ParseMoveLine("d2d4 e2e4", book[1].Moves);
   book[2].StartingFEN = book[0].StartingFEN;
@@ -86,16 +85,15 @@ TEST(BookIsValidMove, AcceptsExactlyTheValidMovesOfThePieceOnTheSourceSquare) {
   const char* afterE4 = "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1";
   const char* passedF6 = "rnbqkbnr/ppp1p1pp/8/3pPp2/8/8/PPPP1PPP/RNBQKBNR w KQkq f6 0 3";
   const Case cases[] = {
-      {52, 36, kStartFen, true},    // e2e4
-      {52, 28, kStartFen, false},   // e2e5
-      {36, 28, kStartFen, false},   // from an empty square
-      {62, 45, kStartFen, true},    // g1f3
-      {28, 21, passedF6, true},     // the en-passant capture e5xf6
-      {59, 21, passedF6, false},    // the queen cannot reach the en-passant square
-      {6, 44, afterE4, false},      // nor can the g8 knight reach e3
-      {64, 36, kStartFen, false},   // off the board
-      {52, 200, kStartFen, false},
-      {52, 36, "8/8/8/8/8/8/4P3/8 w - - 0 1", false},  // a position without kings
+      {52, 36, kStartFen, true},   // e2e4
+      {52, 28, kStartFen, false},  // e2e5
+      {36, 28, kStartFen, false},  // from an empty square
+      {62, 45, kStartFen, true},   // g1f3
+      {28, 21, passedF6, true},    // the en-passant capture e5xf6
+      {59, 21, passedF6, false},   // the queen cannot reach the en-passant square
+      {6, 44, afterE4, false},     // nor can the g8 knight reach e3
+      {64, 36, kStartFen, false},  // off the board
+      {52, 200, kStartFen, false}, {52, 36, "8/8/8/8/8/8/4P3/8 w - - 0 1", false},  // a position without kings
   };
   for (const Case& c : cases)
     EXPECT_EQ(Book::IsValidMove(static_cast<std::uint8_t>(c.src), static_cast<std::uint8_t>(c.dst), c.fen), c.valid)

@@ -31,8 +31,8 @@ TEST(ComputerMove, MarksMateAndCheckAndPromotesToAQueen) {
     bool mate;
   };
   const Case cases[] = {
-      {"6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1", "#", true},   // Ra8#
-      {"k7/2P5/1K6/8/8/8/8/8 w - - 0 1", "#", true},      // c8=Q#
+      {"6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1", "#", true},  // Ra8#
+      {"k7/2P5/1K6/8/8/8/8/8 w - - 0 1", "#", true},     // c8=Q#
   };
   for (const Case& c : cases) {
     Engine engine(c.fen);

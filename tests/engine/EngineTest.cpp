@@ -135,7 +135,7 @@ TEST(Engine, EveryRegenerationStartsFromFreshAttackBoards) {
 
 TEST(Engine, UndoTakesBackOneMoveAtATimeWithTwoPlayers) {
   Engine engine("4k3/8/8/8/8/8/r7/R3K3 w - - 0 1");
-  engine.TrainingMode = true;  // both sides' moves are the human's
+  engine.TrainingMode = true;             // both sides' moves are the human's
   ASSERT_TRUE(engine.MovePiece(56, 48));  // Rxa2
   const std::string afterCapture = engine.FEN();
   ASSERT_TRUE(engine.MovePiece(4, 11));  // Kd7
@@ -173,8 +173,7 @@ TEST(Engine, UndoAfterNewGameTakesBackNothingOfTheGameBefore) {
   EXPECT_EQ(engine.FEN(), Engine::StartFen);
   ASSERT_TRUE(engine.MovePiece(51, 35));  // d4
   std::vector<MoveContent> textMoves = engine.GetMoveHistory();
-  const std::string text = PGN::GeneratePGN(textMoves, 0, "a", "b", PGN::Result::Ongoing,
-                                            engine.HistoryStartFEN);
+  const std::string text = PGN::GeneratePGN(textMoves, 0, "a", "b", PGN::Result::Ongoing, engine.HistoryStartFEN);
   EXPECT_TRUE(text.ends_with("\r\n1. d4 ")) << text;
 }
 
@@ -210,8 +209,8 @@ TEST(Engine, GameTextFromAContinuedPositionNamesIt) {
   ASSERT_TRUE(engine.MovePiece(4, 3));
   ASSERT_TRUE(engine.MovePiece(56, 48));
   std::vector<MoveContent> textMoves = engine.GetMoveHistory();
-  const std::string text = PGN::GeneratePGN(textMoves, 0, "Human Opponent", "Computer Opponent",
-                                            PGN::Result::Ongoing, engine.HistoryStartFEN);
+  const std::string text = PGN::GeneratePGN(textMoves, 0, "Human Opponent", "Computer Opponent", PGN::Result::Ongoing,
+                                            engine.HistoryStartFEN);
   EXPECT_NE(text.find("[SetUp \"1\"]\r\n[FEN \"4k3/8/8/8/8/8/8/R3K3 b - - 6 20\"]\r\n20... Kd8 21. Ra2 "),
             std::string::npos)
       << text;
@@ -220,8 +219,7 @@ TEST(Engine, GameTextFromAContinuedPositionNamesIt) {
   fresh.TrainingMode = true;
   ASSERT_TRUE(fresh.MovePiece(52, 36));
   std::vector<MoveContent> initialMoves = fresh.GetMoveHistory();
-  const std::string initial = PGN::GeneratePGN(initialMoves, 0, "a", "b", PGN::Result::Ongoing,
-                                               fresh.HistoryStartFEN);
+  const std::string initial = PGN::GeneratePGN(initialMoves, 0, "a", "b", PGN::Result::Ongoing, fresh.HistoryStartFEN);
   EXPECT_EQ(initial.find("SetUp"), std::string::npos);
   EXPECT_TRUE(initial.ends_with("\r\n1. e4 "));
 }

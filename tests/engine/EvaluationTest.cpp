@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "Evaluation.h"
-#include "TestBoards.h"
 #include "HashTables.h"
+#include "TestBoards.h"
 
 namespace {
 
@@ -66,10 +66,8 @@ TEST(Evaluation, MateAndDrawFlagsDecideTheScore) {
     int score;
   };
   const Case cases[] = {
-      {[](Board& b) { b.BlackMate = true; }, 32767},
-      {[](Board& b) { b.WhiteMate = true; }, -32767},
-      {[](Board& b) { b.FiftyMove = 50; }, 0},
-      {[](Board& b) { b.RepeatedMove = 3; }, 0},
+      {[](Board& b) { b.BlackMate = true; }, 32767}, {[](Board& b) { b.WhiteMate = true; }, -32767},
+      {[](Board& b) { b.FiftyMove = 50; }, 0},       {[](Board& b) { b.RepeatedMove = 3; }, 0},
       {[](Board& b) { b.StaleMate = true; }, 0},
   };
   for (const Case& c : cases) {

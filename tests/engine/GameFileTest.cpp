@@ -47,8 +47,11 @@ TEST(GameFile, AGameSavedAndLoadedAgainIsTheSameGame) {
       {"black-first-mid-game", "4k3/8/8/8/8/8/4P3/4K2R b K - 3 30", "e8d7 e1g1 d7c6 e2e4"},
       {"no-moves", Engine::StartFen, ""},
   };
-  const std::vector<PgnTag> tags = {{"Event", "Pocket \"club\" night"}, {"White", "Anna"}, {"Black", "Level 4"},
-                                    {"Date", "2027.01.02"}, {"TimeControl", "300+2"}};
+  const std::vector<PgnTag> tags = {{"Event", "Pocket \"club\" night"},
+                                    {"White", "Anna"},
+                                    {"Black", "Level 4"},
+                                    {"Date", "2027.01.02"},
+                                    {"TimeControl", "300+2"}};
   for (const auto& g : games) {
     Engine played;
     ASSERT_TRUE(played.ReplayGame(g.start, g.moves)) << g.name;

@@ -145,14 +145,14 @@ TEST(MoveGeneration, CastlingConditions) {
   };
   const Case cases[] = {
       {"4k3/8/8/8/8/8/8/R3K2R w KQ - 0 1", true, true},
-      {"4k3/8/8/8/8/8/8/R3KN1R w KQ - 0 1", false, true},   // f1 occupied
-      {"4k3/8/8/8/8/8/6r1/R3K2R w KQ - 0 1", false, true},  // g1 attacked
-      {"4k3/8/8/8/8/8/3r4/R3K2R w KQ - 0 1", true, false},  // d1 attacked
-      {"4k3/8/8/8/8/8/1r6/R3K2R w KQ - 0 1", true, true},   // only b1 attacked
-      {"4k3/8/8/8/8/8/4r3/R3K2R w KQ - 0 1", false, false}, // in check
-      {"4k3/8/8/8/8/8/8/R3K2R w K - 0 1", true, false},     // one moved rook keeps the flag
-      {"4k3/8/8/8/8/8/8/R3K2b w KQ - 0 1", false, true},    // no rook on h1
-      {"4k3/8/8/8/8/8/8/R3K2R w - - 0 1", false, false},    // castled already, as far as the board knows
+      {"4k3/8/8/8/8/8/8/R3KN1R w KQ - 0 1", false, true},    // f1 occupied
+      {"4k3/8/8/8/8/8/6r1/R3K2R w KQ - 0 1", false, true},   // g1 attacked
+      {"4k3/8/8/8/8/8/3r4/R3K2R w KQ - 0 1", true, false},   // d1 attacked
+      {"4k3/8/8/8/8/8/1r6/R3K2R w KQ - 0 1", true, true},    // only b1 attacked
+      {"4k3/8/8/8/8/8/4r3/R3K2R w KQ - 0 1", false, false},  // in check
+      {"4k3/8/8/8/8/8/8/R3K2R w K - 0 1", true, false},      // one moved rook keeps the flag
+      {"4k3/8/8/8/8/8/8/R3K2b w KQ - 0 1", false, true},     // no rook on h1
+      {"4k3/8/8/8/8/8/8/R3K2R w - - 0 1", false, false},     // castled already, as far as the board knows
   };
   for (const Case& c : cases) {
     const Board board = GeneratedBoard(c.fen);

@@ -118,8 +118,8 @@ TEST(MoveOrdering, ComparersPutTheHighestScoreFirstAndSortingKeepsTies) {
   EXPECT_GT(Search::Sort(Board(-40), Board(0)), 0);
   EXPECT_EQ(Search::Sort(Board(3), Board(3)), 0);
 
-  std::vector<Search::Position> moves = {{1, 0, 0, {}}, {2, 0, 5000, {}}, {3, 0, -40, {}},
-                                         {4, 0, 540, {}}, {5, 0, 0, {}}, {6, 0, 540, {}}};
+  std::vector<Search::Position> moves = {{1, 0, 0, {}},   {2, 0, 5000, {}}, {3, 0, -40, {}},
+                                         {4, 0, 540, {}}, {5, 0, 0, {}},    {6, 0, 540, {}}};
   InsertionSort(moves.data(), moves.size(),
                 [](const Search::Position& a, const Search::Position& b) { return Search::Sort(a, b) < 0; });
   std::vector<std::pair<int, int>> order;
@@ -143,8 +143,7 @@ TEST(MoveOrdering, StaticExchangeComparesAttackWithDefence) {
   };
   const Case cases[] = {
       {"knight attacked by a pawn, undefended", "4k3/8/8/3n4/4P3/8/8/4K3 w - - 0 1", Sq('d', 5), 3 + 0 - 6},
-      {"knight attacked by a pawn, defended by a pawn", "4k3/8/4p3/3n4/4P3/8/8/4K3 w - - 0 1", Sq('d', 5),
-       3 + 6 - 6},
+      {"knight attacked by a pawn, defended by a pawn", "4k3/8/4p3/3n4/4P3/8/8/4K3 w - - 0 1", Sq('d', 5), 3 + 6 - 6},
       {"pawn attacked by a queen, undefended", "4k3/8/8/8/8/3p4/8/3QK3 w - - 0 1", Sq('d', 3), 6 + 0 - 1},
       {"unattacked piece", "4k3/8/8/3n4/4P3/8/8/4K3 w - - 0 1", Sq('e', 4), 0},
       {"empty square", "4k3/8/8/3n4/4P3/8/8/4K3 w - - 0 1", Sq('a', 4), 0},

@@ -35,17 +35,26 @@ TEST_F(MoveTables, EntryCountsOverTheBoard) {
   };
   using A = MoveArrays;
   const Row rows[] = {
-      {"knight", A::KnightMoves, A::KnightTotalMoves, 336},     {"king", A::KingMoves, A::KingTotalMoves, 420},
+      {"knight", A::KnightMoves, A::KnightTotalMoves, 336},
+      {"king", A::KingMoves, A::KingTotalMoves, 420},
       {"white pawn", A::WhitePawnMoves, A::WhitePawnTotalMoves, 140},
       {"black pawn", A::BlackPawnMoves, A::BlackPawnTotalMoves, 140},
-      {"bishop 1", A::BishopMoves1, A::BishopTotalMoves1, 140}, {"bishop 2", A::BishopMoves2, A::BishopTotalMoves2, 140},
-      {"bishop 3", A::BishopMoves3, A::BishopTotalMoves3, 140}, {"bishop 4", A::BishopMoves4, A::BishopTotalMoves4, 140},
-      {"rook 1", A::RookMoves1, A::RookTotalMoves1, 224},       {"rook 2", A::RookMoves2, A::RookTotalMoves2, 224},
-      {"rook 3", A::RookMoves3, A::RookTotalMoves3, 224},       {"rook 4", A::RookMoves4, A::RookTotalMoves4, 224},
-      {"queen 1", A::QueenMoves1, A::QueenTotalMoves1, 224},    {"queen 2", A::QueenMoves2, A::QueenTotalMoves2, 224},
-      {"queen 3", A::QueenMoves3, A::QueenTotalMoves3, 224},    {"queen 4", A::QueenMoves4, A::QueenTotalMoves4, 224},
-      {"queen 5", A::QueenMoves5, A::QueenTotalMoves5, 140},    {"queen 6", A::QueenMoves6, A::QueenTotalMoves6, 140},
-      {"queen 7", A::QueenMoves7, A::QueenTotalMoves7, 140},    {"queen 8", A::QueenMoves8, A::QueenTotalMoves8, 140},
+      {"bishop 1", A::BishopMoves1, A::BishopTotalMoves1, 140},
+      {"bishop 2", A::BishopMoves2, A::BishopTotalMoves2, 140},
+      {"bishop 3", A::BishopMoves3, A::BishopTotalMoves3, 140},
+      {"bishop 4", A::BishopMoves4, A::BishopTotalMoves4, 140},
+      {"rook 1", A::RookMoves1, A::RookTotalMoves1, 224},
+      {"rook 2", A::RookMoves2, A::RookTotalMoves2, 224},
+      {"rook 3", A::RookMoves3, A::RookTotalMoves3, 224},
+      {"rook 4", A::RookMoves4, A::RookTotalMoves4, 224},
+      {"queen 1", A::QueenMoves1, A::QueenTotalMoves1, 224},
+      {"queen 2", A::QueenMoves2, A::QueenTotalMoves2, 224},
+      {"queen 3", A::QueenMoves3, A::QueenTotalMoves3, 224},
+      {"queen 4", A::QueenMoves4, A::QueenTotalMoves4, 224},
+      {"queen 5", A::QueenMoves5, A::QueenTotalMoves5, 140},
+      {"queen 6", A::QueenMoves6, A::QueenTotalMoves6, 140},
+      {"queen 7", A::QueenMoves7, A::QueenTotalMoves7, 140},
+      {"queen 8", A::QueenMoves8, A::QueenTotalMoves8, 140},
   };
   for (const Row& row : rows) EXPECT_EQ(Total(row.lists, row.totals), row.entries) << row.name;
 }

@@ -41,10 +41,14 @@ TEST(MoveVerdict, EvalTextInPawnsOrMatesFromWhitesSide) {
     PositionScore score;
     const char* text;
   } cases[] = {
-      {PositionScore::Pawns(35), "0.35"},     {PositionScore::Pawns(-120), "-1.20"},
-      {PositionScore::Pawns(-5), "-0.05"},    {PositionScore::Pawns(0), "0.00"},
-      {PositionScore::MateIn(3), "#3"},       {PositionScore::MateIn(-2), "#-2"},
-      {PositionScore::Mated(), "#-0"},        {PositionScore::Mated().Flipped(), "#0"},
+      {PositionScore::Pawns(35), "0.35"},
+      {PositionScore::Pawns(-120), "-1.20"},
+      {PositionScore::Pawns(-5), "-0.05"},
+      {PositionScore::Pawns(0), "0.00"},
+      {PositionScore::MateIn(3), "#3"},
+      {PositionScore::MateIn(-2), "#-2"},
+      {PositionScore::Mated(), "#-0"},
+      {PositionScore::Mated().Flipped(), "#0"},
       {PositionScore::MateIn(-2).Flipped(), "#2"},
   };
   for (const auto& c : cases) EXPECT_EQ(EvalText(c.score), c.text);

@@ -122,8 +122,8 @@ std::vector<MoveContent> PlayedGame() {
   Board board = GeneratedBoard(kStartFen);
   std::vector<MoveContent> history;
   for (auto [src, dst] : {std::pair{52, 36}, {12, 28}, {62, 45}}) {
-    MoveContent& move = Board::MovePiece(board, static_cast<std::uint8_t>(src), static_cast<std::uint8_t>(dst),
-                                         ChessPieceType::Queen);
+    MoveContent& move =
+        Board::MovePiece(board, static_cast<std::uint8_t>(src), static_cast<std::uint8_t>(dst), ChessPieceType::Queen);
     move.GeneratePGNString(board);
     history.push_back(move);
     PieceValidMoves::GenerateValidMoves(board = board.FastCopy());
@@ -151,9 +151,8 @@ TEST(PGN, HeadersMovesAndResult) {
 
 TEST(CoordinateText, PromotionLetterIsOneOfTheFourLowerCaseKinds) {
   const std::pair<const char*, ChessPieceType> accepted[] = {
-      {"e7e8q", ChessPieceType::Queen}, {"e7e8r", ChessPieceType::Rook},
-      {"e7e8b", ChessPieceType::Bishop}, {"e7e8n", ChessPieceType::Knight},
-      {"e2e4", ChessPieceType::None},
+      {"e7e8q", ChessPieceType::Queen},  {"e7e8r", ChessPieceType::Rook}, {"e7e8b", ChessPieceType::Bishop},
+      {"e7e8n", ChessPieceType::Knight}, {"e2e4", ChessPieceType::None},
   };
   for (const auto& [text, promotion] : accepted) {
     const auto move = ParseCoordinate(text);

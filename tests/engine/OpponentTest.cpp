@@ -187,10 +187,10 @@ TEST(Opponent, StrongLevelsPlayLegalGamesAgainAndTakeTheRepetitionTheyNeed) {
   }
   engine.HumanPlayer = ChessPieceColor::Black;
   engine.AiPonderMove();
-  EXPECT_EQ(ToCoordinate(CoordinateMove{engine.GetMoveHistory().back().MovingPiecePrimary.SrcPosition,
-                                        engine.GetMoveHistory().back().MovingPiecePrimary.DstPosition,
-                                        ChessPieceType::None}),
-            "h1h2");
+  EXPECT_EQ(
+      ToCoordinate(CoordinateMove{engine.GetMoveHistory().back().MovingPiecePrimary.SrcPosition,
+                                  engine.GetMoveHistory().back().MovingPiecePrimary.DstPosition, ChessPieceType::None}),
+      "h1h2");
 }
 
 TEST(Opponent, StoppedSearchStillGivesALegalMove) {

@@ -91,7 +91,8 @@ TEST(PgnExport, LongMovetextIsWrappedUnderEightyColumnsBetweenWords) {
   // Knights out and back, forty times: 160 plies of words.
   const std::pair<int, int> cycle[] = {{62, 45}, {6, 21}, {45, 62}, {21, 6}};
   for (int i = 0; i < 40; ++i)
-    for (auto [from, to] : cycle) ASSERT_TRUE(engine.MovePiece(static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to)));
+    for (auto [from, to] : cycle)
+      ASSERT_TRUE(engine.MovePiece(static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to)));
   PGN::Game game = Record(engine, PGN::Result::Ongoing);
   game.moves.resize(150);  // short of the repetition's end: the words matter here, not the rule
   const std::string text = PGN::ExportText(game);

@@ -73,8 +73,8 @@ TEST(PgnReader, ReadsManyGamesAndGoesOnAfterABadOne) {
 
 TEST(PgnReader, StartsFromTheFenTagInTheEnginesDialect) {
   // Black to move on move 12 with a half-move clock of 10: five full moves in the engine's count.
-  const auto reading = ReadFirstPgnGame(
-      "[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4P3/4K2R b K - 10 12\"]\n\n12... Kd7 13. O-O Kc6 *");
+  const auto reading =
+      ReadFirstPgnGame("[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4P3/4K2R b K - 10 12\"]\n\n12... Kd7 13. O-O Kc6 *");
   ASSERT_TRUE(reading.Game) << reading.Problem;
   EXPECT_EQ(reading.Game->StartFen, "4k3/8/8/8/8/8/4P3/4K2R b K - 5 12");
   EXPECT_EQ(Coordinates(*reading.Game), "e8d7 e1g1 d7c6");

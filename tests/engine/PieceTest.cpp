@@ -14,9 +14,9 @@ TEST(Piece, ValuesAndLettersByKind) {
     const char* letter;
   };
   const Row rows[] = {
-      {ChessPieceType::King, 32767, 1, 0, "K"},   {ChessPieceType::Queen, 975, 1, 0, "Q"},
-      {ChessPieceType::Rook, 500, 2, 0, "R"},     {ChessPieceType::Bishop, 325, 3, 0, "B"},
-      {ChessPieceType::Knight, 320, 3, 2, "N"},   {ChessPieceType::Pawn, 100, 6, 2, "P"},
+      {ChessPieceType::King, 32767, 1, 0, "K"}, {ChessPieceType::Queen, 975, 1, 0, "Q"},
+      {ChessPieceType::Rook, 500, 2, 0, "R"},   {ChessPieceType::Bishop, 325, 3, 0, "B"},
+      {ChessPieceType::Knight, 320, 3, 2, "N"}, {ChessPieceType::Pawn, 100, 6, 2, "P"},
       {ChessPieceType::None, 0, 0, 0, "P"},
   };
   for (const Row& row : rows) {

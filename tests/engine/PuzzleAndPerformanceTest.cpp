@@ -14,8 +14,8 @@ TEST(PerformanceTest, CountsFromTheSideToMove) {
     std::int64_t nodes;
   };
   const Case cases[] = {
-      {"4k3/8/8/8/8/8/8/R3K3 w - - 0 1", 1, 15},   // White's rook and king, not Black's king
-      {"4k3/8/8/8/8/8/8/R3K3 w Q - 0 1", 1, 16},   // and the long castling
+      {"4k3/8/8/8/8/8/8/R3K3 w - - 0 1", 1, 15},  // White's rook and king, not Black's king
+      {"4k3/8/8/8/8/8/8/R3K3 w Q - 0 1", 1, 16},  // and the long castling
       {"4k3/8/8/8/8/8/8/R3K3 w - - 0 1", 0, 1},
       {kStartFen, 1, 20},
       {kStartFen, 2, 400},

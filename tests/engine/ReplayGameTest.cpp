@@ -76,8 +76,10 @@ TEST(ReplayGame, AGameAgainstTheComputerComesBackAsItWasPlayed) {
     played.HumanPlayer = c.human;
     played.PlyDepthSearched = 2;
     for (int ply = 0; ply < c.plies && !played.IsGameOver(); ++ply) {
-      if (played.WhoseMove() == c.human) HumanMove(played);
-      else played.AiPonderMove();
+      if (played.WhoseMove() == c.human)
+        HumanMove(played);
+      else
+        played.AiPonderMove();
     }
     Engine replayed;
     replayed.HumanPlayer = c.human;
@@ -97,8 +99,8 @@ TEST(ReplayGame, MovesAreStoredAsCoordinatesFromTheGamesStart) {
   EXPECT_EQ(engine.GameStartFEN(), engine.FEN()) << "no move yet: the position itself";
   const std::string start = engine.FEN();
   engine.PromoteToPieceType = ChessPieceType::Rook;
-  ASSERT_TRUE(engine.MovePiece(9, 0));   // b7xa8=R
-  ASSERT_TRUE(engine.MovePiece(4, 12));  // Ke7
+  ASSERT_TRUE(engine.MovePiece(9, 0));    // b7xa8=R
+  ASSERT_TRUE(engine.MovePiece(4, 12));   // Ke7
   ASSERT_TRUE(engine.MovePiece(60, 62));  // O-O
   EXPECT_EQ(engine.GameMoves(), "b7a8r e8e7 e1g1");
   EXPECT_EQ(engine.GameStartFEN(), start);
@@ -111,7 +113,8 @@ TEST(ReplayGame, AComputerCheckThatDrawsKeepsItsMarkBeforeAndAfterTheReplay) {
   played.HumanPlayer = ChessPieceColor::White;
   const std::vector<std::pair<int, int>> shuffle = {{56, 50}, {60, 61}, {50, 56}, {61, 60},
                                                     {56, 50}, {60, 61}, {50, 56}, {61, 60}};
-  for (auto [from, to] : shuffle) ASSERT_TRUE(played.MovePiece(static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to)));
+  for (auto [from, to] : shuffle)
+    ASSERT_TRUE(played.MovePiece(static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to)));
   EXPECT_FALSE(played.IsGameOver());
   played.AiPonderMove();
   ASSERT_EQ(played.GetMoveHistory().size(), 9u);

@@ -66,8 +66,8 @@ TEST(GetSortValidMoves, ListsTheLegalMovesBestForTheOpponentFirstKeepingTies) {
     for (std::size_t i = 0; i < children.size(); ++i) {
       Board& child = children[i];
       ASSERT_TRUE(child.LastMove.has_value());
-      const auto index = static_cast<std::size_t>(
-          std::find(legal.begin(), legal.end(), Squares(*child.LastMove)) - legal.begin());
+      const auto index =
+          static_cast<std::size_t>(std::find(legal.begin(), legal.end(), Squares(*child.LastMove)) - legal.begin());
       ASSERT_LT(index, legal.size()) << fen;
       const std::int32_t score = scores[i];
       Evaluation::EvaluateBoardScore(context.Tables, child);
@@ -132,8 +132,8 @@ TEST(IterativeSearch, ProgressIsThePercentOfRootMovesReached) {
   std::vector<std::int32_t> twenty, three;
   for (int i = 1; i <= 20; ++i) twenty.push_back(Search::ProgressPercent(i, 20));
   for (int i = 1; i <= 3; ++i) three.push_back(Search::ProgressPercent(i, 3));
-  EXPECT_EQ(twenty, (std::vector<std::int32_t>{5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80, 85,
-                                               90, 95, 100}));
+  EXPECT_EQ(twenty, (std::vector<std::int32_t>{5,  10, 15, 20, 25, 30, 35, 40, 45, 50,
+                                               55, 60, 65, 70, 75, 80, 85, 90, 95, 100}));
   EXPECT_EQ(three, (std::vector<std::int32_t>{33, 66, 100}));
 }
 
@@ -155,7 +155,8 @@ TEST(IterativeSearch, AnotherThreadSeesProgressRiseThroughTheRootMoves) {
 
   EXPECT_EQ(context.progress, 100);
   for (std::size_t i = 0; i < seen.size(); ++i) {
-    EXPECT_TRUE(seen[i] == 1 || (seen[i] % 5 == 0 && seen[i] >= 5 && seen[i] <= 100)) << seen[i] << ": 20 root moves step by 5";
+    EXPECT_TRUE(seen[i] == 1 || (seen[i] % 5 == 0 && seen[i] >= 5 && seen[i] <= 100))
+        << seen[i] << ": 20 root moves step by 5";
     if (i > 0) {
       EXPECT_GT(seen[i], seen[i - 1]);
     }

@@ -4,8 +4,8 @@
 
 #include "AllocationCounter.h"
 #include "Search.h"
-#include "TestBoards.h"
 #include "SearchContext.h"
+#include "TestBoards.h"
 
 namespace {
 

@@ -17,8 +17,7 @@ inline Board GeneratedBoard(const std::string& fen) {
 }
 
 // Plays a move the way the engine's callers do: on a fresh copy, then regenerated.
-inline Board Played(Board board, std::uint8_t src, std::uint8_t dst,
-                    ChessPieceType promotion = ChessPieceType::Queen) {
+inline Board Played(Board board, std::uint8_t src, std::uint8_t dst, ChessPieceType promotion = ChessPieceType::Queen) {
   Board after = board.FastCopy();
   Board::MovePiece(after, src, dst, promotion);
   PieceValidMoves::GenerateValidMoves(after);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "TestBoards.h"
 #include "HashTables.h"
+#include "TestBoards.h"
 #include "Zobrist.h"
 
 namespace {

@@ -183,7 +183,8 @@ TEST(BoardMarks, TheLastMoveTheSelectionTheTargetsAndACheckAreMarkedAndFollowThe
   t.waitForMotion();
   EXPECT_FALSE(t.shown("squareSelected"));
   EXPECT_EQ(t.marked(), Squares({"a1", "a8", "e8"}));  // the move's two squares and the king in check
-  auto* king = t.h.host->scene().find(chess_testing::mark(GameHarness::square("e8")))->getComponent<host::SpriteRenderer>();
+  auto* king =
+      t.h.host->scene().find(chess_testing::mark(GameHarness::square("e8")))->getComponent<host::SpriteRenderer>();
   EXPECT_EQ(king->color, t.game().SceneContent().checkMaterial->color);
   t.tapMove("e8", "e7");
   EXPECT_EQ(t.marked(), Squares({"e8", "e7"}));
@@ -241,9 +242,15 @@ TEST(BoardMarks, InCheckEveryDotIsALegalMoveAndARefusedTapSaysWhy) {
   };
   // Black's six answers block on b5, c6 or d7; nothing else is a move.
   const std::pair<const char*, std::vector<int>> pieces[] = {
-      {"b7", Squares({"b5"})},       {"c7", Squares({"c6"})}, {"b8", Squares({"c6", "d7"})},
-      {"c8", Squares({"d7"})},       {"d8", Squares({"d7"})}, {"g8", {}},
-      {"e8", {}},                    {"d5", {}},              {"e7", {}},
+      {"b7", Squares({"b5"})},
+      {"c7", Squares({"c6"})},
+      {"b8", Squares({"c6", "d7"})},
+      {"c8", Squares({"d7"})},
+      {"d8", Squares({"d7"})},
+      {"g8", {}},
+      {"e8", {}},
+      {"d5", {}},
+      {"e7", {}},
       {"a6", {}},
   };
   for (const auto& [square, expected] : pieces) {
@@ -260,17 +267,16 @@ TEST(BoardMarks, InCheckEveryDotIsALegalMoveAndARefusedTapSaysWhy) {
     const char* why;
   };
   const Refusal refusals[] = {
-      {"g8", "f6", "Your king would be in check"},
-      {"g8", "h6", "Your king would be in check"},
-      {"d5", "e4", "Your king would be in check"},
-      {"e8", "d7", "Your king would be in check"},
-      {"g8", "g5", "That piece cannot move there"},
-      {"", "a4", "It is Black's turn"},
+      {"g8", "f6", "Your king would be in check"},  {"g8", "h6", "Your king would be in check"},
+      {"d5", "e4", "Your king would be in check"},  {"e8", "d7", "Your king would be in check"},
+      {"g8", "g5", "That piece cannot move there"}, {"", "a4", "It is Black's turn"},
   };
   for (const Refusal& r : refusals) {
     const std::string context = std::string(r.from) + "-" + r.to;
-    if (*r.from) t.tapMove(r.from, r.to);
-    else t.tapSquare(r.to);
+    if (*r.from)
+      t.tapMove(r.from, r.to);
+    else
+      t.tapSquare(r.to);
     EXPECT_EQ(t.fen(), fen) << context << ": no move made";
     EXPECT_EQ(t.game().SelectedSquare(), -1) << context;
     EXPECT_EQ(t.status(), r.why) << context;

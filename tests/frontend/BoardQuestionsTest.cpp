@@ -18,8 +18,8 @@ void Play(Engine& engine, const char* from, const char* to) {
 TEST(BoardQuestions, EachQuestionIsAnsweredFromTheBoardAndAMoveIsNoQuestion) {
   // After 1. e4 e5 2. Qh5 Nc6 3. Bc4 Nf6 4. Qxf7#: a finished game with a capture and a check.
   Engine engine;
-  for (auto [from, to] : {std::pair{"e2", "e4"}, {"e7", "e5"}, {"d1", "h5"}, {"b8", "c6"}, {"f1", "c4"}, {"g8", "f6"},
-                          {"h5", "f7"}}) {
+  for (auto [from, to] :
+       {std::pair{"e2", "e4"}, {"e7", "e5"}, {"d1", "h5"}, {"b8", "c6"}, {"f1", "c4"}, {"g8", "f6"}, {"h5", "f7"}}) {
     Play(engine, from, to);
   }
   QuestionContext context;
@@ -34,14 +34,16 @@ TEST(BoardQuestions, EachQuestionIsAnsweredFromTheBoardAndAMoveIsNoQuestion) {
       {"Last move?", "Last move: White plays queen takes f7, checkmate.", false},
       {"moves", "Moves: 1. e4 e5 2. Qh5 Nc6 3. Bc4 Nf6 4. Qxf7#", false},
       {"turn", "Game over: White wins by checkmate. You play White.", false},
-      {"board", "Rank 8: black rook a8, black bishop c8, black queen d8, black king e8, black bishop f8, black rook h8.",
-       true},
-      {"board", "Rank 7: black pawn a7, black pawn b7, black pawn c7, black pawn d7, white queen f7, black pawn g7, "
-                "black pawn h7. Rank 6: black knight c6, black knight f6. Rank 5: black pawn e5.",
+      {"board",
+       "Rank 8: black rook a8, black bishop c8, black queen d8, black king e8, black bishop f8, black rook h8.", true},
+      {"board",
+       "Rank 7: black pawn a7, black pawn b7, black pawn c7, black pawn d7, white queen f7, black pawn g7, "
+       "black pawn h7. Rank 6: black knight c6, black knight f6. Rank 5: black pawn e5.",
        true},
       {"board", "Rank 3: empty.", true},
-      {"pieces", "White: king e1, queen f7, rooks a1 and h1, bishops c1 and c4, knights b1 and g1, pawns a2, b2, c2, "
-                 "d2, e4, f2, g2 and h2.",
+      {"pieces",
+       "White: king e1, queen f7, rooks a1 and h1, bishops c1 and c4, knights b1 and g1, pawns a2, b2, c2, "
+       "d2, e4, f2, g2 and h2.",
        true},
       {"where is the queen", "white queen f7, black queen d8.", false},
       {"Where are the black knights?", "black knight c6, black knight f6.", false},
@@ -77,7 +79,8 @@ TEST(BoardQuestions, TheTurnSaysWhoseMoveTheCheckTheSideAndTheClocks) {
   GameClock clock(TimeControl{300000, 0});
   clock.Spend(ChessPieceColor::White, 61000);
   context.clock = &clock;
-  EXPECT_EQ(AnswerBoardQuestion(checked, "Status", context), "Black to move, in check. Clocks: White 3:59, Black 5:00.");
+  EXPECT_EQ(AnswerBoardQuestion(checked, "Status", context),
+            "Black to move, in check. Clocks: White 3:59, Black 5:00.");
 }
 
 // Only legal targets: a pinned knight has none, a king cannot step into check,

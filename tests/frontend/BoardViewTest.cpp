@@ -56,7 +56,7 @@ TEST(PieceMeshes, SixDistinctWellFormedPiecesStandOnTheirSquareUprightAndFitIt) 
     EXPECT_NEAR(b.min.y, 0.0f, 0.002f);  // stands on the board, not below or floating
     float height = b.max.y - b.min.y;
     EXPECT_GT(height, 0.045f);
-    EXPECT_LT(height, 0.12f);  // no taller than a square and a bit
+    EXPECT_LT(height, 0.12f);               // no taller than a square and a bit
     EXPECT_LT(b.widestAtY, 0.3f * height);  // the foot is at the bottom: upright, not upside down
     for (float extent : {b.max.x - b.min.x, b.max.z - b.min.z}) {
       EXPECT_GT(extent, 0.04f);
@@ -129,7 +129,9 @@ TEST(BoardCameras, ShowTheWholeBoardFromTheHumansSideInPortraitAndLandscapeWindo
 std::pair<float, float> HueAndSaturation(host::Color c) {
   float high = std::max({c.r, c.g, c.b}), low = std::min({c.r, c.g, c.b}), span = high - low;
   if (span <= 0) return {0, 0};
-  float hue = high == c.r ? std::fmod((c.g - c.b) / span, 6.0f) : high == c.g ? (c.b - c.r) / span + 2 : (c.r - c.g) / span + 4;
+  float hue = high == c.r   ? std::fmod((c.g - c.b) / span, 6.0f)
+              : high == c.g ? (c.b - c.r) / span + 2
+                            : (c.r - c.g) / span + 4;
   return {std::fmod(hue * 60 + 360, 360.0f), span / high};
 }
 

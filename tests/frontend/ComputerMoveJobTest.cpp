@@ -140,7 +140,8 @@ TEST(ComputerMove, AFailedMoveEndsTheJobLogsTheErrorAndTheGameGoesOn) {
   t.store().setString("FEN", Engine::StartFen);
   t.open("MainScene");
   GamePlay& g = t.game();
-  g.SetComputerMove([](ComputerSearch&) -> ComputerMoveResult { throw std::runtime_error("no memory for the tables"); });
+  g.SetComputerMove(
+      [](ComputerSearch&) -> ComputerMoveResult { throw std::runtime_error("no memory for the tables"); });
   t.tapMove("e2", "e4");
   ASSERT_TRUE(g.ComputerPending());
   t.waitForComputer();
@@ -148,7 +149,7 @@ TEST(ComputerMove, AFailedMoveEndsTheJobLogsTheErrorAndTheGameGoesOn) {
   EXPECT_FALSE(g.ComputerPending());
   EXPECT_TRUE(t.h.host->log().contains("The computer's move failed: no memory for the tables"));
   EXPECT_EQ(g.engine()->GetMoveHistory().size(), 1u);  // nothing played for the computer
-  EXPECT_EQ(t.status(), "Black's Turn");        // not stuck on "Thinking"
+  EXPECT_EQ(t.status(), "Black's Turn");               // not stuck on "Thinking"
   EXPECT_EQ(t.store().getString("FEN"), t.fen());
   // The game goes on: the menu answers, and with a working move the computer replies.
   g.SetComputerMove(nullptr);

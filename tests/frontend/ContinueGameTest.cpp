@@ -4,8 +4,8 @@
 #include "GameTestSupport.h"
 #include "LegalMoves.h"
 #include "StoredGame.h"
-#include "host/Renderers.h"
 #include "TextFields.h"
+#include "host/Renderers.h"
 
 namespace {
 
@@ -46,8 +46,8 @@ std::ostream& operator<<(std::ostream& out, const Seen& s) {
 }
 Seen Look(GameHarness& t) {
   // The game's own state: a transient message ("Game Loaded") is not the game.
-  return {t.game().GetPGNString(), Marks(t), t.game().TurnState(), t.game().engine()->GetRepeatedMove(), t.game().engine()->IsTie(),
-          t.fen()};
+  return {t.game().GetPGNString(),    Marks(t), t.game().TurnState(), t.game().engine()->GetRepeatedMove(),
+          t.game().engine()->IsTie(), t.fen()};
 }
 
 // Closes the program and starts it again, then Continue on the main menu.
@@ -63,7 +63,8 @@ void RestartAndContinue(GameHarness& t) {
 void PlayTwoPlayerGame(GameHarness& t, const std::vector<std::string>& moves) {
   for (const std::string& move : moves) {
     t.tapMove(move.substr(0, 2), move.substr(2, 2));
-    ASSERT_EQ(t.game().engine()->GetMoveHistory().back().MovingPiecePrimary.DstPosition, GameHarness::square(move.substr(2, 2)))
+    ASSERT_EQ(t.game().engine()->GetMoveHistory().back().MovingPiecePrimary.DstPosition,
+              GameHarness::square(move.substr(2, 2)))
         << move << " was not played";
   }
 }

@@ -4,8 +4,8 @@
 #include "BoardArt.h"
 #include "GameTestSupport.h"
 #include "GoldShop.h"
-#include "OpponentCatalogue.h"
 #include "Opponent.h"
+#include "OpponentCatalogue.h"
 #include "Options.h"
 #include "host/Renderers.h"
 
@@ -177,8 +177,8 @@ TEST(ExtrasScene, TheUpgradeShopSellsBoardArtForGold) {
     int level;
     int goldLeft;
   };
-  for (Step s : {Step{"Cost:100", 2, 2600}, Step{"Cost:300", 3, 2300}, Step{"Cost:700", 4, 1600},
-                 Step{"Cost:1500", 5, 100}}) {
+  for (Step s :
+       {Step{"Cost:100", 2, 2600}, Step{"Cost:300", 3, 2300}, Step{"Cost:700", 4, 1600}, Step{"Cost:1500", 5, 100}}) {
     ASSERT_TRUE(t.tapText(s.price)) << s.price;
     EXPECT_EQ(t.level(), s.level);
     EXPECT_EQ(t.gold(), s.goldLeft);
@@ -209,8 +209,8 @@ TEST(ExtrasScene, BoardArtLevelsUnlockThemesChosenInTheOptionsAndShownOnTheBoard
     }
     return seen;
   };
-  EXPECT_EQ(chooseInOptions(), (std::vector<std::string>{"Board: Walnut", "Board: Walnut", "Board: Walnut",
-                                                         "Board: Walnut"}))
+  EXPECT_EQ(chooseInOptions(),
+            (std::vector<std::string>{"Board: Walnut", "Board: Walnut", "Board: Walnut", "Board: Walnut"}))
       << "only the first theme before any is bought";
 
   t.store().setInt("TOTAL_SCORE", 100);

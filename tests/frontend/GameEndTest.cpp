@@ -130,7 +130,8 @@ TEST(EndOfGame, NewGameAndPlayTheOtherSideKeepTheLevelViewAndPlayers) {
     EXPECT_TRUE(g.engine()->TrainingMode);
     EXPECT_TRUE(g.TwoDMode());
     EXPECT_EQ(g.engine()->PlyDepthSearched, 5);
-    EXPECT_EQ(t.h.host->activeCamera(), c.human == ChessPieceColor::Black ? g.SceneContent().Camera2dBlack : g.SceneContent().Camera2dWhite);
+    EXPECT_EQ(t.h.host->activeCamera(),
+              c.human == ChessPieceColor::Black ? g.SceneContent().Camera2dBlack : g.SceneContent().Camera2dWhite);
     EXPECT_EQ(t.store().getString("Side"), c.human == ChessPieceColor::Black ? "Black" : "White");
     t.tapMove("e2", "e4");  // the board plays again
     EXPECT_EQ(g.engine()->GetMoveHistory().size(), 1u);
@@ -233,7 +234,8 @@ namespace {
 // The card that reports the end lies beside or below the board, never over it,
 // with its buttons inside it and on the screen.
 TEST(EndOfGame, TheEndCardLeavesTheFinalPositionInView) {
-  for (auto [width, height] : {std::pair{1280, 720}, std::pair{780, 1688}, std::pair{1688, 780}, std::pair{720, 1280}}) {
+  for (auto [width, height] :
+       {std::pair{1280, 720}, std::pair{780, 1688}, std::pair{1688, 780}, std::pair{720, 1280}}) {
     for (bool twoD : {true, false}) {
       SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + (twoD ? " 2D" : " 3D"));
       GameHarness t(width, height);
@@ -250,7 +252,8 @@ TEST(EndOfGame, TheEndCardLeavesTheFinalPositionInView) {
                          card.y >= board.bottom() - 0.5f || card.bottom() <= board.y + 0.5f;
       EXPECT_TRUE(apart) << "card " << card.x << "," << card.y << " " << card.width << "x" << card.height;
       EXPECT_GT(card.width, 0);
-      for (const char* name : {"EndText", "EndNewGameButton", "OtherSideButton", "ShowBoardButton", "EndMainMenuButton"}) {
+      for (const char* name :
+           {"EndText", "EndNewGameButton", "OtherSideButton", "ShowBoardButton", "EndMainMenuButton"}) {
         host::GameObject* object = t.h.host->scene().find(name);
         ASSERT_NE(object, nullptr) << name;
         const host::Widget* widget = object->getComponent<host::ButtonWidget>();

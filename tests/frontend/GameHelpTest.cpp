@@ -3,10 +3,10 @@
 
 #include "GameTestSupport.h"
 #include "HintSearch.h"
-#include "strong/StrongSearch.h"
 #include "LegalMoves.h"
-#include "host/Renderers.h"
 #include "TextFields.h"
+#include "host/Renderers.h"
+#include "strong/StrongSearch.h"
 
 namespace {
 
@@ -25,7 +25,8 @@ struct Help : GameHarness {
   std::string pgn() { return game().GetPGNString(); }
   // The squares tinted in the colour of the mark named.
   std::vector<int> marks(const std::string& material) {
-    const auto& colour = material == "HintMark" ? game().SceneContent().hintMaterial : game().SceneContent().lastMoveMaterial;
+    const auto& colour =
+        material == "HintMark" ? game().SceneContent().hintMaterial : game().SceneContent().lastMoveMaterial;
     std::vector<int> shown;
     for (int i = 0; i < 64; ++i) {
       auto* renderer = h.host->scene().find(chess_testing::mark(i))->getComponent<host::SpriteRenderer>();
@@ -236,7 +237,8 @@ TEST(GameHint, IsALegalMoveForEitherSideWithTwoPlayers) {
   Board position(t.game().engine()->GetBoard());
   Engine::Regenerate(position);
   EXPECT_EQ(t.game().engine()->GetPieceColorAt((*hint)[0]), ChessPieceColor::Black);
-  ChessPieceType promotion = IsPromotion(position, (*hint)[0], (*hint)[1]) ? ChessPieceType::Queen : ChessPieceType::None;
+  ChessPieceType promotion =
+      IsPromotion(position, (*hint)[0], (*hint)[1]) ? ChessPieceType::Queen : ChessPieceType::None;
   EXPECT_TRUE(PlayLegalMove(position, {(*hint)[0], (*hint)[1], promotion}).has_value());
   EXPECT_EQ(t.game().engine()->GetMoveHistory().size(), 1u);
 }

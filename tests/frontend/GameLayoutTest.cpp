@@ -20,15 +20,15 @@ bool Overlap(const host::Rect& a, const host::Rect& b) {
 }
 
 bool Inside(const host::Rect& r, float w, float h) {
-  return r.x >= -0.5f && r.y >= -0.5f && r.right() <= w + 0.5f && r.bottom() <= h + 0.5f && r.width > 0 &&
-         r.height > 0;
+  return r.x >= -0.5f && r.y >= -0.5f && r.right() <= w + 0.5f && r.bottom() <= h + 0.5f && r.width > 0 && r.height > 0;
 }
 
 struct Screen {
   int width, height;
   bool sideBySide;
 };
-const Screen kScreens[] = {{390, 844, false}, {844, 390, true}, {1280, 720, true}, {720, 1280, false}, {1024, 768, true}};
+const Screen kScreens[] = {
+    {390, 844, false}, {844, 390, true}, {1280, 720, true}, {720, 1280, false}, {1024, 768, true}};
 
 TEST(GameLayout, EveryPartIsOnTheScreenClearOfTheBoardAndOfEachOtherIn2DAnd3D) {
   for (Screen screen : kScreens) {
@@ -44,9 +44,8 @@ TEST(GameLayout, EveryPartIsOnTheScreenClearOfTheBoardAndOfEachOtherIn2DAnd3D) {
       EXPECT_EQ(l.sideBySide, screen.sideBySide);
       float w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
       std::vector<std::pair<std::string, host::Rect>> parts = {
-          {"status", l.status},         {"menu", l.menuButton},           {"undo", l.undoButton},
-          {"hint", l.hintButton},       {"moves", l.moves},               {"far bar", l.players[0].bar},
-          {"near bar", l.players[1].bar}};
+          {"status", l.status}, {"menu", l.menuButton},        {"undo", l.undoButton},        {"hint", l.hintButton},
+          {"moves", l.moves},   {"far bar", l.players[0].bar}, {"near bar", l.players[1].bar}};
       EXPECT_TRUE(Inside(l.board, w, h));
       for (const auto& [part, r] : parts) {
         EXPECT_TRUE(Inside(r, w, h)) << part;
@@ -70,7 +69,8 @@ TEST(GameLayout, EveryPartIsOnTheScreenClearOfTheBoardAndOfEachOtherIn2DAnd3D) {
       for (const char* square : {"a8", "h8", "a1", "h1"}) corner[n++] = t.squarePoint(GameHarness::square(square));
       float left = w, right = 0, top = h, bottom = 0;
       for (host::Vec2 c : corner) {
-        left = std::min(left, c.x), right = std::max(right, c.x), top = std::min(top, c.y), bottom = std::max(bottom, c.y);
+        left = std::min(left, c.x), right = std::max(right, c.x), top = std::min(top, c.y),
+        bottom = std::max(bottom, c.y);
         EXPECT_TRUE(l.board.contains(c)) << c.x << "," << c.y;
       }
       // The outer squares' centres span seven eighths of the squares, the frame a little more.
@@ -91,12 +91,15 @@ TEST(GameLayout, EachSidesBarAndClockFollowItsPiecesWhenTheBoardTurns) {
   t.store().setString("2Player", "True");
   t.open("MainScene");
   GameScreenLayout& layout = *t.game().SceneContent().Layout;
-  auto nameRect = [&](const char* object) { return t.h.host->scene().find(object)->getComponent<host::TextWidget>()->pixelRect(); };
+  auto nameRect = [&](const char* object) {
+    return t.h.host->scene().find(object)->getComponent<host::TextWidget>()->pixelRect();
+  };
   host::Rect board = layout.Current().board;
   // White at the bottom: its bar under the board, Black's above it.
   EXPECT_GE(nameRect("WhiteNameText").y, board.bottom() - 0.5f);
   EXPECT_LE(nameRect("BlackNameText").bottom(), board.y + 0.5f);
-  host::Rect whiteClock = layout.ClockRect(ChessPieceColor::White), blackClock = layout.ClockRect(ChessPieceColor::Black);
+  host::Rect whiteClock = layout.ClockRect(ChessPieceColor::White),
+             blackClock = layout.ClockRect(ChessPieceColor::Black);
   EXPECT_GE(whiteClock.y * 844, board.bottom() - 0.5f);
   EXPECT_LE(blackClock.bottom() * 844, board.y + 0.5f);
   t.tapButton("MenuButton");
@@ -141,15 +144,25 @@ namespace {
 
 // Whether a text fits the widget's line in the widget's font.
 bool FitsOneLine(const host::TextWidget& widget, const std::string& text) {
-  host::Font font = host::Host::current().fonts().font(widget.fontName, std::round(host::Widget::scaledToScreen(widget.fontSize)));
+  host::Font font =
+      host::Host::current().fonts().font(widget.fontName, std::round(host::Widget::scaledToScreen(widget.fontSize)));
   return host::textWidth(font, text) <= widget.pixelRect().width;
 }
 
 TEST(GameLayout, TheStatusLineKeepsToOneLineAloneAndBesideWhoseTurnItIs) {
   const char* turns[] = {"White's Turn", "Black's Turn", "Black Check", "White Check", "Black Wins", "White Wins"};
-  const char* messages[] = {"Thinking 100%", "Finding a Hint", "Sides Changed", "Game Loaded", "Hint: Nbxd7+",
-                            "Hard Mode", "PGN Copied", "Copy Failed", "3D Mode", "That piece cannot move there",
-                            "Your king would be in check", "Kasimir (1800) declines the draw"};
+  const char* messages[] = {"Thinking 100%",
+                            "Finding a Hint",
+                            "Sides Changed",
+                            "Game Loaded",
+                            "Hint: Nbxd7+",
+                            "Hard Mode",
+                            "PGN Copied",
+                            "Copy Failed",
+                            "3D Mode",
+                            "That piece cannot move there",
+                            "Your king would be in check",
+                            "Kasimir (1800) declines the draw"};
   for (Screen screen : kScreens) {
     SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
     GameHarness t(screen.width, screen.height);

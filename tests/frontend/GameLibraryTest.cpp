@@ -12,8 +12,9 @@ namespace {
 
 class GameLibraryTest : public ::testing::Test {
  protected:
-  std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) /
-                                 ("library-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  std::filesystem::path folder =
+      std::filesystem::path(::testing::TempDir()) /
+      ("library-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
   std::filesystem::path file = folder / "settings.txt";
   host::Log log;
 
@@ -27,8 +28,12 @@ class GameLibraryTest : public ::testing::Test {
     auto engine = GameLibrary::Replayed(KeptGame{0, "", "", "", "*", "", "", "", Engine::StartFen, moves, 0});
     EXPECT_TRUE(engine) << moves;
     return KeptGame::FromEngine(*engine,
-                                {{"White", "Player"}, {"Black", opponent}, {"Result", result},
-                                 {"Date", "2027.01.02"}, {"TimeControl", "300+2"}, {"Termination", "normal"}},
+                                {{"White", "Player"},
+                                 {"Black", opponent},
+                                 {"Result", result},
+                                 {"Date", "2027.01.02"},
+                                 {"TimeControl", "300+2"},
+                                 {"Termination", "normal"}},
                                 opponent);
   }
 

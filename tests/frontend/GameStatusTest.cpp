@@ -24,8 +24,8 @@ TEST(StatusLine, ShowsCheckMateAndDrawsAfterTheMovesThatMakeThem) {
       {"4k2r/8/8/8/8/8/8/4K3 b - - 0 1", {{"h8", "h1"}}, "White Check", "*"},
       {Engine::StartFen, {{"f2", "f3"}, {"e7", "e5"}, {"g2", "g4"}, {"d8", "h4"}}, "Black Wins", "0-1"},
       {"k7/8/1K6/8/8/8/8/7R w - - 0 1", {{"h1", "h8"}}, "White Wins", "1-0"},
-      {"k7/8/8/2Q5/8/8/8/K7 w - - 0 1", {{"c5", "c7"}}, "Tie", "1/2-1/2"},          // stalemate
-      {"4k3/8/8/8/8/8/3p4/4K3 w - - 0 1", {{"e1", "d2"}}, "Tie", "1/2-1/2"},        // bare kings
+      {"k7/8/8/2Q5/8/8/8/K7 w - - 0 1", {{"c5", "c7"}}, "Tie", "1/2-1/2"},    // stalemate
+      {"4k3/8/8/8/8/8/3p4/4K3 w - - 0 1", {{"e1", "d2"}}, "Tie", "1/2-1/2"},  // bare kings
   };
   for (const Case& c : cases) {
     GameHarness t;
@@ -118,7 +118,8 @@ TEST(StatusLine, WhoseTurnAndACheckStayInSightWhileAMessageShows) {
       const auto* mark = t.h.platform.lastFrame().findText("Black Check");
       ASSERT_NE(mark, nullptr);
       // On the screen and clear of the status line.
-      host::Rect status = t.game().SceneContent().TurnText->pixelRect(), turn = t.game().SceneContent().TurnStateText->pixelRect();
+      host::Rect status = t.game().SceneContent().TurnText->pixelRect(),
+                 turn = t.game().SceneContent().TurnStateText->pixelRect();
       EXPECT_TRUE(turn.x + turn.width <= status.x || turn.y >= status.y + status.height);
       EXPECT_GE(turn.x, 0);
       EXPECT_LE(turn.x + turn.width, static_cast<float>(width));
@@ -156,7 +157,8 @@ TEST(PgnPanel, OneHumanAgainstTheComputerIsNamedSo) {
   t.store().setString("FEN", "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1");
   t.open("MainScene");
   std::string pgn = t.game().GetPGNString();
-  EXPECT_NE(pgn.find("[White \"Easy (" + std::to_string(opponent_catalogue::kEasyRating) + ")\"]"), std::string::npos) << pgn;
+  EXPECT_NE(pgn.find("[White \"Easy (" + std::to_string(opponent_catalogue::kEasyRating) + ")\"]"), std::string::npos)
+      << pgn;
   EXPECT_NE(pgn.find("[Black \"Player\"]"), std::string::npos) << pgn;
 }
 
@@ -220,7 +222,8 @@ TEST(PgnExport, NamesThePlayersAsTheyWere) {
     const char *side, *level, *name, *twoPlayers;
     std::string white, black;
   } cases[] = {
-      {"White", "1", "", "False", "Player", std::string(Opponent::Level(1)->Name) + " (" + std::to_string(Opponent::Level(1)->Rating) + ")"},
+      {"White", "1", "", "False", "Player",
+       std::string(Opponent::Level(1)->Name) + " (" + std::to_string(Opponent::Level(1)->Rating) + ")"},
       {"Black", "", "  Ann  ", "False", "Easy (" + std::to_string(opponent_catalogue::kEasyRating) + ")", "Ann"},
       {"White", "", "Ann", "True", "Ann", "Player 2"},
       {"White", "", "", "True", "Player 1", "Player 2"},

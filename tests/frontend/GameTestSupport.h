@@ -66,8 +66,8 @@ struct GameHarness {
     host::Camera* camera = h.host->activeCamera();
     EXPECT_NE(camera, nullptr);
     host::Vec3 centre{static_cast<float>(index % 8) * 0.1f - 0.35f, 0, 0.35f - static_cast<float>(index / 8) * 0.1f};
-    return camera->worldToScreenPoint(centre, {static_cast<float>(h.host->screenWidth()),
-                                               static_cast<float>(h.host->screenHeight())});
+    return camera->worldToScreenPoint(
+        centre, {static_cast<float>(h.host->screenWidth()), static_cast<float>(h.host->screenHeight())});
   }
   // Squares by name: "e2" and the like.
   static int square(const std::string& name) { return (name[0] - 'a') + ('8' - name[1]) * 8; }

@@ -43,12 +43,10 @@ TEST(MenuKeys, TabAndShiftTabWalkTheButtonsBothWaysAndTheArrowsWalkThemToo) {
   // The main menu with a stored game, top to bottom: Continue, New Game, Puzzles, Library, Extras.
   const std::vector<Step> steps = {
       {Key::Down, false, "Continue"},  // the first key shows the frame on the first button
-      {Key::Down, false, "New Game"},  {Key::Down, false, "Puzzles"},  {Key::Down, false, "Library"},
-      {Key::Down, false, "Extras"},
-      {Key::Down, false, "Continue"},
-      {Key::Up, false, "Extras"},      {Key::Tab, false, "Continue"},  {Key::Tab, false, "New Game"},
-      {Key::Tab, true, "Continue"},    {Key::Tab, true, "Extras"},     {Key::Right, false, "Continue"},
-      {Key::Left, false, "Extras"},
+      {Key::Down, false, "New Game"}, {Key::Down, false, "Puzzles"},   {Key::Down, false, "Library"},
+      {Key::Down, false, "Extras"},   {Key::Down, false, "Continue"},  {Key::Up, false, "Extras"},
+      {Key::Tab, false, "Continue"},  {Key::Tab, false, "New Game"},   {Key::Tab, true, "Continue"},
+      {Key::Tab, true, "Extras"},     {Key::Right, false, "Continue"}, {Key::Left, false, "Extras"},
   };
   GameHarness t(390, 844);
   t.store().setString("FEN", Engine::StartFen);

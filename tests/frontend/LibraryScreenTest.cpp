@@ -19,15 +19,22 @@ constexpr const char* kFoolsMate = "f2f3 e7e5 g2g4 d8h4";
 void KeepGames(GameHarness& t, int count) {
   GameLibrary library(t.store());
   for (int i = 0; i < count; ++i) {
-    KeptGame game{0, "2027.01.02", "Player", "Level " + std::to_string(i), "0-1", "Level " + std::to_string(i),
-                  "", "normal", Engine::StartFen, kFoolsMate, 4};
+    KeptGame game{0,
+                  "2027.01.02",
+                  "Player",
+                  "Level " + std::to_string(i),
+                  "0-1",
+                  "Level " + std::to_string(i),
+                  "",
+                  "normal",
+                  Engine::StartFen,
+                  kFoolsMate,
+                  4};
     library.Keep(game);
   }
 }
 
-LibraryScreen& Screen(GameHarness& t) {
-  return *t.h.host->scene().find("Library")->getComponent<LibraryScreen>();
-}
+LibraryScreen& Screen(GameHarness& t) { return *t.h.host->scene().find("Library")->getComponent<LibraryScreen>(); }
 
 std::string RowLabel(GameHarness& t, int row) {
   return t.h.host->scene().find("GameRow" + std::to_string(row) + "Text")->getComponent<host::TextWidget>()->text;

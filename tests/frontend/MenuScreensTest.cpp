@@ -1,7 +1,7 @@
 #include "GameTestSupport.h"
 #include "MainMenu.h"
-#include "Options.h"
 #include "OpponentCatalogue.h"
+#include "Options.h"
 #include "StoredGame.h"
 #include "host/gui/Design.h"
 #include "host/widgets/ImageWidget.h"
@@ -170,7 +170,8 @@ TEST(OptionsScreen, FirstLaunchShowsARandomSideThe2DViewHardAndNoClock) {
   EXPECT_EQ(options.SideButton->image, options.RandomPawn);
   EXPECT_EQ(t.store().getString("2D"), "True");
   EXPECT_EQ(t.store().getString("Easy"), "False");
-  EXPECT_EQ(options.OpponentButton->accessibleName, "Opponent: " + opponent_catalogue::All()[options.OpponentIndex()].Label());
+  EXPECT_EQ(options.OpponentButton->accessibleName,
+            "Opponent: " + opponent_catalogue::All()[options.OpponentIndex()].Label());
   EXPECT_EQ(opponent_catalogue::All()[options.OpponentIndex()].Id(), "Hard");
   EXPECT_EQ(t.store().getString("TimeControl"), "none");
   EXPECT_EQ(options.TimeControlText->text, "Time control: None");

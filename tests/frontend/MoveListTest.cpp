@@ -31,11 +31,17 @@ TEST(MoveList, MovesAreNumberedFromTheStartingPositionWhoeverMovesFirst) {
     const char* listed;
   };
   const Case cases[] = {
-      {"from the start", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", {"e2e4", "e7e5", "g1f3"},
+      {"from the start",
+       "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+       {"e2e4", "e7e5", "g1f3"},
        "1. e4 e5 2. Nf3"},
-      {"Black first, at move 12", "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 12",
-       {"g8f6", "b1c3", "e7e5"}, "12... Nf6 13. Nc3 e5"},
-      {"a check and a capture", "4k3/8/8/3p4/4P3/8/8/R3K3 w - - 0 30", {"e4d5", "e8f7", "a1a7"},
+      {"Black first, at move 12",
+       "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 12",
+       {"g8f6", "b1c3", "e7e5"},
+       "12... Nf6 13. Nc3 e5"},
+      {"a check and a capture",
+       "4k3/8/8/3p4/4P3/8/8/R3K3 w - - 0 30",
+       {"e4d5", "e8f7", "a1a7"},
        "30. exd5 Kf7 31. Ra7+"},
       {"no moves yet", "4k3/8/8/8/8/8/8/R3K3 b - - 0 5", {}, ""},
   };

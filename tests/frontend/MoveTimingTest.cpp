@@ -23,8 +23,8 @@ TEST(MoveTiming, ReadsNamedPositionsSkippingCommentsAndBlankLines) {
 }
 
 TEST(MoveTiming, PlaysOneTimedMoveForEachPositionOnTheWorker) {
-  MoveTiming timing({{"6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1", "mate in one"}, {"k7/2K5/8/8/8/8/8/1R6 b - - 0 1", "one move"}},
-                    3);
+  MoveTiming timing(
+      {{"6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1", "mate in one"}, {"k7/2K5/8/8/8/8/8/1R6 b - - 0 1", "one move"}}, 3);
   auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   bool done = false;
   while (!done && std::chrono::steady_clock::now() < until) {

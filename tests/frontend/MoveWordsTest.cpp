@@ -42,17 +42,14 @@ TEST(MoveWords, ATypedMoveNamesOneLegalMoveOrNone) {
   const char* castles = "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1";
   const char* captures = "4k3/8/8/3p4/4P3/8/8/4K3 w - - 0 1";
   for (const Case& c : {
-           Case{start, "e4", 52, 36, 0},         Case{start, "e2e4", 52, 36, 0},
-           Case{start, " e2-e4 ", 52, 36, 0},    Case{start, "Nf3", 62, 45, 0},
-           Case{start, "e5", -1, -1, 0},         Case{start, "Ke2", -1, -1, 0},
-           Case{start, "nf3", -1, -1, 0},        Case{start, "", -1, -1, 0},
-           Case{start, "e4Q", -1, -1, 0},        Case{start, "Zz9", -1, -1, 0},
-           Case{promotes, "a8", 8, 0, 'Q'},      Case{promotes, "a8=N", 8, 0, 'N'},
-           Case{promotes, "a7a8r", 8, 0, 'R'},   Case{promotes, "a8=K", -1, -1, 0},
-           Case{twoKnights, "Nd2", -1, -1, 0},   Case{twoKnights, "Nbd2", 57, 51, 0},
-           Case{twoKnights, "Nfd2", 61, 51, 0},  Case{castles, "O-O", 60, 62, 0},
-           Case{castles, "0-0-0", 60, 58, 0},    Case{captures, "exd5", 36, 27, 0},
-           Case{captures, "ed5", 36, 27, 0},     Case{captures, "d5", -1, -1, 0},
+           Case{start, "e4", 52, 36, 0},        Case{start, "e2e4", 52, 36, 0},      Case{start, " e2-e4 ", 52, 36, 0},
+           Case{start, "Nf3", 62, 45, 0},       Case{start, "e5", -1, -1, 0},        Case{start, "Ke2", -1, -1, 0},
+           Case{start, "nf3", -1, -1, 0},       Case{start, "", -1, -1, 0},          Case{start, "e4Q", -1, -1, 0},
+           Case{start, "Zz9", -1, -1, 0},       Case{promotes, "a8", 8, 0, 'Q'},     Case{promotes, "a8=N", 8, 0, 'N'},
+           Case{promotes, "a7a8r", 8, 0, 'R'},  Case{promotes, "a8=K", -1, -1, 0},   Case{twoKnights, "Nd2", -1, -1, 0},
+           Case{twoKnights, "Nbd2", 57, 51, 0}, Case{twoKnights, "Nfd2", 61, 51, 0}, Case{castles, "O-O", 60, 62, 0},
+           Case{castles, "0-0-0", 60, 58, 0},   Case{captures, "exd5", 36, 27, 0},   Case{captures, "ed5", 36, 27, 0},
+           Case{captures, "d5", -1, -1, 0},
        }) {
     Engine engine{std::string(c.fen)};
     TypedMove move;

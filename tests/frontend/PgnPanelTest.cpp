@@ -141,11 +141,19 @@ TEST(PgnPanel, CopyHandsTheFinishedGameToTheClipboardAndPgnExtractReadsIt) {
   const Case cases[] = {
       {"mate", {{"f2", "f3"}, {"e7", "e5"}, {"g2", "g4"}, {"d8", "h4"}}, false},
       {"repetition",
-       {{"g1", "f3"}, {"g8", "f6"}, {"f3", "g1"}, {"f6", "g8"}, {"g1", "f3"}, {"g8", "f6"}, {"f3", "g1"}, {"f6", "g8"},
+       {{"g1", "f3"},
+        {"g8", "f6"},
+        {"f3", "g1"},
+        {"f6", "g8"},
+        {"g1", "f3"},
+        {"g8", "f6"},
+        {"f3", "g1"},
+        {"f6", "g8"},
         {"g1", "f3"}},
        false},
-      {"continued mate", {{"e2", "e4"}, {"e7", "e5"}, {"f1", "c4"}, {"b8", "c6"}, {"d1", "h5"}, {"g8", "f6"},
-                          {"h5", "f7"}}, true},
+      {"continued mate",
+       {{"e2", "e4"}, {"e7", "e5"}, {"f1", "c4"}, {"b8", "c6"}, {"d1", "h5"}, {"g8", "f6"}, {"h5", "f7"}},
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -216,10 +224,16 @@ TEST(PgnExport, AGameFromAPositionAndAGameLostOnTimeAreReadWithoutAWord) {
     std::vector<std::pair<const char*, const char*>> moves;
     const char* expected;  // in the text
   } cases[] = {
-      {"from a position", "r3k2r/ppp2ppp/8/8/8/8/PPP2PPP/R3K2R b KQkq - 3 30", "",
-       {{"e8", "c8"}, {"e1", "g1"}, {"h8", "e8"}, {"f1", "e1"}}, "[FEN \"r3k2r/ppp2ppp/8/8/8/8/PPP2PPP/R3K2R b KQkq - 6 30\"]"},
-      {"lost on time", "r3k2r/ppp2ppp/8/8/8/8/PPP2PPP/R3K2R w KQkq - 0 12", "60000+0 2000,60000 2000,60000",
-       {{"e1", "g1"}, {"e8", "c8"}}, "[TimeControl \"60+0\"]\n[Termination \"time forfeit\"]"},
+      {"from a position",
+       "r3k2r/ppp2ppp/8/8/8/8/PPP2PPP/R3K2R b KQkq - 3 30",
+       "",
+       {{"e8", "c8"}, {"e1", "g1"}, {"h8", "e8"}, {"f1", "e1"}},
+       "[FEN \"r3k2r/ppp2ppp/8/8/8/8/PPP2PPP/R3K2R b KQkq - 6 30\"]"},
+      {"lost on time",
+       "r3k2r/ppp2ppp/8/8/8/8/PPP2PPP/R3K2R w KQkq - 0 12",
+       "60000+0 2000,60000 2000,60000",
+       {{"e1", "g1"}, {"e8", "c8"}},
+       "[TimeControl \"60+0\"]\n[Termination \"time forfeit\"]"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

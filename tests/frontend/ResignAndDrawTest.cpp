@@ -74,7 +74,8 @@ TEST(DrawOffer, TheComputerAcceptsOnlyWhenLevelOrWorseAfterMoveTwenty) {
     int move;
     bool accepts;
   } cases[] = {{0, 21, true}, {33, 21, true}, {34, 21, false}, {-500, 40, true}, {0, 20, false}, {-900, 5, false}};
-  for (const Case& c : cases) EXPECT_EQ(DrawOffer::Accepts(c.valueForComputer, c.move), c.accepts) << c.valueForComputer << " at " << c.move;
+  for (const Case& c : cases)
+    EXPECT_EQ(DrawOffer::Accepts(c.valueForComputer, c.move), c.accepts) << c.valueForComputer << " at " << c.move;
 }
 
 TEST(DrawOffer, AcceptedInADeadLevelPositionDeclinedInAWonOneAndTooEarly) {

@@ -33,7 +33,8 @@ const Case kCases[] = {
 
 std::vector<ChessPieceColor> Movers(GameHarness& t) {
   std::vector<ChessPieceColor> movers;
-  for (const MoveContent& move : t.game().engine()->GetMoveHistory()) movers.push_back(move.MovingPiecePrimary.PieceColor);
+  for (const MoveContent& move : t.game().engine()->GetMoveHistory())
+    movers.push_back(move.MovingPiecePrimary.PieceColor);
   return movers;
 }
 

@@ -49,7 +49,7 @@ TEST(Audio, SynthesisedClipsHaveTheirLengthAndStayInRange) {
   EXPECT_NEAR(knock->seconds(), 0.12, 1e-3);
   int peak = 0;
   for (auto s : knock->samples()) peak = std::max(peak, std::abs(static_cast<int>(s)));
-  EXPECT_GT(peak, 8000);  // audible
+  EXPECT_GT(peak, 8000);                  // audible
   EXPECT_EQ(tone->samples().front(), 0);  // faded in: no click
 }
 

@@ -28,19 +28,25 @@ TEST(DesignTest, EveryTextColourKeeps4Point5To1OnWhatItIsDrawnOn) {
       Color text, under;
     };
     const Pair pairs[] = {
-        {"text on background", p->text, p->background},  {"text on surface", p->text, p->surface},
-        {"text on control", p->text, p->control},        {"text on hovered control", p->text, p->controlHover},
+        {"text on background", p->text, p->background},
+        {"text on surface", p->text, p->surface},
+        {"text on control", p->text, p->control},
+        {"text on hovered control", p->text, p->controlHover},
         {"text on pressed control", p->text, p->controlPressed},
-        {"text on chosen row", p->text, p->controlChosen}, {"text on danger button", p->text, p->dangerControl},
-        {"text on the loading scrim", p->text, p->scrim}, {"text on the table", p->text, p->tableTop},
-        {"muted on background", p->textMuted, p->background}, {"muted on surface", p->textMuted, p->surface},
-        {"muted on control", p->textMuted, p->control},   {"danger on background", p->danger, p->background},
-        {"danger on surface", p->danger, p->surface},     {"on-accent on accent", p->onAccent, p->accent},
+        {"text on chosen row", p->text, p->controlChosen},
+        {"text on danger button", p->text, p->dangerControl},
+        {"text on the loading scrim", p->text, p->scrim},
+        {"text on the table", p->text, p->tableTop},
+        {"muted on background", p->textMuted, p->background},
+        {"muted on surface", p->textMuted, p->surface},
+        {"muted on control", p->textMuted, p->control},
+        {"danger on background", p->danger, p->background},
+        {"danger on surface", p->danger, p->surface},
+        {"on-accent on accent", p->onAccent, p->accent},
         {"on-accent on pressed accent", p->onAccent, p->accentPressed},
     };
     for (const Pair& pair : pairs) {
-      EXPECT_GE(design::ContrastRatio(pair.text, pair.under), 4.5f)
-          << (p->dark ? "dark: " : "light: ") << pair.what;
+      EXPECT_GE(design::ContrastRatio(pair.text, pair.under), 4.5f) << (p->dark ? "dark: " : "light: ") << pair.what;
     }
   }
 }
@@ -49,7 +55,8 @@ TEST(DesignTest, StoredThemeNamesAreReadInAnyCaseAndStepRound) {
   EXPECT_EQ(design::ThemeFromName("light"), design::ThemeChoice::Light);
   EXPECT_EQ(design::ThemeFromName("DARK"), design::ThemeChoice::Dark);
   EXPECT_EQ(design::ThemeFromName("System"), design::ThemeChoice::System);
-  for (std::string_view bad : {"", "Lightish", "Dar", "sepia"}) EXPECT_EQ(design::ThemeFromName(bad), std::nullopt) << bad;
+  for (std::string_view bad : {"", "Lightish", "Dar", "sepia"})
+    EXPECT_EQ(design::ThemeFromName(bad), std::nullopt) << bad;
   design::ThemeChoice choice = design::ThemeChoice::System;
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(design::ThemeFromName(design::ThemeName(choice)), choice);
@@ -74,7 +81,7 @@ TEST(DesignTest, AScreenIsMadeAndDrawnInTheStoredThemeOrTheSystemsPreference) {
     const design::Palette* expected;
   };
   const Case cases[] = {
-      {nullptr, false, &design::Light()}, {nullptr, true, &design::Dark()},     {"Dark", false, &design::Dark()},
+      {nullptr, false, &design::Light()}, {nullptr, true, &design::Dark()},   {"Dark", false, &design::Dark()},
       {"light", true, &design::Light()},  {"Sepia", false, &design::Light()},  // unreadable: the system's
   };
   for (const Case& c : cases) {
@@ -101,7 +108,6 @@ TEST(DesignTest, AScreenIsMadeAndDrawnInTheStoredThemeOrTheSystemsPreference) {
   h.host->settings().deleteKey(design::kThemeKey);
   h.host->applyTheme();
 }
-
 
 // An icon and its words are centred together inside the button; the screen
 // reader hears the words; a button too narrow for both shows the words alone.
@@ -143,7 +149,6 @@ TEST(DesignTest, AButtonsIconStandsBeforeItsWordsAndIsNotSpoken) {
     EXPECT_TRUE(spoken);
   }
 }
-
 
 // A panel and what lies on it come in over about a fifth of a second, then the
 // screen draws nothing more until something changes; shown again, it fades again.

@@ -233,7 +233,7 @@ TEST_F(GuiTest, OnATallScreenTheStandardFontFollowsTheWidth) {
     return size;
   };
   float landscape = sizeAt(1280, 720), squarish = sizeAt(480, 720);
-  EXPECT_EQ(squarish, landscape);                  // up to 2:3 the height decides
+  EXPECT_EQ(squarish, landscape);                 // up to 2:3 the height decides
   EXPECT_EQ(sizeAt(390, 844), sizeAt(390, 585));  // a taller phone is not given larger text
   EXPECT_LT(sizeAt(390, 844), sizeAt(844, 844));
 }

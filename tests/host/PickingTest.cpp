@@ -24,7 +24,9 @@ struct Picking : ::testing::Test {
       c->gameObject().setActive(c == camera);
     }
   }
-  Vec2 screen() const { return {static_cast<float>(h.host->screenWidth()), static_cast<float>(h.host->screenHeight())}; }
+  Vec2 screen() const {
+    return {static_cast<float>(h.host->screenWidth()), static_cast<float>(h.host->screenHeight())};
+  }
   std::string hitAt(Vec2 point) {
     auto hit = h.host->raycastFromScreen(point, 100, kBoardLayer);
     if (!hit) return "none";
@@ -60,13 +62,13 @@ TEST_F(Picking, WorksOnOtherScreenShapes) {
 TEST_F(Picking, SquaresAtTheScreensEdgesAreHit) {
   use(cameras.white2d);  // the board fills the screen's height: its outer ranks touch the edges
   float w = screen().x, hgt = screen().y;
-  EXPECT_EQ(hitAt({w / 2 - 1, 0.5f}), "3");           // top edge: rank 8, d-file
-  EXPECT_EQ(hitAt({w / 2 + 1, hgt - 0.5f}), "60");    // bottom edge: rank 1, e-file
+  EXPECT_EQ(hitAt({w / 2 - 1, 0.5f}), "3");                   // top edge: rank 8, d-file
+  EXPECT_EQ(hitAt({w / 2 + 1, hgt - 0.5f}), "60");            // bottom edge: rank 1, e-file
   EXPECT_EQ(hitAt({w / 2 - 0.5f * hgt + 1, 1}), "0");         // top left corner of the board: a8
   EXPECT_EQ(hitAt({w / 2 + 0.5f * hgt - 1, hgt - 1}), "63");  // bottom right: h1
-  EXPECT_EQ(hitAt({1, hgt / 2}), "none");             // left of the board
+  EXPECT_EQ(hitAt({1, hgt / 2}), "none");                     // left of the board
   use(cameras.black2d);
-  EXPECT_EQ(hitAt({w / 2 - 1, 0.5f}), "60");          // Black sees rank 1 at the top, mirrored
+  EXPECT_EQ(hitAt({w / 2 - 1, 0.5f}), "60");  // Black sees rank 1 at the top, mirrored
 }
 
 TEST_F(Picking, WhiteSeesTheAFileOnTheLeftAndBlackOnTheRight) {
@@ -94,7 +96,7 @@ TEST_F(Picking, LayerMaskDistanceAndActiveFlagsFilterHits) {
   EXPECT_EQ(hitAt(centre), "27");
   auto any = h.host->raycastFromScreen(centre, 100, 0xffffffffu);
   ASSERT_TRUE(any);
-  EXPECT_EQ(any->object->name(), "cover");  // the nearest, when every layer counts
+  EXPECT_EQ(any->object->name(), "cover");   // the nearest, when every layer counts
   EXPECT_NEAR(any->distance, 0.485f, 1e-3);  // rays start on the near plane, 0.01 ahead
 
   EXPECT_FALSE(h.host->raycastFromScreen(centre, 0.9f, kBoardLayer));  // the board is 1 below the camera
@@ -119,7 +121,7 @@ TEST_F(Picking, RotatedAndScaledCollidersAreHitWhereTheyAre) {
   bar.localEulerAngles = {0, 45, 0};
   bar.localScale = {2, 1, 1};
   bar.addComponent<BoxCollider>().size = {0.2f, 0.01f, 0.02f};  // 0.4 long after scaling, along the diagonal
-  Ray down{{0.12f, 1, -0.12f}, {0, -1, 0}};  // on the turned bar's axis
+  Ray down{{0.12f, 1, -0.12f}, {0, -1, 0}};                     // on the turned bar's axis
   auto hit = raycast(h.host->scene(), down, 10, kBoardLayer);
   ASSERT_TRUE(hit);
   EXPECT_EQ(hit->object->name(), "bar");

@@ -137,8 +137,8 @@ TEST(SceneGraph, FrameCallsComeInOrderAndStartOnlyOnce) {
   EXPECT_EQ(journal, (std::vector<std::string>{"r:awake", "r:enable"}));
   journal.clear();
   h.frames(2);
-  EXPECT_EQ(journal, (std::vector<std::string>{"r:start", "r:update", "r:late", "r:gui", "r:update", "r:late",
-                                               "r:gui"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"r:start", "r:update", "r:late", "r:gui", "r:update", "r:late", "r:gui"}));
 }
 
 TEST(SceneGraph, InactiveObjectsAndDisabledComponentsAreNotCalled) {
@@ -168,7 +168,7 @@ TEST(SceneGraph, EnableAndDisableHooksFollowActivation) {
   parent.setActive(false);
   parent.setActive(false);  // no change, no hook
   recorder.setEnabled(false);
-  parent.setActive(true);   // the component is still off
+  parent.setActive(true);  // the component is still off
   recorder.setEnabled(true);
   EXPECT_EQ(journal, (std::vector<std::string>{"r:disable", "r:enable"}));
 }

@@ -82,7 +82,7 @@ TEST_F(StoreTest, GetsGiveDefaultsForMissingKeysAndForOtherKinds) {
   EXPECT_EQ(store.getString("FEN", "start"), "start");
   EXPECT_EQ(store.getInt("CourseIndex", 1), 1);
   EXPECT_EQ(store.getFloat("KV_SLIDE_SCALARX3", 0.5f), 0.5f);
-  EXPECT_EQ(store.getInt("Side", 7), 7);       // a text is not an integer
+  EXPECT_EQ(store.getInt("Side", 7), 7);  // a text is not an integer
   EXPECT_EQ(store.getString("Music", "x"), "x");
   store.setInt("Side", 3);  // a key changes kind when set again
   EXPECT_EQ(store.getInt("Side"), 3);
@@ -159,7 +159,9 @@ TEST_F(StoreTest, EveryTruncationAndEveryFlippedByteIsDetected) {
 
 TEST_F(StoreTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
   const std::vector<std::pair<const char*, std::string>> damaged = {
-      {"garbage", "\x7f" "ELF\x02\x01 not settings at all"},
+      {"garbage",
+       "\x7f"
+       "ELF\x02\x01 not settings at all"},
       {"empty file", ""},
       {"truncated", settings_file::encode({{"FEN", std::string("abc")}}).substr(0, 30)},
       {"huge length", "pocket-chess-settings 1\ns 3:FEN 99999999999999999999:x\nend 1 0\n"},

@@ -83,13 +83,13 @@ TEST_F(TextLayoutTest, CaretHitTestingFindsTheNearestGap) {
     std::size_t caret;
   };
   const Case cases[] = {
-      {{-10, 2}, 0},                       // left of the text: its start
-      {{e * 0.4f, 2}, 0},                  // first half of 'e'
-      {{e * 0.6f, 2}, 1},                  // second half of 'e'
-      {{1000, 2}, 5},                      // right of line 1: its end
-      {{1, lh + 2}, 6},                    // line 2 starts after the new line
-      {{1000, lh * 1.5f}, text.size()},    // end of the text
-      {{1, 1000}, 6},                      // below the last line: the last line
+      {{-10, 2}, 0},                     // left of the text: its start
+      {{e * 0.4f, 2}, 0},                // first half of 'e'
+      {{e * 0.6f, 2}, 1},                // second half of 'e'
+      {{1000, 2}, 5},                    // right of line 1: its end
+      {{1, lh + 2}, 6},                  // line 2 starts after the new line
+      {{1000, lh * 1.5f}, text.size()},  // end of the text
+      {{1, 1000}, 6},                    // below the last line: the last line
   };
   for (const Case& c : cases) {
     EXPECT_EQ(caretAt(font, text, layout, rect, TextAnchor::UpperLeft, c.point), c.caret)

@@ -53,9 +53,9 @@ TEST_F(GUIHelperTest, TheSliderLabelShowsTheValueTruncated) {
     float value;
     const char* label;
   };
-  for (const Case& c : {Case{57.9f, "Volume: 57 %"}, Case{100, "Volume: 100 %"}, Case{0.99f, "Volume: 0 %"},
-                        Case{-3.7f, "Volume: -3 %"}, Case{std::nanf(""), "Volume: 0 %"},
-                        Case{1e20f, "Volume: 2147483647 %"}}) {
+  for (const Case& c :
+       {Case{57.9f, "Volume: 57 %"}, Case{100, "Volume: 100 %"}, Case{0.99f, "Volume: 0 %"},
+        Case{-3.7f, "Volume: -3 %"}, Case{std::nanf(""), "Volume: 0 %"}, Case{1e20f, "Volume: 2147483647 %"}}) {
     EXPECT_EQ(GUIHelper::percentLabel("Volume: ", c.value), c.label) << c.value;
   }
 }

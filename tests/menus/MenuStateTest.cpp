@@ -184,8 +184,8 @@ TEST_F(MenuStateTest, GetFontExPicksTheLastEntryTheScreenReaches) {
   host::Font small = m.host().fonts().font("DejaVuSans", 12);
   host::Font middle = m.host().fonts().font("DejaVuSans", 18);
   host::Font large = m.host().fonts().font("DejaVuSans", 24);
-  std::vector<FontEx> fonts{{small, small, small, small, 0}, {middle, middle, middle, middle, 800},
-                            {large, large, large, large, 1200}};
+  std::vector<FontEx> fonts{
+      {small, small, small, small, 0}, {middle, middle, middle, middle, 800}, {large, large, large, large, 1200}};
   const FontEx* chosen = FontEx::getFontEx(fonts);
   ASSERT_NE(chosen, nullptr);
   EXPECT_EQ(chosen->width, 800);

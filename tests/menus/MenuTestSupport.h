@@ -4,8 +4,8 @@
 #include <string>
 
 #include "BaseMenuState.h"
-#include "HostTestSupport.h"
 #include "GUIHelper.h"
+#include "HostTestSupport.h"
 #include "host/Host.h"
 
 namespace menus_test {

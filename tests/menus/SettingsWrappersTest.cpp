@@ -100,7 +100,7 @@ TEST_F(SettingsWrappersTest, ValuesGoUnderTheirFixedKeys) {
 }
 
 TEST_F(SettingsWrappersTest, EnumerationNamesAreTheKeys) {
-  const char* upgrades[] = {"HEALTH_BONUS", "HEALTH_REGEN", "SPELL_HEAL", "SPELL_BOOST",
+  const char* upgrades[] = {"HEALTH_BONUS", "HEALTH_REGEN", "SPELL_HEAL",  "SPELL_BOOST",
                             "SPELL_NUKE",   "WALL_REPLENT", "GUN_SPLITTER"};
   for (int i = 0; i < 7; ++i) EXPECT_EQ(Globals::toString(static_cast<Globals::Upgrade>(i)), upgrades[i]);
   EXPECT_EQ(Globals::toString(Globals::State::NOM_LIVES), "NOM_LIVES");

@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "GoldShop.h"
 #include "Globals.h"
+#include "GoldShop.h"
 #include "MenuTestSupport.h"
 #include "UpgradeShop.h"
 
@@ -83,7 +83,8 @@ TEST_F(ShopTest, WithoutEnoughGoldABuyChangesNothingAndSaysWhatItCostsAndHowGold
   EXPECT_EQ(store().getInt("HEALTH_BONUS"), 3);
   EXPECT_EQ(store().getInt("TOTAL_SCORE"), 299);
   m.frame();
-  EXPECT_NE(last().findTextContaining("costs 300 gold; you have 299. Gold is earned by winning or drawing games"), nullptr);
+  EXPECT_NE(last().findTextContaining("costs 300 gold; you have 299. Gold is earned by winning or drawing games"),
+            nullptr);
   store().setInt("TOTAL_SCORE", 350);
   m.frame();
   tap("Cost:300");

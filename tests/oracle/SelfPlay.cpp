@@ -218,10 +218,14 @@ void Play(const Game& game, const std::filesystem::path& pgnFolder, int restartE
     }
   }
   if (end.empty()) {
-    if (engine->IsGameOver()) end = EndReason(*engine);
-    else if (game.depth == 0) end = "moves-played";
-    else if (static_cast<int>(engine->GetMoveHistory().size()) >= game.maxPlies) end = "ply-limit";
-    else end = "none";  // the computer made no move in a game that goes on
+    if (engine->IsGameOver())
+      end = EndReason(*engine);
+    else if (game.depth == 0)
+      end = "moves-played";
+    else if (static_cast<int>(engine->GetMoveHistory().size()) >= game.maxPlies)
+      end = "ply-limit";
+    else
+      end = "none";  // the computer made no move in a game that goes on
   }
   std::cout << "end " << end << '\n';
 

@@ -107,11 +107,12 @@ TEST_F(BadBook, RandomBytesAndAHugeLineGiveTheBuiltInBook) {
   } cases[] = {
       {"random", RandomBytes(random, 64 * 1024)},
       {"huge-line", start + std::string(10 * 1024 * 1024, 'e')},
-      {"huge-move-line", start + [] {
-         std::string line;
-         while (line.size() < 10 * 1024 * 1024) line += "e2e4 ";
-         return line;
-       }()},
+      {"huge-move-line", start +
+                             [] {
+                               std::string line;
+                               while (line.size() < 10 * 1024 * 1024) line += "e2e4 ";
+                               return line;
+                             }()},
   };
   for (const auto& c : cases) EXPECT_TRUE(IsBuiltInBook(Book::LoadOpeningBook(Write(c.name, c.bytes)))) << c.name;
 }

@@ -39,8 +39,10 @@ std::string DamagedFen(std::mt19937& random) {
       }
       case 2: fen[at] = alphabet[random() % alphabet.size()]; break;
       default:
-        if (random() % 2) fen.erase(at, 1);
-        else fen.insert(at, 1, fen[at]);
+        if (random() % 2)
+          fen.erase(at, 1);
+        else
+          fen.insert(at, 1, fen[at]);
         break;
     }
   }

@@ -37,10 +37,8 @@ const std::vector<Row> kFixedRows = {
      "e2e4{3820} b2b3{15} c2c4{540} d2d4{2619} g1f3{851} g2g3{5}"},
     {"rnbqkbnr/ppp1pppp/8/3p4/5P2/5N2/PPPPP1PP/RNBQKB1R b KQkq -", "g7g6"},
     {"rnbqkbnr/ppp1pppp/8/3p4/8/1P6/P1PPPPPP/RNBQKBNR w KQkq d6", "c1b2{5}"},
-    {"rnbqkbnr/pp1ppppp/8/2p5/4P3/8/PPPP1PPP/RNBQKBNR w KQkq c6",
-     "g1f3{1517} c2c3{25} b1c3{82} g1e2{5} d2d3{5}"},
-    {"rnbqkbnr/pppppppp/8/8/8/5N2/PPPPPPPP/RNBQKB1R b KQkq -",
-     "g8f6{310} c7c5{88} d7d5{87} d7d6{5} g7g6{21} b8c6{5}"},
+    {"rnbqkbnr/pp1ppppp/8/2p5/4P3/8/PPPP1PPP/RNBQKBNR w KQkq c6", "g1f3{1517} c2c3{25} b1c3{82} g1e2{5} d2d3{5}"},
+    {"rnbqkbnr/pppppppp/8/8/8/5N2/PPPPPPPP/RNBQKB1R b KQkq -", "g8f6{310} c7c5{88} d7d5{87} d7d6{5} g7g6{21} b8c6{5}"},
     {"rnbqkbnr/pppppppp/8/8/3P4/8/PPP1PPPP/RNBQKBNR b KQkq d3",
      "g8f6{1544} d7d5{506} e7e6{41} f7f5{30} d7d6{10} g7g6{10}"},
     {"rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3",
@@ -91,7 +89,8 @@ std::vector<BookMove> SourceMoves(const PolyglotBook& source, Board& board, int 
     }
     moves.push_back({entry.Src, entry.Dst, entry.Weight});
   }
-  std::stable_sort(moves.begin(), moves.end(), [](const BookMove& a, const BookMove& b) { return a.Weight > b.Weight; });
+  std::stable_sort(moves.begin(), moves.end(),
+                   [](const BookMove& a, const BookMove& b) { return a.Weight > b.Weight; });
   return moves;
 }
 

@@ -70,8 +70,8 @@ std::uint64_t PolyglotBook::Key(const Board& board) {
     const ChessPieceColor mover = board.WhoseMove;
     // The advanced pawn stands on rank 5 (Black's) or rank 4 (White's).
     const int pawnSquare = mover == ChessPieceColor::White ? 24 + file : 32 + file;
-    const bool capturable = (file > 0 && HasPawn(board, pawnSquare - 1, mover)) ||
-                            (file < 7 && HasPawn(board, pawnSquare + 1, mover));
+    const bool capturable =
+        (file > 0 && HasPawn(board, pawnSquare - 1, mover)) || (file < 7 && HasPawn(board, pawnSquare + 1, mover));
     if (capturable) key ^= values[EnPassantKeys + file];
   }
 
@@ -93,8 +93,10 @@ std::vector<PolyglotBook::Entry> PolyglotBook::Moves(const Board& board) const {
     const auto& piece = board.Squares[entry.Src].Piece;
     if (piece && piece->PieceType == ChessPieceType::King && (entry.Src == 60 || entry.Src == 4)) {
       // e1h1 -> e1g1, e1a1 -> e1c1, and the same on the eighth rank.
-      if (entry.Dst == entry.Src + 3) entry.Dst = static_cast<std::uint8_t>(entry.Src + 2);
-      else if (entry.Dst == entry.Src - 4) entry.Dst = static_cast<std::uint8_t>(entry.Src - 2);
+      if (entry.Dst == entry.Src + 3)
+        entry.Dst = static_cast<std::uint8_t>(entry.Src + 2);
+      else if (entry.Dst == entry.Src - 4)
+        entry.Dst = static_cast<std::uint8_t>(entry.Src - 2);
     }
     moves.push_back(entry);
   }

@@ -169,7 +169,8 @@ const GlesRenderer::GpuMesh& GlesRenderer::meshOf(const Mesh& mesh) {
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
                         reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
   glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                        reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
   glBindVertexArray(0);
   gpu.indexCount = static_cast<int>(mesh.indices.size());
   gpu.version = mesh.version();
@@ -370,7 +371,8 @@ void GlesRenderer::drawScene(const RenderFrame& frame, int, int) {
   }
   glDepthMask(GL_TRUE);
   for (const SpriteDraw& d : frame.sprites) {
-    draw(spriteQuad_, d.world, d.material, d.color, d.sprite->texture.get(), d.sprite->uv, d.material && d.material->lit);
+    draw(spriteQuad_, d.world, d.material, d.color, d.sprite->texture.get(), d.sprite->uv,
+         d.material && d.material->lit);
   }
   glBindVertexArray(0);
   glDisable(GL_DEPTH_TEST);
@@ -422,15 +424,11 @@ void GlesRenderer::drawGui(const GuiDrawList& gui, int width, int height) {
     atlasFilled_ = false;
     for (const GuiDrawCommand& command : gui.commands()) {
       switch (command.kind) {
-        case GuiDrawCommand::Kind::Rect:
-          addQuad(command.rect, {0, 0, 1, 1}, command.color, whiteTexture_);
-          break;
+        case GuiDrawCommand::Kind::Rect: addQuad(command.rect, {0, 0, 1, 1}, command.color, whiteTexture_); break;
         case GuiDrawCommand::Kind::Texture:
           addQuad(command.rect, command.uv, command.color, textureOf(*command.texture));
           break;
-        case GuiDrawCommand::Kind::Text:
-          addText(gui, command, atlasTexture);
-          break;
+        case GuiDrawCommand::Kind::Text: addText(gui, command, atlasTexture); break;
       }
     }
     if (!atlasFilled_) break;  // else the atlas was emptied midway: lay the text out again

@@ -26,8 +26,7 @@ class GlesRenderer {
 
   // Issues the frame's GL commands into the default framebuffer of `width` x
   // `height` pixels; returns without waiting for the GPU.
-  void render(const RenderFrame& frame, const GuiDrawList& gui, const QualitySettings& quality, int width,
-              int height);
+  void render(const RenderFrame& frame, const GuiDrawList& gui, const QualitySettings& quality, int width, int height);
   // Seconds the last render() spent inside the GL calls that draw, clear, copy
   // or upload: with a software driver that is the driver's rendering, not ours.
   double lastDriverSeconds() const { return driverSeconds_; }

@@ -22,9 +22,7 @@ void DrawRecord::capture(const RenderFrame& frame, const GuiDrawList& gui) {
       case GuiDrawCommand::Kind::Text:
         texts.push_back({std::string(gui.text(command)), command.rect, command.styleName, command.color});
         break;
-      case GuiDrawCommand::Kind::Rect:
-        rects.push_back({command.rect, command.styleName, "", command.color});
-        break;
+      case GuiDrawCommand::Kind::Rect: rects.push_back({command.rect, command.styleName, "", command.color}); break;
       case GuiDrawCommand::Kind::Texture:
         rects.push_back({command.rect, command.styleName, command.texture->name(), command.color});
         break;

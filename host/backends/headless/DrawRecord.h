@@ -40,7 +40,7 @@ struct DrawRecord {
 
   void capture(const RenderFrame& frame, const GuiDrawList& gui);
 
-  const GuiText* findText(std::string_view text) const;          // exact match, first drawn
+  const GuiText* findText(std::string_view text) const;  // exact match, first drawn
   const GuiText* findTextContaining(std::string_view part) const;
   const ObjectDraw* findObject(std::string_view name) const;
   const GuiRect* findRect(std::string_view style) const;  // first drawn in that style

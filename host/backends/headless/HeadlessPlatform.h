@@ -3,8 +3,8 @@
 #include <deque>
 #include <functional>
 #include <optional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/Input.h"
@@ -29,7 +29,7 @@ class HeadlessPlatform : public Platform, private RenderBackend, private AudioBa
   void setSystemMemoryMB(int megabytes) { memory_ = megabytes; }
   void setPixelRatio(float ratio) { ratio_ = ratio; }
   void setRuntimePlatform(RuntimePlatform platform) { platform_ = platform; }
-  void setFrameStep(double seconds) { step_ = seconds; }  // fake seconds per frame (default 1/60)
+  void setFrameStep(double seconds) { step_ = seconds; }    // fake seconds per frame (default 1/60)
   void advanceClock(double seconds) { clock_ += seconds; }  // an extra jump before the next frame
   void requestQuit() { quit_ = true; }
   void setClipboardWorks(bool works) { clipboardWorks_ = works; }
@@ -59,7 +59,7 @@ class HeadlessPlatform : public Platform, private RenderBackend, private AudioBa
   const std::vector<std::string>& openedLinks() const { return links_; }
   bool screenSleepAllowed() const { return sleepAllowed_; }
   const std::vector<std::string>& statuses() const { return statuses_; }  // each status line sent
-  const AccessibleScreen& screen() const { return screen_; }                // the last one sent
+  const AccessibleScreen& screen() const { return screen_; }              // the last one sent
   const std::string& clipboard() const { return clipboard_; }
   struct Shared {
     std::string title;

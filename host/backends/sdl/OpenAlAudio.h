@@ -6,7 +6,6 @@
 
 #include "host/Platform.h"
 
-
 namespace host {
 
 // Sound through OpenAL: one buffer per clip (made on first play) and a small
@@ -23,7 +22,7 @@ class OpenAlAudio : public AudioBackend {
   bool available() const { return context_ != nullptr; }
 
  private:
-  void* device_ = nullptr;  // ALCdevice*, kept opaque so OpenAL's headers stay out of ours
+  void* device_ = nullptr;   // ALCdevice*, kept opaque so OpenAL's headers stay out of ours
   void* context_ = nullptr;  // ALCcontext*
   std::unordered_map<std::uint64_t, unsigned> buffers_;
   std::vector<unsigned> sources_;

@@ -31,8 +31,7 @@ Key keyOf(SDL_Keycode code) {
     case SDLK_HOME: return Key::Home;
     case SDLK_END: return Key::End;
     case SDLK_LSHIFT:
-    case SDLK_RSHIFT:
-      return Key::Shift;
+    case SDLK_RSHIFT: return Key::Shift;
     default: return Key::Count;
   }
 }
@@ -98,9 +97,7 @@ bool SdlPlatform::pollEvents(Input& input) {
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
     switch (event.type) {
-      case SDL_QUIT:
-        keepRunning = false;
-        break;
+      case SDL_QUIT: keepRunning = false; break;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateDrawableSize();
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
@@ -152,14 +149,9 @@ bool SdlPlatform::pollEvents(Input& input) {
                                 true);
         }
         break;
-      case SDL_KEYDOWN:
-        input.keyPressed(keyOf(event.key.keysym.sym));
-        break;
-      case SDL_KEYUP:
-        input.keyReleased(keyOf(event.key.keysym.sym));
-        break;
-      default:
-        break;
+      case SDL_KEYDOWN: input.keyPressed(keyOf(event.key.keysym.sym)); break;
+      case SDL_KEYUP: input.keyReleased(keyOf(event.key.keysym.sym)); break;
+      default: break;
     }
   }
   return keepRunning;

@@ -15,9 +15,7 @@ EM_JS(void, pocket_mirror_call, (const char* method, const char* json), {
 
 namespace host {
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 void WebMirror::screenChanged(const AccessibleScreen& screen, float pixelRatio) {
   screen_ = screen;

@@ -172,19 +172,32 @@ namespace {
 int keyOf(const char* name) {
   std::string_view k = name;
   Key key = Key::Count;
-  if (k == "ArrowUp") key = Key::Up;
-  else if (k == "ArrowDown") key = Key::Down;
-  else if (k == "ArrowLeft") key = Key::Left;
-  else if (k == "ArrowRight") key = Key::Right;
-  else if (k == " ") key = Key::Space;
-  else if (k == "Escape" || k == "GoBack") key = Key::Escape;
-  else if (k == "Enter") key = Key::Return;
-  else if (k == "Backspace") key = Key::Backspace;
-  else if (k == "Tab") key = Key::Tab;
-  else if (k == "PageUp") key = Key::PageUp;
-  else if (k == "PageDown") key = Key::PageDown;
-  else if (k == "Home") key = Key::Home;
-  else if (k == "End") key = Key::End;
+  if (k == "ArrowUp")
+    key = Key::Up;
+  else if (k == "ArrowDown")
+    key = Key::Down;
+  else if (k == "ArrowLeft")
+    key = Key::Left;
+  else if (k == "ArrowRight")
+    key = Key::Right;
+  else if (k == " ")
+    key = Key::Space;
+  else if (k == "Escape" || k == "GoBack")
+    key = Key::Escape;
+  else if (k == "Enter")
+    key = Key::Return;
+  else if (k == "Backspace")
+    key = Key::Backspace;
+  else if (k == "Tab")
+    key = Key::Tab;
+  else if (k == "PageUp")
+    key = Key::PageUp;
+  else if (k == "PageDown")
+    key = Key::PageDown;
+  else if (k == "Home")
+    key = Key::Home;
+  else if (k == "End")
+    key = Key::End;
   return static_cast<int>(key);
 }
 
@@ -339,7 +352,7 @@ bool WebPlatform::pollEvents(Input& input) {
   }
   events_.clear();
   if (mirror_.feed(input)) wake();  // the mirror's next tap step in the next frame
-  return true;  // a page is closed by the browser, never by the game
+  return true;                      // a page is closed by the browser, never by the game
 }
 
 double WebPlatform::now() const { return emscripten_get_now() / 1000.0; }
@@ -427,9 +440,12 @@ std::optional<bool> WebPlatform::mirrorSettings(const SettingsStore& store) {
   // A full storage still removes entries: only a value written says that saving works again.
   std::optional<bool> saved;
   for (const auto& change : web_settings::diff(mirrored_, store.values())) {
-    bool written = pocket_storage_set((prefix + change.name).c_str(), change.value ? change.value->c_str() : nullptr) != 0;
-    if (change.value) saved = saved.value_or(true) && written;
-    else if (!written) saved = false;
+    bool written =
+        pocket_storage_set((prefix + change.name).c_str(), change.value ? change.value->c_str() : nullptr) != 0;
+    if (change.value)
+      saved = saved.value_or(true) && written;
+    else if (!written)
+      saved = false;
   }
   mirrored_ = store.values();
   return saved;

@@ -40,7 +40,7 @@ class WebPlatform : public Platform, private RenderBackend {
   RuntimePlatform runtimePlatform() const override;
   bool openLink(const std::string& url) override;
   void setScreenSleepAllowed(bool allowed) override;
-  void statusChanged(const std::string& text) override;  // into the page's live region (#status)
+  void statusChanged(const std::string& text) override;    // into the page's live region (#status)
   bool copyToClipboard(const std::string& text) override;  // the async clipboard
   bool canShare() const override;                          // the Web Share API
   bool share(const std::string& title, const std::string& text) override;

@@ -37,10 +37,8 @@ std::optional<SettingValue> decodeValue(std::string_view text) {
       if (end != copy.c_str() + copy.size() || !std::isfinite(value)) return std::nullopt;
       return std::optional<SettingValue>(std::in_place, std::in_place_type<float>, static_cast<float>(value));
     }
-    case 's':
-      return std::optional<SettingValue>(std::in_place, std::in_place_type<std::string>, body);
-    default:
-      return std::nullopt;
+    case 's': return std::optional<SettingValue>(std::in_place, std::in_place_type<std::string>, body);
+    default: return std::nullopt;
   }
 }
 

@@ -10,8 +10,8 @@
 namespace host::web_settings {
 
 // The browser keeps the settings store in localStorage, one entry per key, so
-// that a damaged entry loses only itself. Portable, so that it is tested natively. Entry names are kPrefix + the store's
-// key; entry values are the kind and the value: "i:250", "f:0.4", "s:<text>".
+// that a damaged entry loses only itself. Portable, so that it is tested natively. Entry names are kPrefix + the
+// store's key; entry values are the kind and the value: "i:250", "f:0.4", "s:<text>".
 inline constexpr std::string_view kPrefix = "pocket-chess/";
 
 std::string encodeValue(const SettingValue& value);

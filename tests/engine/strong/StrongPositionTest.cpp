@@ -62,9 +62,9 @@ TEST(StrongPosition, DivideSumsToTheTotalAndNamesEveryPromotion) {
 // and unmaking gives the text back: castling rights, en passant and the
 // pieces' keys all follow the moves.
 TEST(StrongPosition, MakeAndUnmakeKeepKeysAndText) {
-  for (const char* fen : {"r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
-                          "rnbqkbnr/ppp1p1pp/8/3pPp2/8/8/PPPP1PPP/RNBQKBNR w KQkq f6 0 3",
-                          "n1n5/PPPk4/8/8/8/8/4Kppp/5N1N b - - 0 1"}) {
+  for (const char* fen :
+       {"r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
+        "rnbqkbnr/ppp1p1pp/8/3pPp2/8/8/PPPP1PPP/RNBQKBNR w KQkq f6 0 3", "n1n5/PPPk4/8/8/8/8/4Kppp/5N1N b - - 0 1"}) {
     Position position;
     ASSERT_TRUE(position.SetFen(fen));
     std::uint64_t seed = 7;
@@ -94,14 +94,14 @@ TEST(StrongPosition, RefusedFenNamesTheFieldAndKeepsThePosition) {
     const char* fen;
     const char* field;
   };
-  for (const Case& c : {Case{"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBN w KQkq - 0 1", "placement"},
-                        Case{"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR x KQkq - 0 1", "side to move"},
-                        Case{"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQxq - 0 1", "castling"},
-                        Case{"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq e5 0 1", "en passant"},
-                        Case{"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - x 1", "half-move clock"},
-                        Case{"4k3/8/8/8/8/8/8/4QK2 w - - 0 1", "placement"},
-                        Case{"4k3/8/8/8/8/8/8/4Q3 w - - 0 1", "king"},
-                        Case{"4k2P/8/8/8/8/8/8/4K3 w - - 0 1", "pawn"}}) {
+  for (const Case& c :
+       {Case{"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBN w KQkq - 0 1", "placement"},
+        Case{"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR x KQkq - 0 1", "side to move"},
+        Case{"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQxq - 0 1", "castling"},
+        Case{"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq e5 0 1", "en passant"},
+        Case{"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - x 1", "half-move clock"},
+        Case{"4k3/8/8/8/8/8/8/4QK2 w - - 0 1", "placement"}, Case{"4k3/8/8/8/8/8/8/4Q3 w - - 0 1", "king"},
+        Case{"4k2P/8/8/8/8/8/8/4K3 w - - 0 1", "pawn"}}) {
     Position position;
     ASSERT_TRUE(position.SetFen("8/8/8/8/8/8/8/K6k w - - 0 1"));
     std::string problem;
@@ -135,14 +135,12 @@ TEST(StrongPosition, StaticExchangeCountsDefendersAndXRays) {
     const char* move;
     int value;
   };
-  for (const Case& c : {Case{"4k3/8/8/3p4/4P3/8/8/4K3 w - - 0 1", "e4d5", 100},
-                        Case{"4k3/8/2p5/3p4/4P3/8/8/4K3 w - - 0 1", "e4d5", 0},
-                        Case{"4k3/8/2p5/3p4/8/8/8/3QK3 w - - 0 1", "d1d5", -800},
-                        Case{"4k3/3r4/8/3p4/8/8/3R4/3RK3 w - - 0 1", "d2d5", 100},
-                        Case{"4k3/8/8/3p4/8/8/8/3RK3 w - - 0 1", "d1d5", 100},
-                        Case{"4k3/8/8/8/8/8/8/3RK3 w - - 0 1", "d1d5", 0},
-                        Case{"3rk3/8/8/8/8/8/8/3RK3 w - - 0 1", "d1d8", 0},
-                        Case{"3r3k/8/8/8/8/8/8/3RK3 w - - 0 1", "d1d8", 500}}) {
+  for (const Case& c :
+       {Case{"4k3/8/8/3p4/4P3/8/8/4K3 w - - 0 1", "e4d5", 100}, Case{"4k3/8/2p5/3p4/4P3/8/8/4K3 w - - 0 1", "e4d5", 0},
+        Case{"4k3/8/2p5/3p4/8/8/8/3QK3 w - - 0 1", "d1d5", -800},
+        Case{"4k3/3r4/8/3p4/8/8/3R4/3RK3 w - - 0 1", "d2d5", 100},
+        Case{"4k3/8/8/3p4/8/8/8/3RK3 w - - 0 1", "d1d5", 100}, Case{"4k3/8/8/8/8/8/8/3RK3 w - - 0 1", "d1d5", 0},
+        Case{"3rk3/8/8/8/8/8/8/3RK3 w - - 0 1", "d1d8", 0}, Case{"3r3k/8/8/8/8/8/8/3RK3 w - - 0 1", "d1d8", 500}}) {
     Position position;
     ASSERT_TRUE(position.SetFen(c.fen)) << c.fen;
     const strong::Move move = position.ParseMove(c.move);

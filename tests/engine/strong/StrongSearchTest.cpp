@@ -84,8 +84,7 @@ TEST(StrongSearch, StalemateAndDrawRulesInsideTheTreeScoreZero) {
   for (const Case& c : {
            Case{"k7/8/1QK5/8/8/8/8/8 b - - 0 1", 3, true},  // stalemate: no move at all
            // A rook up, but every move reaches the hundredth half-move.
-           Case{"k7/8/8/8/8/8/7R/K7 w - - 99 80", 6, true},
-           Case{"k7/8/8/8/8/8/7R/K7 w - - 0 80", 6, false},
+           Case{"k7/8/8/8/8/8/7R/K7 w - - 99 80", 6, true}, Case{"k7/8/8/8/8/8/7R/K7 w - - 0 80", 6, false},
            // Mate on the hundredth half-move is still mate.
            Case{"7k/8/6K1/8/8/8/8/1Q6 w - - 99 80", 4, false},
            Case{"7k/8/8/8/8/8/8/1N4K1 w - - 0 1", 5, true},  // a knight cannot mate
