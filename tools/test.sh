@@ -30,7 +30,7 @@ if [ "$quick" = 1 ]; then bash tools/install-deps.sh quick; else bash tools/inst
 bash tools/npm-deps.sh tests/oracle
 
 step "Layout of the sources (clang-format 14, .clang-format)"
-bash tools/format-check.sh || echo "format-check: not enforced until the tree is formatted once"
+bash tools/format-check.sh
 
 step "Release build, warnings as errors, every test"
 cmake --preset release >/dev/null
