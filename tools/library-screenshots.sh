@@ -11,17 +11,7 @@ pictures_folder "${1:-screenshots}"
 for size in 1280x720 720x1280; do
   s="$out/$size"
   {
-    echo "clear"
-    echo "store 2Player True"
-    echo "scene MainScene"
-    echo "frames 10"
-    for game in "f2 f3 e7 e5 g2 g4 d8 h4" "e2 e4 e7 e5 d1 h5 b8 c6 f1 c4 g8 f6 h5 f7" "e2 e3 a7 a5 d1 h5 a8 a6 h5 a5 h7 h5 h2 h4 a6 h6 a5 c7 f7 f6 c7 d7 e8 f7 d7 b7 d8 d3 b7 b8 d3 h7 b8 c8 f7 g6 c8 e6"; do
-      set -- $game
-      while [ $# -gt 0 ]; do echo "move $1 $2"; echo "frames 30"; shift 2; done
-      echo "frames 20"
-      echo "button EndNewGameButton"
-      echo "frames 20"
-    done
+    two_player_games "f2 f3 e7 e5 g2 g4 d8 h4" "e2 e4 e7 e5 d1 h5 b8 c6 f1 c4 g8 f6 h5 f7" "e2 e3 a7 a5 d1 h5 a8 a6 h5 a5 h7 h5 h2 h4 a6 h6 a5 c7 f7 f6 c7 d7 e8 f7 d7 b7 d8 d3 b7 b8 d3 h7 b8 c8 f7 g6 c8 e6"
     echo "scene MainMenu"
     echo "frames 20"
     echo "shot $s-main-menu-library.png"

@@ -12,15 +12,7 @@ pictures_folder "${1:-screenshots}"
 for size in 1280x720 720x1280; do
   s="$out/$size"
   {
-    echo "clear"
-    echo "store 2Player True"
-    echo "scene MainScene"
-    echo "frames 10"
-    set -- e2 e4 e7 e5 d1 h5 b8 c6 f1 c4 g8 f6 h5 f7
-    while [ $# -gt 0 ]; do echo "move $1 $2"; echo "frames 30"; shift 2; done
-    echo "frames 20"
-    echo "button EndMainMenuButton"
-    echo "frames 20"
+    between_games=EndMainMenuButton two_player_games "e2 e4 e7 e5 d1 h5 b8 c6 f1 c4 g8 f6 h5 f7"
     echo "button LibraryButton"
     echo "frames 20"
     echo "button GameRow0"

@@ -22,3 +22,21 @@ trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
 run() {  # size script
   without_sound_noise "$build/bin/chess" --size "$1" --script "$2" --settings "$work/settings.txt"
 }
+
+# A session's start as two players, then each game's moves ("e2 e4 e7 e5 ..."
+# as from-to square pairs) played 30 frames apart, with what to press between
+# games given in $between_games (the end panel's button).
+two_player_games() {  # game...
+  echo "clear"
+  echo "store 2Player True"
+  echo "scene MainScene"
+  echo "frames 10"
+  local game
+  for game in "$@"; do
+    set -- $game
+    while [ $# -gt 0 ]; do echo "move $1 $2"; echo "frames 30"; shift 2; done
+    echo "frames 20"
+    echo "button ${between_games:-EndNewGameButton}"
+    echo "frames 20"
+  done
+}
