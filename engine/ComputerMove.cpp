@@ -103,8 +103,13 @@ bool Engine::PlayComputerMove(const ComputerMoveResult& result) {
   if (!result.move) return false;
   const MoveContent& move = *result.move;
   PreviousChessBoard.emplace(ChessBoard);
-  Board::MovePiece(ChessBoard, move.MovingPiecePrimary.SrcPosition, move.MovingPiecePrimary.DstPosition,
-                   ChessPieceType::Queen);
+  // The seed's search promotes to a queen; the strong search may choose another piece.
+  const ChessPieceType promotion = move.PawnPromotedTo == ChessPieceType::Rook ||
+                                           move.PawnPromotedTo == ChessPieceType::Bishop ||
+                                           move.PawnPromotedTo == ChessPieceType::Knight
+                                       ? move.PawnPromotedTo
+                                       : ChessPieceType::Queen;
+  Board::MovePiece(ChessBoard, move.MovingPiecePrimary.SrcPosition, move.MovingPiecePrimary.DstPosition, promotion);
   ChessBoard.LastMove->GeneratePGNString(ChessBoard);
   FileIO::SaveCurrentGameMove(ChessBoard, *PreviousChessBoard, CurrentGameBook, move);
   Regenerate(ChessBoard);

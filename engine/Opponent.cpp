@@ -2,6 +2,7 @@
 #include "Opponent.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 
 #include "Board.h"
@@ -93,15 +94,21 @@ MoveContent Opponent::ChooseStrongMove(SearchContext& context, Board& examineBoa
   plyDepthReached = static_cast<std::uint8_t>(std::min(result.depth, 255));
   pvLine.clear();
   for (const std::string& move : result.pv) pvLine += (pvLine.empty() ? "" : " ") + move;
-  // The game's board promotes to a queen: the move is found by its squares.
+  // The seed's moves promote to a queen only: the move is found by its squares, then takes the chosen piece.
   for (const Board& child : children) {
-    const MoveContent& move = *child.LastMove;
+    MoveContent move = *child.LastMove;
     const auto square = [](std::uint8_t index) {
       return std::string{static_cast<char>('a' + index % 8), static_cast<char>('8' - index / 8)};
     };
-    if (result.bestMove.substr(0, 4) ==
+    if (result.bestMove.substr(0, 4) !=
         square(move.MovingPiecePrimary.SrcPosition) + square(move.MovingPiecePrimary.DstPosition))
-      return move;
+      continue;
+    if (result.bestMove.size() == 5) {
+      const ChessPieceType chosen = MoveContent::GetPieceType(
+          static_cast<char>(std::toupper(static_cast<unsigned char>(result.bestMove[4]))));
+      if (chosen != ChessPieceType::None && chosen != ChessPieceType::King) move.PawnPromotedTo = chosen;
+    }
+    return move;
   }
   return *children.front().LastMove;
 }

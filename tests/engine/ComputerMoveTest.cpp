@@ -150,3 +150,37 @@ TEST(ComputerMove, ADepthLimitShortensALadderLevelsSearchToo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ComputerMove, TheStrongSearchsUnderPromotionIsPlayedAsChosen) {
+  struct Case {
+    const char* fen;
+    int level;
+    std::uint8_t square;
+    ChessPieceType piece;
+    const char* san;
+    const char* coordinate;
+  };
+  const Case cases[] = {
+      // Only the knight mates; the queen gives no check.
+      {"5nbr/4Ppkp/6pp/8/8/8/8/4K3 w - - 0 1", 31, 4, ChessPieceType::Knight, "e8=N#", "e7e8n"},
+      // The queen would allow ...Rc4+ and stalemate after the capture; the rook wins.
+      {"8/2P5/8/8/3r4/8/2K5/k7 w - - 0 1", 35, 2, ChessPieceType::Rook, "c8=R", "c7c8r"},
+  };
+  for (const Case& c : cases) {
+    Engine engine(c.fen);
+    engine.SetOpponentLevel(c.level, 1);
+    engine.AiPonderMove();
+    ASSERT_EQ(engine.GetMoveHistory().size(), 1u) << c.fen;
+    EXPECT_EQ(engine.GetPieceTypeAt(c.square), c.piece) << c.fen;
+    EXPECT_EQ(engine.GetMoveHistory().back().PgnMove, c.san);
+    // The stored game replays to the same piece.
+    EXPECT_EQ(engine.GameMoves(), c.coordinate);
+    Engine replayed;
+    ASSERT_TRUE(replayed.ReplayGame(c.fen, engine.GameMoves()));
+    EXPECT_EQ(replayed.FEN(), engine.FEN());
+  }
+}
+
+}  // namespace
