@@ -104,8 +104,8 @@ MoveContent Opponent::ChooseStrongMove(SearchContext& context, Board& examineBoa
         square(move.MovingPiecePrimary.SrcPosition) + square(move.MovingPiecePrimary.DstPosition))
       continue;
     if (result.bestMove.size() == 5) {
-      const ChessPieceType chosen = MoveContent::GetPieceType(
-          static_cast<char>(std::toupper(static_cast<unsigned char>(result.bestMove[4]))));
+      const ChessPieceType chosen =
+          MoveContent::GetPieceType(static_cast<char>(std::toupper(static_cast<unsigned char>(result.bestMove[4]))));
       if (chosen != ChessPieceType::None && chosen != ChessPieceType::King) move.PawnPromotedTo = chosen;
     }
     return move;
