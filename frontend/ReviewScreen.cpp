@@ -11,6 +11,8 @@ namespace {
 // Each position is searched for a quarter of a second (two for a move that
 // is not the search's choice): a forty-move game is judged in half a minute.
 constexpr AnalysisLimits kReviewLimits{0, 250, 1};
+// How soon the screen looks again for verdicts while the worker judges.
+constexpr double kJudgingLook = 0.1;
 
 std::string Capitalised(std::string text) {
   if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
@@ -70,6 +72,8 @@ void ReviewScreen::update() {
     host().loadScene(host().settings().getString(kBackKey, "Library"));
     return;
   }
+  // The worker's verdicts come in without an event: an idle loop would show none of them.
+  if (review_ && !review_->Complete()) host().wakeWithin(kJudgingLook);
   Show();
 }
 

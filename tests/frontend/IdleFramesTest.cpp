@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "GameTestSupport.h"
+#include "ReviewScreen.h"
 
 namespace {
 
@@ -68,6 +69,23 @@ TEST(IdleFrames, TheComputersStartItsSearchAndItsMoveWakeTheLoopWithoutAnEvent) 
   EXPECT_EQ(g.engine()->GetMoveHistory().size(), 1u);
   t.waitForMotion();  // the move slides in
   ThreadedJob::WaitForLast();
+  t.frames(2);
+  EXPECT_TRUE(std::isinf(t.h.host->idleSeconds()));
+}
+
+TEST(IdleFrames, TheReviewLooksForVerdictsWithoutAnEventUntilEveryMoveIsJudgedThenSleeps) {
+  GameHarness t(390, 844);
+  ReviewScreen::Open(*t.h.host, Engine::StartFen, "e2e4 e7e5 g1f3", "Library");
+  t.frames(2);
+  ASSERT_EQ(t.sceneName(), "Review");
+  const GameReview& review = *t.h.host->scene().find("Review")->getComponent<ReviewScreen>()->Review();
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!review.Complete() && std::chrono::steady_clock::now() < until) {
+    EXPECT_LE(t.h.host->idleSeconds(), 0.2) << "judged " << review.Judged();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    t.frames(1);
+  }
+  ASSERT_TRUE(review.Complete());
   t.frames(2);
   EXPECT_TRUE(std::isinf(t.h.host->idleSeconds()));
 }
