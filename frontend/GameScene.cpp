@@ -110,9 +110,8 @@ void BuildEndPanel(Scene& scene, GameSceneContent& content, GameScreenLayout& la
     const char* operation;
   };
   const Entry entries[] = {
-      {"EndNewGameButton", "New Game", "NewGame"},
-      {"OtherSideButton", "Play the Other Side", "PlayOtherSide"},
-      {"ShowBoardButton", "Show the Board", "ShowBoard"},
+      {"EndNewGameButton", "New Game", "NewGame"},        {"OtherSideButton", "Play the Other Side", "PlayOtherSide"},
+      {"EndReviewButton", "Review", "ReviewGame"},        {"ShowBoardButton", "Show the Board", "ShowBoard"},
       {"EndMainMenuButton", "Main Menu", "GoToMainMenu"},
   };
   for (const Entry& entry : entries) {

@@ -119,26 +119,47 @@ void GameScreenLayout::apply() {
   }
   if (moveList != nullptr) *moveList = l.moves;
   for (const Overlay& overlay : overlays) {
-    const Rect& area = overlay.card ? l.moves : l.board;
-    place(overlay.panel, area);
     float gap = 0.15f * l.buttonHeight;
-    // A button hidden for now (an offer not made) leaves no hole; a lone last one is as wide as two.
+    // A button hidden for now (an offer not made) leaves no hole.
     std::vector<const ui::LabelledButton*> shown;
     for (const ui::LabelledButton& button : overlay.buttons)
       if (button.button == nullptr || button.button->gameObject().activeSelf()) shown.push_back(&button);
     float titleRows = overlay.title != nullptr ? (overlay.card ? 1.0f : 1.5f) : 0;
-    float rows = titleRows + static_cast<float>((shown.size() + 1) / 2);
+    std::size_t columns = 2;
+    Rect area = overlay.card ? CardArea(l, titleRows, shown.size(), columns) : l.board;
+    place(overlay.panel, area);
+    float rows = titleRows + static_cast<float>((shown.size() + columns - 1) / columns);
     float pitch = std::min((overlay.card ? area.height - 2 * gap : area.height) / rows, 1.6f * l.buttonHeight);
     // A card keeps to the top of its place, next to the board's edge; a panel is centred on the board.
     float top = overlay.card ? area.y + gap : area.y + (area.height - pitch * rows) / 2;
     if (overlay.card) place(overlay.panel, {area.x, area.y, area.width, std::min(area.height, pitch * rows + 2 * gap)});
     if (overlay.title != nullptr) place(overlay.title, {area.x + gap, top, area.width - 2 * gap, pitch * titleRows});
-    float columnWidth = (area.width - 3 * gap) / 2;
     for (std::size_t i = 0; i < shown.size(); ++i) {
-      float x = area.x + gap + static_cast<float>(i % 2) * (columnWidth + gap);
-      float y = top + pitch * (titleRows + static_cast<float>(i / 2));
-      const bool lone = i % 2 == 0 && i + 1 == shown.size() && i > 0;
-      placeButton(*shown[i], {x, y + gap / 2, lone ? 2 * columnWidth + gap : columnWidth, pitch - gap});
+      // The last row's buttons share its whole width.
+      const std::size_t lastRow = shown.size() % columns, onRow = i >= shown.size() - lastRow ? lastRow : columns;
+      const float across = static_cast<float>(onRow);
+      const float width = (area.width - (across + 1) * gap) / across;
+      float x = area.x + gap + static_cast<float>(i % columns) * (width + gap);
+      float y = top + pitch * (titleRows + static_cast<float>(i / columns));
+      placeButton(*shown[i], {x, y + gap / 2, width, pitch - gap});
     }
   }
+}
+
+Rect GameScreenLayout::CardArea(const GameLayout& l, float titleRows, std::size_t buttons, std::size_t& columns) {
+  // A finger's button on every row: where the move list is too short for
+  // that, the card also takes the bar of the player at the near edge (or,
+  // beside the board, the status and the far bar, which it repeats), and
+  // then a third column. The board is never covered.
+  const float gap = 0.15f * l.buttonHeight;
+  auto needed = [&](std::size_t across) {
+    return (titleRows + static_cast<float>((buttons + across - 1) / across)) * l.buttonHeight + 2 * gap;
+  };
+  Rect area = l.moves;
+  columns = 2;
+  if (area.height >= needed(2)) return area;
+  const float top = l.sideBySide ? l.status.y : l.players[GameLayout::kNearEdge].bar.y;
+  area = {area.x, top, area.width, area.bottom() - top};
+  if (area.height < needed(2) && area.width >= 3 * 2.4f * l.buttonHeight) columns = 3;
+  return area;
 }

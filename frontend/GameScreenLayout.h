@@ -67,6 +67,8 @@ class GameScreenLayout : public host::ComponentOf<GameScreenLayout> {
 
  private:
   void placeStatus(const GameLayout& layout);
+  // Where the end card goes, and in how many columns its buttons stand.
+  static host::Rect CardArea(const GameLayout& layout, float titleRows, std::size_t buttons, std::size_t& columns);
   float TextWidth(const host::TextWidget& widget, float fontSize);
   // Sets the widget's size to fit `width` (no larger than designed); the width it then takes.
   float FittedSize(host::TextWidget& widget, float designed, float width);

@@ -231,11 +231,12 @@ TEST(EndOfGame, AResignedGameGoesToTheLibraryWithItsResult) {
 
 namespace {
 
-// The card that reports the end lies beside or below the board, never over it,
-// with its buttons inside it and on the screen.
+// The card that reports the end lies beside or below the board, never over it
+// nor over the game's own buttons, with its buttons inside it, apart and each
+// tall enough for a finger, also with the next opponent offered on a short phone.
 TEST(EndOfGame, TheEndCardLeavesTheFinalPositionInView) {
-  for (auto [width, height] :
-       {std::pair{1280, 720}, std::pair{780, 1688}, std::pair{1688, 780}, std::pair{720, 1280}}) {
+  for (auto [width, height] : {std::pair{1280, 720}, std::pair{780, 1688}, std::pair{1688, 780}, std::pair{720, 1280},
+                               std::pair{375, 667}, std::pair{750, 1334}, std::pair{844, 390}, std::pair{320, 568}}) {
     for (bool twoD : {true, false}) {
       SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + (twoD ? " 2D" : " 3D"));
       GameHarness t(width, height);
@@ -246,14 +247,22 @@ TEST(EndOfGame, TheEndCardLeavesTheFinalPositionInView) {
       Play(t, {{"h1", "h8"}});
       t.frames(2);
       ASSERT_TRUE(t.active("EndPanel"));
-      const host::Rect board = t.game().SceneContent().Layout->Current().board;
+      t.h.host->scene().find("OfferButton")->setActive(true);  // the most the card ever holds
+      t.frames(1);
+      const GameLayout layout = t.game().SceneContent().Layout->Current();
+      const host::Rect board = layout.board;
       const host::Rect card = t.h.host->scene().find("EndPanel")->getComponent<host::ImageWidget>()->pixelRect();
-      const bool apart = card.x >= board.right() - 0.5f || card.right() <= board.x + 0.5f ||
-                         card.y >= board.bottom() - 0.5f || card.bottom() <= board.y + 0.5f;
-      EXPECT_TRUE(apart) << "card " << card.x << "," << card.y << " " << card.width << "x" << card.height;
+      auto apart = [](const host::Rect& a, const host::Rect& b) {
+        return a.x >= b.right() - 0.5f || a.right() <= b.x + 0.5f || a.y >= b.bottom() - 0.5f ||
+               a.bottom() <= b.y + 0.5f;
+      };
+      EXPECT_TRUE(apart(card, board)) << "card " << card.x << "," << card.y << " " << card.width << "x" << card.height;
+      for (const host::Rect& free : {layout.undoButton, layout.hintButton, layout.menuButton})
+        EXPECT_TRUE(apart(card, free)) << "the game's buttons stay free to tap";
       EXPECT_GT(card.width, 0);
-      for (const char* name :
-           {"EndText", "EndNewGameButton", "OtherSideButton", "ShowBoardButton", "EndMainMenuButton"}) {
+      std::vector<host::Rect> buttons;
+      for (const char* name : {"EndText", "EndNewGameButton", "OtherSideButton", "EndReviewButton", "ShowBoardButton",
+                               "EndMainMenuButton", "OfferButton"}) {
         host::GameObject* object = t.h.host->scene().find(name);
         ASSERT_NE(object, nullptr) << name;
         const host::Widget* widget = object->getComponent<host::ButtonWidget>();
@@ -264,6 +273,10 @@ TEST(EndOfGame, TheEndCardLeavesTheFinalPositionInView) {
                     r.bottom() <= card.bottom() + 0.5f)
             << name << " leaves the card";
         EXPECT_LE(r.bottom(), static_cast<float>(height) + 0.5f) << name;
+        if (object->getComponent<host::ButtonWidget>() == nullptr) continue;
+        EXPECT_GE(r.height, 0.7f * layout.buttonHeight) << name << " is too low for a finger";
+        for (const host::Rect& other : buttons) EXPECT_TRUE(apart(r, other)) << name << " overlaps another button";
+        buttons.push_back(r);
       }
       EXPECT_NE(t.h.platform.lastFrame().findText("White wins by checkmate"), nullptr);
     }

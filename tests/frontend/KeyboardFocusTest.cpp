@@ -77,7 +77,7 @@ TEST(MenuKeys, ANewScreenTakesTheKeyboardOnItsFirstButton) {
   EXPECT_EQ(framed(t), first);
 }
 
-// The end of the game's panel: Tab and the arrows go round its four buttons
+// The end of the game's panel: Tab and the arrows go round its five buttons
 // only, never to the game screen's buttons behind it; Escape closes it. It
 // opened after a tapped move, so the keyboard goes back to the board.
 TEST(MenuKeys, TabStaysInsideTheEndPanelAndClosingItGivesTheKeyboardBack) {
@@ -89,7 +89,7 @@ TEST(MenuKeys, TabStaysInsideTheEndPanelAndClosingItGivesTheKeyboardBack) {
   t.frames(2);
   ASSERT_TRUE(t.active("EndPanel"));
   key(t, Key::Tab);  // the pointer's tap left the keyboard; its next key takes it to the panel
-  const std::vector<std::string> panel = {"New Game", "Play the Other Side", "Show the Board", "Main Menu"};
+  const std::vector<std::string> panel = {"New Game", "Play the Other Side", "Review", "Show the Board", "Main Menu"};
   std::vector<std::string> seen;
   for (int i = 0; i < 9; ++i) {
     seen.push_back(framed(t));

@@ -78,4 +78,26 @@ TEST(ReviewScreen, TheGameMenuReviewsTheMovesSoFarAndBackReturnsToTheSameGame) {
   EXPECT_EQ(t.fen(), fen);
 }
 
+TEST(ReviewScreen, TheEndCardReviewsTheWholeGameAndBackShowsTheFinishedGameAgain) {
+  GameHarness t(390, 844);
+  t.store().setString("2Player", "True");
+  t.open("MainScene");
+  for (const auto& [from, to] :
+       {std::pair{"e2", "e4"}, {"e7", "e5"}, {"f1", "c4"}, {"b8", "c6"}, {"d1", "h5"}, {"g8", "f6"}, {"h5", "f7"}})
+    t.tapMove(from, to);
+  t.frames(2);
+  ASSERT_TRUE(t.active("EndPanel"));
+  const std::string fen = t.fen();
+  t.tapButton("EndReviewButton");
+  t.frames(2);
+  ASSERT_EQ(t.sceneName(), "Review");
+  EXPECT_EQ(Text(t, "MoveText"), "Move 7 of 7: 4. Qxf7#");
+  t.tapButton("BackButton");
+  t.frames(2);
+  ASSERT_EQ(t.sceneName(), "MainScene");
+  EXPECT_EQ(t.fen(), fen);
+  EXPECT_TRUE(t.active("EndPanel")) << "the result is shown again";
+  EXPECT_EQ(GameLibrary(t.store()).Games().size(), 1u) << "the game is kept once";
+}
+
 }  // namespace
