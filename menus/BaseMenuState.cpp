@@ -4,6 +4,7 @@
 
 #include "GUIHelper.h"
 #include "Globals.h"
+#include "MenuLayout.h"
 #include "host/GameObject.h"
 #include "host/Host.h"
 
@@ -107,37 +108,41 @@ host::Vec3 BaseMenuState::beginDrawing() {
   return gameObject().localPosition;
 }
 
-host::Vec2 BaseMenuState::beginMenu() {
-  // The margin, in screen fractions, that the menu screens add to their position.
-  constexpr float kMarginX = 0.05f, kMarginY = 0.1f;
-  const host::Vec3 p = beginDrawing();
-  return {p.x + kMarginX, p.y + kMarginY};
-}
+float BaseMenuState::beginMenu() { return beginDrawing().x; }
 
 host::Rect BaseMenuState::beginShop(host::Rect startRect, const std::string& shopID) {
   const host::Vec3 p = beginDrawing();
   host::Rect r = startRect;
+  float rowHeight = 0.09375f;
+  const MenuLayout layout = MenuLayout::Current();
+  if (layout.upright) {
+    // Under the hub, the whole width: beside it there is no room on a screen held upright.
+    const host::Rect below = layout.besidePanel(0, 0);
+    r = {below.x, below.y, below.width, std::min(startRect.height, 0.97f - below.y)};
+    rowHeight = layout.rowHeight;
+  }
   r.x += p.x;
   r.y += p.y;
   host().gui().box(GUIHelper::screenRect(r), shopID + "\nGold:" + std::to_string(Globals::getTotalScore(0)));
   r.y += 0.041666668f;
+  r.height = rowHeight;
   return r;
 }
 
-bool BaseMenuState::addButton(const host::Rect& r, const std::string& str) {
+bool BaseMenuState::addButton(const host::Rect& r, const std::string& str, std::string_view spoken) {
   host::Gui& gui = host().gui();
   bool pressed = false;
   if (m_buttonIndex == m_selectedButton) {
     // A skin without a "Selected" style highlights with its plain button style.
     const host::GuiSkin& skin = gui.skin();
     const host::GuiStyle& style = skin.hasStyle("Selected") ? skin.style("Selected") : skin.button;
-    pressed = gui.button(r, str, style);
+    pressed = gui.button(r, str, style, spoken);
     if (m_useSelectedButton) {
       pressed = true;
       m_useSelectedButton = false;
     }
   } else {
-    pressed = gui.button(r, str);
+    pressed = gui.button(r, str, gui.skin().button, spoken);
   }
   ++m_buttonIndex;
   return pressed;

@@ -46,7 +46,9 @@ class BaseMenuState : public host::Component {
   // The screen's drawing, called on each GUI pass while it is on.
   virtual void drawMenu() {}
 
-  bool addButton(const host::Rect& r, const std::string& str);  // pixel rectangle
+  // A button at the pixel rectangle `r` reading `str`; `spoken`, when given, is
+  // what a screen reader says for it instead (a symbol's meaning and the value it changes).
+  bool addButton(const host::Rect& r, const std::string& str, std::string_view spoken = {});
   void clear() { m_buttonIndex = 0; }
   const std::string& getStateID() const { return m_stateID; }
   void swapObjects(const host::GameObject* go) { MenuStateManager::enterStateUsingGameObject(go); }
@@ -59,12 +61,12 @@ class BaseMenuState : public host::Component {
   void enable();
   // Sets the skin for this pass and returns the object's position (x, y).
   host::Vec3 beginDrawing();
-  // Begins drawing and returns where a menu screen's panel starts: the object's
-  // position with the screens' margin.
-  host::Vec2 beginMenu();
+  // Begins drawing and returns how far across the screen has slid (its object's
+  // x), which its panels (MenuLayout) are moved by.
+  float beginMenu();
   // The shops' head: begins drawing, boxes startRect (moved by the object's
-  // position) with the shop's name and the gold total, and returns the
-  // rectangle of the first item row.
+  // position; under the hub on a screen held upright) with the shop's name and
+  // the gold total, and returns the rectangle of the first item row (its height a row's).
   host::Rect beginShop(host::Rect startRect, const std::string& shopID);
 
  private:

@@ -1,6 +1,7 @@
 #include "CreditState.h"
 
 #include "GUIHelper.h"
+#include "MenuLayout.h"
 #include "host/Host.h"
 
 void CreditState::start() { m_index = 0; }
@@ -15,15 +16,16 @@ void CreditState::update() {
 }
 
 void CreditState::drawMenu() {
-  const host::Vec2 at = beginMenu();
+  const MenuLayout layout = MenuLayout::Current();
+  const host::Rect panel = layout.mainPanel(beginMenu());
   host::Gui& gui = host().gui();
   if (backgroundTexture) gui.drawTexture(GUIHelper::screenRect(0, 0, 1, 1), backgroundTexture.get());
+  gui.box(GUIHelper::screenRect(panel), "Credits");
   auto index = static_cast<std::size_t>(m_index);
   // Fewer names than jobs would read past the list: such a line is left out.
   if (m_done && index < jobs.size() && index < workers.size()) {
-    gui.label(GUIHelper::screenRect(0.55f, 0.4f, 0.6f, 0.1f), jobs[index]);
-    gui.label(GUIHelper::screenRect(0.575f, 0.5f, 0.6f, 0.1f), workers[index]);
+    gui.label(GUIHelper::screenRect(layout.row(panel, 0.5f)), jobs[index]);
+    gui.label(GUIHelper::screenRect(layout.row(panel, 1.5f)), workers[index]);
   }
-  gui.box(GUIHelper::screenRect(at.x, at.y, 0.45f, 0.89f), "Credits");
-  if (addButton(GUIHelper::screenRect(at.x + 0.05f, at.y + 0.775f, 0.35f, 0.1f), " Main Menu")) swapObjects(mainMenuGO);
+  if (addButton(GUIHelper::screenRect(layout.row(panel, 4)), " Main Menu")) swapObjects(mainMenuGO);
 }

@@ -1,6 +1,7 @@
 #include "ExtrasHub.h"
 
 #include "GUIHelper.h"
+#include "MenuLayout.h"
 #include "host/Host.h"
 
 void ExtrasHub::start() { MenuStateManager::enterState(m_stateID); }
@@ -26,13 +27,11 @@ void ExtrasHub::showBeside(host::GameObject* go) {
 }
 
 void ExtrasHub::drawMenu() {
-  const host::Vec2 at = beginMenu();
-  host().gui().box(GUIHelper::screenRect(at.x, at.y, 0.45f, 0.89f), "Extras");
-  int row = 0;
-  // Rows of 0.095 of the height: finger-sized (34 CSS pixels) on a phone on its side.
-  auto next = [&] {
-    return GUIHelper::screenRect(at.x + 0.05f, at.y + 0.1f + 0.105f * static_cast<float>(row++), 0.35f, 0.095f);
-  };
+  const MenuLayout layout = MenuLayout::Current();
+  const host::Rect panel = layout.mainPanel(beginMenu());
+  host().gui().box(GUIHelper::screenRect(panel), "Extras");
+  float row = 0;
+  auto next = [&] { return GUIHelper::screenRect(layout.row(panel, row++)); };
   if (addButton(next(), "Options")) swapObjects(optionsGO);
   if (addButton(next(), "Credits")) swapObjects(creditsGO);
   if (addButton(next(), "Upgrades")) showBeside(upgradesGO);

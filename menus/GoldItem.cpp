@@ -29,7 +29,10 @@ host::Rect GoldItem::onGUI(host::Rect r, BaseMenuState& bms) {
   host::Gui& gui = host::Host::current().gui();
   const ShopRow row = ShopRowBelow(r);
   gui.box(GUIHelper::screenRect(row.name), upgradeName);
-  if (bms.addButton(GUIHelper::screenRect(row.button), "Cost $" + costInUSD)) attemptUpgrade();
+  if (bms.addButton(GUIHelper::screenRect(row.button), "Cost $" + costInUSD,
+                    "Buy " + upgradeName + " for $" + costInUSD)) {
+    attemptUpgrade();
+  }
   gui.enabled = true;
   return row.next;
 }

@@ -12,7 +12,6 @@ void GoldShop::drawMenu() {
     r = item.onGUI(r, *this);
   }
   r.y += r.height - 0.0625f;
-  r.height = 0.09375f;
   if (addButton(GUIHelper::screenRect(r), "Reset")) {
     int gold = Globals::getTotalScore(0);
     host().settings().deleteAll();

@@ -9,10 +9,12 @@ host::Rect ShopItem::onGUI(host::Rect r, BaseMenuState& bms) {
   host::Gui& gui = host::Host::current().gui();
   const ShopRow row = ShopRowBelow(r);
   int level = getCurrentLevel();
-  gui.box(GUIHelper::screenRect(row.name),
-          upgradeName + " " + std::to_string(level + offset) + " / " + std::to_string(maxLevel + offset));
+  const std::string of = " / " + std::to_string(maxLevel + offset);
+  gui.box(GUIHelper::screenRect(row.name), upgradeName + " " + std::to_string(level + offset) + of);
   if (level < maxLevel) {
-    if (bms.addButton(GUIHelper::screenRect(row.button), "Cost:" + std::to_string(getGoldCost()))) {
+    const std::string spoken = "Buy " + upgradeName + " " + std::to_string(level + 1 + offset) + of + " for " +
+                               std::to_string(getGoldCost()) + " gold";
+    if (bms.addButton(GUIHelper::screenRect(row.button), "Cost:" + std::to_string(getGoldCost()), spoken)) {
       const int cost = getGoldCost(), gold = Globals::getTotalScore(0);
       if (gold < cost) {
         refusal = upgradeName + " costs " + std::to_string(cost) + " gold; you have " + std::to_string(gold) + ". " +
@@ -24,7 +26,7 @@ host::Rect ShopItem::onGUI(host::Rect r, BaseMenuState& bms) {
     }
   } else {
     gui.enabled = false;
-    bms.addButton(GUIHelper::screenRect(row.button), "MAXED OUT");
+    bms.addButton(GUIHelper::screenRect(row.button), "MAXED OUT", upgradeName + ": every level bought");
   }
   gui.enabled = true;
   return row.next;

@@ -2,16 +2,18 @@
 
 #include "host/Rect.h"
 
-// A shop's row below `r` (screen fractions): its name's box, its button, and
-// the rectangle that the next row, or the shop's foot, starts from.
+// A shop's row below `r` (screen fractions, `r.height` the row's height): its
+// name's box, its button, and the rectangle that the next row, or the shop's
+// foot, starts from. The row takes the shop's width, so that a narrow screen's
+// shop keeps its texts inside it.
 struct ShopRow {
   host::Rect name, button, next;
 };
 
 inline ShopRow ShopRowBelow(host::Rect r) {
   ShopRow row;
-  row.name = {r.x + 0.020833334f, r.y + 0.046875f, 0.26041666f, 0.09375f};
-  row.button = {row.name.x + 0.28125f, row.name.y, 0.15625f, row.name.height};
-  row.next = {row.button.x, row.button.y + (row.button.height + 0.0078125f), row.button.width, row.button.height};
+  row.name = {r.x + r.width * 0.0463f, r.y + 0.046875f, r.width * 0.55f, r.height};
+  row.button = {row.name.x + r.width * 0.58f, row.name.y, r.width * 0.3274f, r.height};
+  row.next = {r.x, row.button.y + r.height + 0.0078125f, r.width, r.height};
   return row;
 }

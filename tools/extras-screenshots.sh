@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Runs chess under a virtual X display with a scripted session through the
 # Extras scene (options with its sub-screens, credits, the
-# upgrade shop, pause) and saves PNGs at 1280x720 and 720x1280. Uses a settings file of its own.
+# upgrade shop, pause) and saves PNGs at 1280x720 and 720x1280 (or the sizes in
+# $SIZES, e.g. SIZES="390x844 844x390" for a phone). Uses a settings file of its own.
 # Usage: tools/extras-screenshots.sh [out-folder]
 set -euo pipefail
 source "$(dirname "$0")/scripted-chess.sh"
 pictures_folder "${1:-screenshots}"
 
-for size in 1280x720 720x1280; do
+for size in ${SIZES:-1280x720 720x1280}; do
   s="$out/$size"
   cat > "$work/extras.txt" <<SCRIPT
 clear

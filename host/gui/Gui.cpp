@@ -123,9 +123,9 @@ void Gui::label(const Rect& rect, std::string_view text, const GuiStyle& style) 
 }
 
 bool Gui::button(const Rect& rect, std::string_view text) { return button(rect, text, skin_->button); }
-bool Gui::button(const Rect& rect, std::string_view text, const GuiStyle& style) {
+bool Gui::button(const Rect& rect, std::string_view text, const GuiStyle& style, std::string_view spoken) {
   ++controlIndex_;
-  accessible_.addButton(rect, text, enabled, dialogLastPass_ != nullptr);
+  accessible_.addButton(rect, spoken.empty() ? text : spoken, enabled, dialogLastPass_ != nullptr);
   Interaction i = interact(rect);
   const GuiStyleState& state = i.held ? style.active : i.hovered ? style.hover : style.normal;
   drawStyled(rect, text, style, state);

@@ -39,7 +39,8 @@ class Gui {
   void label(const Rect& rect, std::string_view text);
   void label(const Rect& rect, std::string_view text, const GuiStyle& style);
   bool button(const Rect& rect, std::string_view text);
-  bool button(const Rect& rect, std::string_view text, const GuiStyle& style);
+  // `spoken`, when given, is what a screen reader gets instead of `text` ("+" means "Louder").
+  bool button(const Rect& rect, std::string_view text, const GuiStyle& style, std::string_view spoken = {});
   // Shows `text` wrapped in a panel and returns it; typed text is not taken in.
   // `wholeText`, when given, is what a screen reader gets: the whole of which
   // `text` shows a part (a scrolled panel).

@@ -20,7 +20,8 @@ void DrawRecord::capture(const RenderFrame& frame, const GuiDrawList& gui) {
   for (const auto& command : gui.commands()) {
     switch (command.kind) {
       case GuiDrawCommand::Kind::Text:
-        texts.push_back({std::string(gui.text(command)), command.rect, command.styleName, command.color});
+        texts.push_back({std::string(gui.text(command)), command.rect, command.styleName, command.color, command.font,
+                         command.wordWrap});
         break;
       case GuiDrawCommand::Kind::Rect: rects.push_back({command.rect, command.styleName, "", command.color}); break;
       case GuiDrawCommand::Kind::Texture:

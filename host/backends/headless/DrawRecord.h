@@ -7,6 +7,7 @@
 #include "host/Color.h"
 #include "host/Rect.h"
 #include "host/RenderFrame.h"
+#include "host/gui/Font.h"
 #include "host/gui/GuiDrawList.h"
 
 namespace host {
@@ -19,6 +20,8 @@ struct DrawRecord {
     Rect rect;
     std::string style;
     Color color;
+    Font font;  // as drawn, so that a test can measure whether the text fits its rectangle
+    bool wordWrap = false;
   };
   struct GuiRect {
     Rect rect;
