@@ -11,7 +11,7 @@ namespace ui {
 
 std::string_view IconFor(std::string_view buttonName) {
   // DejaVu Sans's own symbols: one family for words and icons.
-  static constexpr std::array<std::pair<std::string_view, std::string_view>, 26> kIcons{{
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 30> kIcons{{
       {"LoadButton", "\u25B6"},                                      // continue: play on
       {"StartButton", "\u25B6"},       {"NewGameButton", "\u271A"},  // a new game
       {"EndNewGameButton", "\u271A"},  {"LibraryButton", "\u2630"},  // the kept games, a list
@@ -25,8 +25,11 @@ std::string_view IconFor(std::string_view buttonName) {
       {"EndMainMenuButton", "\u2302"}, {"BackButton", "\u2190"},
       {"CloseMenuButton", "\u2715"},   {"ClosePNGButton", "\u2715"},
       {"CopyPNGButton", "\u2750"},     {"SharePNGButton", "\u2197"},
-      {"ShowBoardButton", "\u25C9"},                                   // look at the final position
-      {"ExportButton", "\u21F1"},      {"EndReviewButton", "\u21BA"},  // the game again, move by move
+      {"ShowBoardButton", "\u25C9"},                                    // look at the final position
+      {"ExportButton", "\u21F1"},      {"EndReviewButton", "\u21BA"},   // the game again, move by move
+      {"PuzzlesButton", "\u265E"},                                      // a knight: the puzzles
+      {"SolutionButton", "\u2713"},    {"NextPuzzleButton", "\u21BB"},  // another one
+      {"EndgameButton", "\u265A"},                                      // a king and few pieces
   }};
   for (auto [name, icon] : kIcons)
     if (name == buttonName) return icon;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs chess under a virtual X display on the puzzle screen: the first puzzle
-# a new player gets, after a wrong move ("Not quite") and after the right one
+# a new player gets on the game's board, after a wrong move ("Not quite"), with
+# the right piece picked up (its targets dotted) and after the right move
 # (answered by the defence's reply), at 1280x720 and 390x844. Uses a settings
 # file of its own; chess.js (tests/oracle) finds a legal wrong move.
 # Usage: tools/puzzle-screenshots.sh [out-folder]
@@ -9,8 +10,8 @@ source "$(dirname "$0")/scripted-chess.sh"
 pictures_folder "${1:-screenshots}"
 bash tools/npm-deps.sh tests/oracle >/dev/null
 
-# The cells of the puzzle's first move, a wrong move's and the right one's.
-cells=$(cd tests/oracle && node --input-type=module -e '
+# The squares of the puzzle's first move, a wrong move's and the right one's.
+squares=$(cd tests/oracle && node --input-type=module -e '
 import { Chess } from "chess.js";
 import { readFileSync } from "fs";
 const lines = readFileSync("../../engine/tactics/tactics.txt", "utf8").split("\n").filter(l => l && !l.startsWith("#"));
@@ -18,11 +19,15 @@ const first = lines.map(l => l.split(";")).find(f => Math.abs(Number(f[3]) - 120
 const game = new Chess(first[0]);
 const right = first[1].split(" ")[0];
 const wrong = game.moves({ verbose: true }).find(m => m.from + m.to !== right.slice(0, 4));
-const black = game.turn() === "b";
-const cell = s => { const f = s.charCodeAt(0) - 97, r = s.charCodeAt(1) - 49; return black ? r * 8 + (7 - f) : (7 - r) * 8 + f; };
-console.log([wrong.from, wrong.to, right.slice(0, 2), right.slice(2, 4)].map(cell).join(" "));
+console.log([wrong.from, wrong.to, right.slice(0, 2), right.slice(2, 4)].join(" "));
 ')
-set -- $cells
+set -- $squares
+
+tap() {  # a square tapped with the mouse through the window's events
+  echo "pointer press $1"
+  echo "pointer release $1"
+  echo "frames 2"
+}
 
 for size in 1280x720 390x844; do
   s="$out/$size"
@@ -30,15 +35,15 @@ for size in 1280x720 390x844; do
     echo "clear"
     echo "scene Puzzles"
     echo "frames 10"
-    echo "button Square$1"
-    echo "frames 2"
-    echo "button Square$2"
+    tap "$1"
+    tap "$2"
     echo "frames 10"
     echo "shot $s-puzzle-wrong.png"
-    echo "button Square$3"
+    tap "$3"
     echo "frames 2"
-    echo "button Square$4"
-    echo "frames 10"
+    echo "shot $s-puzzle-picked.png"
+    tap "$4"
+    echo "seconds 1.5"
     echo "shot $s-puzzle-right.png"
   } > "$work/puzzle.txt"
   run "$size" "$work/puzzle.txt"

@@ -7,6 +7,7 @@
 #include "BoardQuestions.h"
 #include "GamePlay.h"
 #include "MoveWords.h"
+#include "PuzzleScreen.h"
 #include "host/Camera.h"
 #include "host/Host.h"
 #include "host/backends/web/JsonText.h"
@@ -24,7 +25,7 @@ std::string turnInWords(const Engine& engine) {
 }
 
 // The board's squares where they are drawn, in CSS pixels, rows from the top of the screen.
-std::string boardJson(host::Host& game, GamePlay& play, float pixelRatio) {
+std::string boardJson(host::Host& game, const Engine& engine, int selected, bool hidden, float pixelRatio) {
   host::Camera* camera = game.activeCamera();
   if (camera == nullptr) return "null";
   host::Vec2 screen{static_cast<float>(game.screenWidth()), static_cast<float>(game.screenHeight())};
@@ -36,11 +37,9 @@ std::string boardJson(host::Host& game, GamePlay& play, float pixelRatio) {
   }
   // Seen from Black's side, a1 is drawn above a8 and h1 leftmost.
   bool flipped = at[56].y < at[0].y;
-  int selected = play.SelectedSquare();
   std::string json = std::string("{\"flipped\":") + (flipped ? "true" : "false") +
                      ",\"selected\":" + (selected >= 0 ? host::json::Text(squareName(selected)) : "null") +
-                     ",\"hidden\":" + (play.PanelOpen() ? "true" : "false") + ",\"squares\":[";
-  const Engine& engine = *play.engine();
+                     ",\"hidden\":" + (hidden ? "true" : "false") + ",\"squares\":[";
   int from = -1, to = -1, checked = -1;
   if (const auto& history = engine.GetMoveHistory(); !history.empty()) {
     from = history.back().MovingPiecePrimary.SrcPosition;
@@ -59,11 +58,11 @@ std::string boardJson(host::Host& game, GamePlay& play, float pixelRatio) {
       int i = column + row * 8;
       auto index = static_cast<std::uint8_t>(i);
       std::string name = squareName(i) + ", ";
-      ChessPieceType type = play.engine()->GetPieceTypeAt(index);
+      ChessPieceType type = engine.GetPieceTypeAt(index);
       if (type == ChessPieceType::None) {
         name += "empty";
       } else {
-        name += play.engine()->GetPieceColorAt(index) == ChessPieceColor::White ? "white " : "black ";
+        name += engine.GetPieceColorAt(index) == ChessPieceColor::White ? "white " : "black ";
         name += PieceWord(type);
       }
       if (i == checked) name += ", in check";
@@ -90,12 +89,16 @@ AccessibleGame::Update AccessibleGame::update(host::Host& game, float pixelRatio
   Update out;
   host::GameObject* controller = game.scene().find("GamePlay");
   GamePlay* play = controller != nullptr ? controller->getComponent<GamePlay>() : nullptr;
-  std::string board = play != nullptr && play->engine() ? boardJson(game, *play, pixelRatio) : "null";
-  if (board != board_) out.board = board_ = board;
   if (play == nullptr || !play->engine()) {
+    host::GameObject* puzzles = game.scene().find("Puzzles");
+    PuzzleScreen* puzzle = puzzles != nullptr ? puzzles->getComponent<PuzzleScreen>() : nullptr;
+    if (puzzle != nullptr && puzzle->Board() != nullptr) return puzzleUpdate(game, *puzzle, pixelRatio);
+    if (board_ != "null") out.board = board_ = "null";
     engine_ = nullptr;
     return out;
   }
+  std::string board = boardJson(game, *play->engine(), play->SelectedSquare(), play->PanelOpen(), pixelRatio);
+  if (board != board_) out.board = board_ = board;
   const Engine& engine = *play->engine();
   std::vector<std::string>& said = out.announced;
   std::size_t moves = engine.GetMoveHistory().size();
@@ -138,5 +141,38 @@ AccessibleGame::Update AccessibleGame::update(host::Host& game, float pixelRatio
   bool ended = play->GameOver();
   if (ended && !ended_ && play->SceneContent().EndText != nullptr) said.push_back(play->SceneContent().EndText->text);
   ended_ = ended;
+  return out;
+}
+
+AccessibleGame::Update AccessibleGame::puzzleUpdate(host::Host& game, const PuzzleScreen& puzzle, float pixelRatio) {
+  Update out;
+  const Engine& engine = *puzzle.Board();
+  std::string board = boardJson(game, engine, puzzle.SelectedSquare(), puzzle.PanelOpen(), pixelRatio);
+  if (board != board_) out.board = board_ = board;
+  std::vector<std::string>& said = out.announced;
+  const std::size_t moves = engine.GetMoveHistory().size();
+  if (engine_ != &engine) {  // a new puzzle: its position is read from the board
+    engine_ = &engine;
+    moves_ = moves;
+    promoting_ = false;
+    lastStatus_.clear();
+  }
+  if (moves > moves_) {
+    const bool white = engine.WhoseMove() == ChessPieceColor::Black;
+    const bool mate = engine.GetWhiteMate() || engine.GetBlackMate();
+    const bool check = engine.GetWhiteCheck() || engine.GetBlackCheck();
+    said.push_back(MoveInWords(white, engine.GetMoveHistory().back().PgnMove, check, mate));
+  }
+  moves_ = moves;
+  const int selected = puzzle.SelectedSquare();
+  if (selected != selected_ && selected >= 0) said.push_back(PieceTargetsInWords(engine, selected));
+  selected_ = selected;
+  const bool promoting = puzzle.PanelOpen();
+  if (promoting && !promoting_) said.push_back("Promote to: queen, rook, bishop or knight");
+  promoting_ = promoting;
+  if (puzzle.Message() != lastStatus_) {
+    lastStatus_ = puzzle.Message();
+    if (!lastStatus_.empty()) said.push_back(lastStatus_);
+  }
   return out;
 }

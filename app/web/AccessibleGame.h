@@ -9,8 +9,9 @@
 namespace host {
 class Host;
 }
+class PuzzleScreen;
 
-// The game screen for a screen reader, beside the host's mirror of buttons and
+// The game screen (and the puzzles' board) for a screen reader, beside the host's mirror of buttons and
 // texts: the board as 64 named squares where they are drawn (JSON for the
 // page; a square says its piece, the last move and a king in check), and what
 // a player should hear, once each: a picked-up piece's targets, every move in words, the
@@ -25,6 +26,7 @@ class AccessibleGame {
   Update update(host::Host& game, float pixelRatio);
 
  private:
+  Update puzzleUpdate(host::Host& game, const PuzzleScreen& puzzle, float pixelRatio);
   const void* engine_ = nullptr;  // the game whose moves were counted
   std::size_t moves_ = 0;
   int selected_ = -1;  // the picked-up piece's square, whose targets were said

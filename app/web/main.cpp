@@ -22,6 +22,7 @@
 #include "MenuLinks.h"
 #include "MoveTiming.h"
 #include "MoveWords.h"
+#include "PuzzleScreen.h"
 #include "TestHook.h"
 #include "host/Host.h"
 #include "host/backends/web/WebPlatform.h"
@@ -163,10 +164,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE int pocket_resolve_typed_move() {
   if (g_game == nullptr) return -1;
   host::GameObject* controller = g_game->scene().find("GamePlay");
   GamePlay* play = controller != nullptr ? controller->getComponent<GamePlay>() : nullptr;
-  if (play == nullptr || !play->engine() || play->ComputerBusy() || !play->BoardTakesMoves()) return -1;
+  host::GameObject* puzzles = g_game->scene().find("Puzzles");
+  PuzzleScreen* puzzle = puzzles != nullptr ? puzzles->getComponent<PuzzleScreen>() : nullptr;
+  const Engine* board = nullptr;
+  if (play != nullptr && play->engine() && !play->ComputerBusy() && play->BoardTakesMoves())
+    board = play->engine().get();
+  if (play == nullptr && puzzle != nullptr && puzzle->BoardTakesMoves()) board = puzzle->Board();
+  if (board == nullptr) return -1;
   char* text = pocket_typed_move();
   TypedMove move;
-  const bool found = ResolveTypedMove(*play->engine(), text, move);
+  const bool found = ResolveTypedMove(*board, text, move);
   std::free(text);
   if (!found) return -1;
   int promotion = std::string_view(" QRBN").find(move.promotion == 0 ? ' ' : move.promotion);

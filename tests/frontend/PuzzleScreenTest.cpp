@@ -1,9 +1,14 @@
-// The puzzle screen as a player uses it: reached from the main menu, a wrong
-// move refused with "Not quite" and the position kept for a retry, a right one
-// answered with the defence's reply, and the rating and streak kept.
+// The puzzle screen as a player uses it: reached from the main menu, played
+// on the game's board, a wrong move refused with "Not quite" and the position
+// kept for a retry, a right one answered with the defence's reply in standard
+// notation, a promotion asked for, and the rating and streak kept.
+#include <regex>
+
+#include "FenCounters.h"
 #include "GameLibrary.h"
 #include "GameTestSupport.h"
 #include "PuzzleScreen.h"
+#include "StoredGame.h"
 #include "strong/MoveGen.h"
 
 namespace {
@@ -12,12 +17,42 @@ using chess_testing::GameHarness;
 
 PuzzleScreen& Screen(GameHarness& t) { return *t.h.host->scene().find("Puzzles")->getComponent<PuzzleScreen>(); }
 
-// Taps the square's button, as a finger would.
+// Frames until the board shows every move of the session, as a player waits for the reply.
+void Settle(GameHarness& t) {
+  for (int i = 0; i < 300 && Screen(t).Busy(); ++i) t.frames(1);
+  ASSERT_FALSE(Screen(t).Busy());
+}
+
+// Taps the square on the board, as a finger would.
 void TapSquare(GameHarness& t, const std::string& square) {
-  PuzzleScreen& screen = Screen(t);
-  for (int cell = 0; cell < 64; ++cell)
-    if (screen.SquareAt(cell) == square) return t.tapButton("Square" + std::to_string(cell));
-  ADD_FAILURE() << "no cell shows " << square;
+  Settle(t);
+  t.tapSquare(square);
+}
+
+// The board shows the session's position, piece for piece.
+void ExpectBoardShowsSession(GameHarness& t) {
+  const strong::Position& position = Screen(t).Session()->Position();
+  const Engine* board = Screen(t).Board();
+  ASSERT_NE(board, nullptr);
+  const char* const letters = "PNBRQK";
+  for (int rank = 0; rank < 8; ++rank) {
+    for (int file = 0; file < 8; ++file) {
+      const int piece = position.PieceOn(rank * 8 + file);
+      const auto index = static_cast<std::uint8_t>(file + (7 - rank) * 8);
+      const ChessPieceType shown = board->GetPieceTypeAt(index);
+      const std::string square{static_cast<char>('a' + file), static_cast<char>('1' + rank)};
+      if (piece == strong::NoPiece) {
+        EXPECT_EQ(shown, ChessPieceType::None) << square;
+        continue;
+      }
+      ASSERT_NE(shown, ChessPieceType::None) << square;
+      EXPECT_EQ(MoveContent::GetPgnMove(shown).empty() ? 'P' : MoveContent::GetPgnMove(shown)[0],
+                letters[strong::TypeOf(piece)])
+          << square;
+      EXPECT_EQ(board->GetPieceColorAt(index) == ChessPieceColor::White, strong::ColorOf(piece) == strong::White)
+          << square;
+    }
+  }
 }
 
 void TapMove(GameHarness& t, const std::string& move) {
@@ -41,13 +76,28 @@ void SolveRest(GameHarness& t) {
     const std::string move = Screen(t).Session()->NextMove();
     const std::size_t before = Screen(t).Session()->Played().size();
     TapMove(t, move);
+    if (Screen(t).PanelOpen())
+      t.tapButton(std::string("Promo") + (move[4] == 'q'   ? "Queen"
+                                          : move[4] == 'r' ? "Rook"
+                                          : move[4] == 'b' ? "Bishop"
+                                                           : "Knight"));
     const TacticSession& session = *Screen(t).Session();
     if (session.Solved()) break;
-    // A right move is answered: the player's move and the defence's reply are played.
+    // A right move is answered: the player's move and the defence's reply are played, and the reply named as a
+    // move list names it, not by its squares.
     ASSERT_EQ(session.Played().size(), before + 2);
-    EXPECT_NE(Screen(t).Message().find("Right! The reply: " + session.Played().back()), std::string::npos);
+    Settle(t);
+    const std::string reply = session.Played().back();
+    const std::string& said = Screen(t).Message();
+    static const std::regex kSaid(
+        "Right! (White|Black) plays (O-O(-O)?|[KQRBN]?[a-h]?[1-8]?x?[a-h][1-8](=[QRBN])?)[+#]?\\. Your move\\.");
+    EXPECT_TRUE(std::regex_match(said, kSaid)) << said;
+    EXPECT_EQ(said.find(reply.substr(0, 4)), std::string::npos) << said;
+    ExpectBoardShowsSession(t);
   }
+  Settle(t);
   EXPECT_TRUE(Screen(t).Session()->Solved());
+  ExpectBoardShowsSession(t);
 }
 
 TEST(PuzzleScreen, AWrongMoveIsRefusedTheRightOneAnsweredAndTheRatingKept) {
@@ -58,16 +108,10 @@ TEST(PuzzleScreen, AWrongMoveIsRefusedTheRightOneAnsweredAndTheRatingKept) {
   ASSERT_EQ(t.sceneName(), "Puzzles");
   ASSERT_NE(Screen(t).Session(), nullptr);
 
-  // A screen reader reads each square with its piece: the player's king is found.
-  const strong::Position& position = Screen(t).Session()->Position();
-  const int player = Screen(t).Session()->PlayerColor();
-  const int kingSquare = position.KingSquare(player);
-  const std::string kingName =
-      std::string{static_cast<char>('a' + kingSquare % 8), static_cast<char>('1' + kingSquare / 8)} +
-      (player == strong::White ? " white king" : " black king");
-  bool read = false;
-  for (const host::AccessibleControl& c : t.h.platform.screen().controls()) read = read || c.name == kingName;
-  EXPECT_TRUE(read) << kingName;
+  // The game's board, from the player's side, shows the puzzle.
+  ExpectBoardShowsSession(t);
+  EXPECT_EQ(t.h.host->activeCamera()->gameObject().name(),
+            Screen(t).Session()->PlayerColor() == strong::White ? "Camera3dWhite" : "Camera3dBlack");
 
   const std::string start = Screen(t).Session()->Fen();
   const std::string wrong = WrongMove(*Screen(t).Session());
@@ -76,6 +120,7 @@ TEST(PuzzleScreen, AWrongMoveIsRefusedTheRightOneAnsweredAndTheRatingKept) {
   EXPECT_EQ(Screen(t).Message(), "Not quite. Try again.");
   EXPECT_EQ(Screen(t).Session()->Fen(), start);
   EXPECT_NE(t.last().findText("Not quite. Try again."), nullptr);
+  ExpectBoardShowsSession(t);
 
   SolveRest(t);
   EXPECT_EQ(Screen(t).Message(), "Solved, with help.");
@@ -83,7 +128,7 @@ TEST(PuzzleScreen, AWrongMoveIsRefusedTheRightOneAnsweredAndTheRatingKept) {
   EXPECT_LT(afterMiss, PuzzleRating::kStart) << "a solve after a wrong try counts as a miss";
   EXPECT_EQ(t.store().getInt(PuzzleScreen::kStreakKey, -1), 0);
 
-  t.tapButton("NextButton");
+  t.tapButton("NextPuzzleButton");
   EXPECT_NE(Screen(t).Session()->Fen(), start) << "Next brings another puzzle";
   SolveRest(t);
   EXPECT_EQ(Screen(t).Message(), "Solved!");
@@ -134,6 +179,79 @@ TEST(PuzzleScreen, EndgameSetsAWonExerciseAgainstTheComputerAndKeepsTheGameItRep
   bool kept = false;
   for (const KeptGame& game : GameLibrary(t.store()).Games()) kept = kept || game.Moves == "e2e4 e7e5";
   EXPECT_TRUE(kept);
+}
+
+TEST(PuzzleScreen, TheDefencesReplyShowsAfterTheMoveAndIsNamedInStandardNotation) {
+  struct Case {
+    const char* fen;
+    std::vector<std::string> line;
+    bool twoD;
+    const char* camera;  // the player's side of the view the game is shown in
+    const char* said;
+  };
+  const Case cases[] = {
+      {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+       {"e2e4", "g8f6", "d2d4"},
+       false,
+       "Camera3dWhite",
+       "Right! Black plays Nf6. Your move."},
+      {"rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1",
+       {"e7e5", "g1f3", "b8c6"},
+       true,
+       "Camera2dBlack",
+       "Right! White plays Nf3. Your move."},
+  };
+  for (const Case& c : cases) {
+    GameHarness t(390, 844);
+    t.store().setString(stored_game::kTwoD, c.twoD ? "True" : "False");
+    t.open("Puzzles");
+    Screen(t).Open(Tactic{c.fen, c.line, {"material"}, 1200});
+    t.frames(2);
+    EXPECT_EQ(t.h.host->activeCamera()->gameObject().name(), c.camera);
+    TapMove(t, c.line[0]);
+    // The player's move at once; the reply a moment later, when it is said.
+    EXPECT_EQ(Screen(t).Message(), "Right!");
+    ASSERT_EQ(Screen(t).Board()->GetMoveHistory().size(), 1u);
+    EXPECT_TRUE(Screen(t).Busy());
+    Settle(t);
+    EXPECT_EQ(Screen(t).Message(), c.said);
+    ASSERT_EQ(Screen(t).Board()->GetMoveHistory().size(), 2u);
+    EXPECT_NE(t.last().findText(c.said), nullptr);
+    ExpectBoardShowsSession(t);
+    TapMove(t, c.line[2]);
+    Settle(t);
+    EXPECT_EQ(Screen(t).Message(), "Solved!");
+    ExpectBoardShowsSession(t);
+  }
+}
+
+TEST(PuzzleScreen, APromotionAsksForThePieceAndOnlyTheLinesPieceIsRight) {
+  GameHarness t(1280, 720);
+  t.open("Puzzles");
+  // The knight mates; a queen on e8 gives no check.
+  Screen(t).Open(Tactic{"5nbr/4Ppkp/6pp/8/8/8/8/4K3 w - - 0 1", {"e7e8n"}, {"mateIn1"}, 1500});
+  t.frames(2);
+  const std::uint8_t e7 = static_cast<std::uint8_t>(GameHarness::square("e7"));
+  const std::uint8_t e8 = static_cast<std::uint8_t>(GameHarness::square("e8"));
+  TapMove(t, "e7e8");
+  ASSERT_TRUE(t.active("PromoteImage"));
+  EXPECT_EQ(Screen(t).Board()->GetPieceTypeAt(e7), ChessPieceType::Pawn) << "nothing moves before the choice";
+  t.tapButton("PromoCancel");
+  EXPECT_FALSE(t.active("PromoteImage"));
+  EXPECT_TRUE(Screen(t).Session()->Played().empty());
+
+  TapMove(t, "e7e8");
+  t.tapButton("PromoQueen");
+  EXPECT_EQ(Screen(t).Message(), "Not quite. Try again.");
+  EXPECT_EQ(Screen(t).Board()->GetPieceTypeAt(e7), ChessPieceType::Pawn);
+
+  TapMove(t, "e7e8");
+  t.tapButton("PromoKnight");
+  Settle(t);
+  EXPECT_EQ(Screen(t).Message(), "Solved, with help.");
+  EXPECT_EQ(Screen(t).Board()->GetPieceTypeAt(e8), ChessPieceType::Knight);
+  EXPECT_TRUE(Screen(t).Board()->GetBlackMate());
+  EXPECT_EQ(Screen(t).Board()->GetMoveHistory().back().PgnMove, "e8=N#");
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Puzzles in the browser as a 390 x 844 phone, through the accessibility tree
-// alone: reached from the main menu, the first puzzle's squares read with
-// their pieces, a wrong move refused with "Not quite", the line's moves each
-// answered by the defence's reply, the puzzle solved and the rating moved.
+// alone: reached from the main menu, the first puzzle's board read as the
+// game's grid of squares with their pieces, a wrong move refused with "Not
+// quite", the line's moves each answered by the defence's reply named in
+// standard notation ("Black plays Nf6"), the puzzle solved and the rating moved.
 // Screenshots after the wrong and after the right move. chess.js (the
 // oracle's, tests/oracle) finds a legal wrong move.
 //   node web/test/puzzles.mjs URL OUT_DIR      (needs Debian's chromium)
@@ -22,8 +23,15 @@ const puzzle = fs.readFileSync(path.join(root, 'engine/tactics/tactics.txt'), 'u
 const line = puzzle[1].split(' ');
 
 const press = (page, name) => pressByName(page, name);
-// A square's button is named by the square, then its piece if any.
-const pressSquare = (page, square) => pressByName(page, new RegExp(`^${square}( |$)`), false);
+// The board is the game's grid: a cell is named by its square, then its piece ("e2, white pawn").
+// A screen reader's user moves onto the cell and presses Enter.
+const pressSquare = async (page, square) => {
+  const cell = page.getByRole('gridcell', { name: new RegExp(`^${square},`) });
+  await cell.waitFor({ timeout: 10000 });
+  await cell.focus();
+  await page.keyboard.press('Enter');
+  await page.waitForTimeout(200);
+};
 
 await run('puzzles', async browser => {
   const context = await browser.newContext(phone());
@@ -35,7 +43,7 @@ await run('puzzles', async browser => {
   const game = new Chess(puzzle[0]);
   const king = game.board().flat().find(p => p && p.type === 'k' && p.color === game.turn());
   const colour = game.turn() === 'w' ? 'white' : 'black';
-  check(text.indexOf(`${king.square} ${colour} king`) >= 0, `the player's king read on its square:\n${text}`);
+  check(text.indexOf(`gridcell "${king.square}, ${colour} king`) >= 0, `the player's king read on its square:\n${text}`);
 
   const wrong = game.moves({ verbose: true }).find(m => m.from + m.to !== line[0].slice(0, 4));
   await pressSquare(page, wrong.from);
@@ -43,11 +51,16 @@ await run('puzzles', async browser => {
   await untilTree(page, /Not quite\. Try again\./, 'the wrong move refused');
   await page.screenshot({ path: path.join(out, 'puzzles-390x844-wrong.png') });
 
+  const pieceNames = { q: 'Queen', r: 'Rook', b: 'Bishop', n: 'Knight' };
   for (let i = 0; i < line.length; i += 2) {
     await pressSquare(page, line[i].slice(0, 2));
     await pressSquare(page, line[i].slice(2, 4));
+    if (line[i].length === 5) await press(page, pieceNames[line[i][4]]);
+    game.move({ from: line[i].slice(0, 2), to: line[i].slice(2, 4), promotion: line[i][4] });
     if (i + 1 < line.length) {
-      text = await untilTree(page, new RegExp(`Right! The reply: ${line[i + 1]}`), `the reply to ${line[i]}`);
+      const reply = game.move({ from: line[i + 1].slice(0, 2), to: line[i + 1].slice(2, 4), promotion: line[i + 1][4] });
+      const said = `Right! ${reply.color === 'w' ? 'White' : 'Black'} plays ${reply.san}. Your move.`;
+      text = await untilTree(page, new RegExp(said.replace(/[.+]/g, '\\$&')), `the reply to ${line[i]}`);
       if (i === 0) await page.screenshot({ path: path.join(out, 'puzzles-390x844-right.png') });
     }
   }
