@@ -131,7 +131,7 @@ BoardCameraFit& BuildBoardScene(Scene& scene, GameObject& controller, GameSceneC
 
 void BuildPromotionPanel(Scene& scene, GameSceneContent& content, const std::string& target) {
   GameObject& panel =
-      ui::Panel(scene, "PromoteImage", {0.15f, 0.33f, 0.7f, 0.36f}, design::Current().surface).gameObject();
+      ui::Card(scene, "PromoteImage", {0.15f, 0.33f, 0.7f, 0.36f}, design::Current().surface).gameObject();
   ui::Text(scene, "PromoteTitle", {0.15f, 0.34f, 0.7f, 0.06f}, "Promote to", &panel, 24);
   const char* names[4] = {"Queen", "Rook", "Bishop", "Knight"};
   for (int i = 0; i < 4; ++i) {

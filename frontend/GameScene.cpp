@@ -19,7 +19,7 @@ using namespace host;
 namespace {
 
 void BuildMenuPanel(Scene& scene, GameSceneContent& content, GameScreenLayout& layout) {
-  auto& panel = ui::Panel(scene, "Menu", {}, design::Current().surface);
+  auto& panel = ui::Card(scene, "Menu", {}, design::Current().surface);
   panel.fadesIn = true;
   GameScreenLayout::Overlay overlay{&panel, nullptr, {}};
   GameObject& menu = panel.gameObject();
@@ -56,7 +56,7 @@ void BuildMenuPanel(Scene& scene, GameSceneContent& content, GameScreenLayout& l
 // A card beside or below the board at the end of a game (the final position stays
 // in view): the result with its reason, the ways on and the next opponent offered.
 void BuildEndPanel(Scene& scene, GameSceneContent& content, GameScreenLayout& layout) {
-  auto& background = ui::Panel(scene, "EndPanel", {}, design::Current().surface);
+  auto& background = ui::Card(scene, "EndPanel", {}, design::Current().surface);
   background.fadesIn = true;
   GameObject& panel = background.gameObject();
   content.EndText = &ui::Text(scene, "EndText", {}, "", &panel, 30);
@@ -86,7 +86,7 @@ void BuildEndPanel(Scene& scene, GameSceneContent& content, GameScreenLayout& la
 
 // A question over the board: its text, then yes and no.
 void BuildConfirmPanel(Scene& scene, GameSceneContent& content, GameScreenLayout& layout) {
-  auto& background = ui::Panel(scene, "ConfirmPanel", {}, design::Current().surface);
+  auto& background = ui::Card(scene, "ConfirmPanel", {}, design::Current().surface);
   background.fadesIn = true;
   GameObject& panel = background.gameObject();
   content.ConfirmText = &ui::Text(scene, "ConfirmText", {}, "", &panel, 28);
@@ -102,7 +102,7 @@ void BuildConfirmPanel(Scene& scene, GameSceneContent& content, GameScreenLayout
 }
 
 void BuildPgnPanel(Scene& scene, GameSceneContent& content, ScreenLayout& layout) {
-  GameObject& panel = ui::Panel(scene, "PNGMenu", {0.08f, 0.16f, 0.84f, 0.68f}, design::Current().surface).gameObject();
+  GameObject& panel = ui::Card(scene, "PNGMenu", {0.08f, 0.16f, 0.84f, 0.68f}, design::Current().surface).gameObject();
   ui::Text(scene, "PNGTitle", {0.08f, 0.17f, 0.84f, 0.05f}, "Game (PGN)", &panel, 22);
   struct Entry {
     const char* name;

@@ -96,7 +96,7 @@ void BuildMainMenu(Scene& scene, const ChessLinks& links) {
   // The bubble speaks from the king's right, clear of his centre line.
   const Rect tallBubble{0.66f, 0.15f, 0.32f, 0.06f}, wideBubble{0.6f, 0.17f, 0.26f, 0.08f};
   // Cream on the dark theme; on the light one a control's grey, so it does not melt into the page.
-  auto& bubble = ui::Panel(scene, "SpeechBubble", wideBubble, palette.dark ? Color::rgb(0xf4f1e8) : palette.control);
+  auto& bubble = ui::Card(scene, "SpeechBubble", wideBubble, palette.dark ? Color::rgb(0xf4f1e8) : palette.control);
   layout.add(&bubble, tallBubble, wideBubble);
   auto& speech =
       ui::Text(scene, "SpeechText", wideBubble, "Fancy a game?", &bubble.gameObject(), design::type::kCaption);

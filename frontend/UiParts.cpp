@@ -44,6 +44,12 @@ ImageWidget& Panel(Scene& scene, std::string name, Rect fraction, Color color, G
   return panel;
 }
 
+ImageWidget& Card(Scene& scene, std::string name, Rect fraction, Color color, GameObject* parent) {
+  ImageWidget& card = Panel(scene, std::move(name), fraction, color, parent);
+  card.card = true;
+  return card;
+}
+
 TextWidget& Text(Scene& scene, std::string name, Rect fraction, std::string text, GameObject* parent, float fontSize) {
   GameObject& object = scene.createObject(std::move(name), parent);
   auto& widget = object.addComponent<TextWidget>();

@@ -15,6 +15,9 @@ namespace ui {
 
 host::ImageWidget& Panel(host::Scene& scene, std::string name, host::Rect fraction, host::Color color,
                          host::GameObject* parent = nullptr);
+// A panel that stands over the screen (a menu, a card, a question): rounded, with a shadow.
+host::ImageWidget& Card(host::Scene& scene, std::string name, host::Rect fraction, host::Color color,
+                        host::GameObject* parent = nullptr);
 host::TextWidget& Text(host::Scene& scene, std::string name, host::Rect fraction, std::string text,
                        host::GameObject* parent = nullptr, float fontSize = 28);
 struct LabelledButton {

@@ -83,6 +83,9 @@ std::uint64_t FrameSignature(const RenderFrame& frame, const GuiDrawList& gui, V
     h.add(c.color);
     h.add(c.texture);
     h.add(c.uv);
+    h.add(c.shape.radius);
+    h.add(c.shape.blur);
+    h.add(c.shape.stroke);
     h.add(gui.text(c));
     h.add(c.font.face.get());
     h.add(c.font.size);

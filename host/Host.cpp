@@ -10,6 +10,7 @@
 #include "host/LinkPolicy.h"
 #include "host/Renderers.h"
 #include "host/gui/Design.h"
+#include "host/gui/ScreenEntrance.h"
 
 namespace host {
 
@@ -120,6 +121,14 @@ void Host::switchScene(int index) {
   scenes_.builder(index)(*scene_);
 }
 
+void Host::drawEntrance(Vec2 screen) {
+  if (!entering_) return;
+  if (enteredAt_ < 0) enteredAt_ = time_.realtimeSinceStartup;
+  ScreenEntrance entrance = EntranceAt(time_.realtimeSinceStartup - enteredAt_, screen);
+  entering_ = !entrance.done;
+  ApplyEntrance(gui_.drawList(), entrance, screen, design::Current().background);
+}
+
 void Host::saveSettingsIfChanged() {
   // A failed write is retried only after a new change, so a full disk is logged once, not every frame.
   if (!settings_.dirty() || settings_.revision() == failedRevision_) return;
@@ -177,6 +186,7 @@ bool Host::runFrame() {
   Vec2 screen{static_cast<float>(screenWidth()), static_cast<float>(screenHeight())};
   gui_.beginFrame(input_, screen);
   scene_->runGui();
+  drawEntrance(screen);
   if (gui_.accessible() != published_) {
     published_ = gui_.accessible();
     platform_.screenChanged(published_);
@@ -199,6 +209,8 @@ bool Host::runFrame() {
   if (auto pending = scenes_.takePendingLoad()) {
     switchScene(*pending);
     switched = true;
+    entering_ = true;
+    enteredAt_ = -1;
   }
   saveSettingsIfChanged();
 

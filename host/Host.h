@@ -76,6 +76,8 @@ class Host {
   bool loadScene(int buildIndex) { return scenes_.loadScene(buildIndex); }
   int currentSceneIndex() const { return scenes_.currentIndex(); }
   void loadSceneNow(int buildIndex);  // start-up only: builds the first scene at once
+  // Whether a screen the player went to is still coming in (design::motion::kScreenIn).
+  bool screenEntering() const { return entering_; }
 
   // Services.
   SettingsStore& settings() { return settings_; }
@@ -130,6 +132,7 @@ class Host {
  private:
   void buildRenderFrame();
   void switchScene(int index);
+  void drawEntrance(Vec2 screen);  // the screen gone to comes in over its first frames
   void saveSettingsIfChanged();
 
   Platform& platform_;
@@ -156,6 +159,8 @@ class Host {
   long framesDrawn_ = 0;
   std::uint64_t failedRevision_ = 0;
   bool quit_ = false;
+  bool entering_ = false;  // the scene was gone to (not started with) and is coming in
+  double enteredAt_ = -1;  // real time of its first frame; < 0: not yet drawn
   std::string status_;
 };
 

@@ -24,6 +24,7 @@ const Palette kDark{
     .danger = Color::rgb(0xff8a80),
     .dangerControl = Color::rgb(0x7a2e2e),
     .scrim = Color::rgb(0x10141a),
+    .shadow = Color::rgb(0x000000, 0.5f),
     .tableTop = Color::rgb(0x3b4450),
 };
 
@@ -43,6 +44,7 @@ const Palette kLight{
     .danger = Color::rgb(0xb3261e),
     .dangerControl = Color::rgb(0xf3d6d3),
     .scrim = Color::rgb(0xe9e6df),
+    .shadow = Color::rgb(0x2a2118, 0.22f),
     .tableTop = Color::rgb(0xc9c4ba),
 };
 

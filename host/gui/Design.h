@@ -28,6 +28,7 @@ struct Palette {
   Color danger;         // a warning text (low clock, check, a damaged file)
   Color dangerControl;  // a button that discards something
   Color scrim;          // over everything while a screen loads
+  Color shadow;         // under raised panels, cards and buttons (translucent)
   Color tableTop;       // the 3D table under the board
 };
 
@@ -57,18 +58,30 @@ inline constexpr float kCaption = 21;  // the smallest: 14 CSS px on a phone hel
 inline constexpr const char* kFamily = "DejaVuSans";
 }  // namespace type
 
-// Spacing and shape, in fractions of the screen's height.
+// Spacing, in fractions of the screen's height.
 namespace space {
 inline constexpr float kSmall = 0.01f;
 inline constexpr float kMedium = 0.02f;
 inline constexpr float kLarge = 0.04f;
-inline constexpr float kCornerRadius = 0.012f;
 }  // namespace space
+
+// Shape, in pixels on a 720-pixel screen (scaled by the screen's shorter side):
+// the corners' radius and how far a panel or a button stands above what is
+// under it (its shadow's offset and softness).
+namespace shape {
+inline constexpr float kCornerRadius = 10;
+inline constexpr float kButtonElevation = 2;
+inline constexpr float kPanelElevation = 10;
+// Those sizes on a screen whose shorter side is `shorterSide` pixels.
+inline float Scaled(float pixelsAt720, float shorterSide) { return pixelsAt720 * shorterSide / 720; }
+}  // namespace shape
 
 // Motion, in seconds: a panel or screen comes in; nothing runs while idle.
 namespace motion {
 inline constexpr float kPanelIn = 0.2f;
-inline constexpr float kPress = 0;  // a button answers a press in the same frame
+inline constexpr float kScreenIn = 0.2f;  // a new screen fades and rises into place
+inline constexpr float kScreenRise = 24;  // pixels on a 720-pixel screen it rises
+inline constexpr float kPress = 0;        // a button answers a press in the same frame
 }  // namespace motion
 
 }  // namespace host::design

@@ -86,7 +86,11 @@ Gui::Interaction Gui::interact(const Rect& rect) {
 }
 
 void Gui::drawStyled(const Rect& rect, std::string_view text, const GuiStyle& style, const GuiStyleState& state) {
-  drawList_.addRect(rect, faded(state.background), style.name);
+  if (style.rounded) {
+    drawList_.addRaised(rect, faded(state.background), style.name, cornerRadius(), scaled(style.elevation));
+  } else {
+    drawList_.addRect(rect, faded(state.background), style.name);
+  }
   if (state.texture && state.texture->isValid()) {
     drawList_.addTexture(rect, *state.texture, faded(Color::white()), {0, 0, 1, 1}, style.name);
   }
@@ -135,12 +139,8 @@ bool Gui::button(const Rect& rect, std::string_view text, const GuiStyle& style,
 
 bool Gui::keyboardButton(const Rect& rect, bool usable, bool focusable) {
   if (!focusable || buttonsThisPass_++ != focused_) return false;
-  constexpr float kLine = 3;
-  Color ring = design::Current().accent;
-  drawList_.addRect({rect.x, rect.y, rect.width, kLine}, ring, "focus");
-  drawList_.addRect({rect.x, rect.bottom() - kLine, rect.width, kLine}, ring, "focus");
-  drawList_.addRect({rect.x, rect.y, kLine, rect.height}, ring, "focus");
-  drawList_.addRect({rect.right() - kLine, rect.y, kLine, rect.height}, ring, "focus");
+  // A ring inside the button's edge, following its corners.
+  drawList_.addRect(rect, design::Current().accent, "focus", {cornerRadius(), 0, std::max(3.0f, scaled(3))});
   return pressedByKey_ && usable && enabled;
 }
 
@@ -173,10 +173,11 @@ float Gui::horizontalSlider(const Rect& rect, float value, float low, float high
   float t = high != low ? (value - low) / (high - low) : 0;
   if (std::isnan(t)) t = 0;
   Rect bed{rect.x, rect.y + rect.height * 0.35f, rect.width, rect.height * 0.3f};
-  drawList_.addRect(bed, faded(bar.normal.background), bar.name);
+  drawList_.addRect(bed, faded(bar.normal.background), bar.name, {bed.height / 2, 0, 0});
   Rect thumb{rect.x + track * t, rect.y, thumbWidth, rect.height};
   const GuiStyleState& state = dragged_ == index ? thumbStyle.active : i.hovered ? thumbStyle.hover : thumbStyle.normal;
-  drawList_.addRect(thumb, faded(state.background), thumbStyle.name);
+  drawList_.addRaised(thumb, faded(state.background), thumbStyle.name, cornerRadius(),
+                      scaled(design::shape::kButtonElevation));
   return value;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -7,6 +8,7 @@
 #include "host/Rect.h"
 #include "host/Texture.h"
 #include "host/gui/AccessibleScreen.h"
+#include "host/gui/Design.h"
 #include "host/gui/GuiDrawList.h"
 #include "host/gui/GuiSkin.h"
 #include "host/gui/TextLayout.h"
@@ -88,6 +90,11 @@ class Gui {
   // The buttons and texts of this pass, for a screen reader (cleared by beginFrame).
   const AccessibleScreen& accessible() const { return accessible_; }
   AccessibleScreen& accessible() { return accessible_; }
+
+  // The design's corner radius and a height above the screen (design::shape,
+  // pixels at 720) on this screen, in pixels.
+  float cornerRadius() const { return scaled(design::shape::kCornerRadius); }
+  float scaled(float pixelsAt720) const { return design::shape::Scaled(pixelsAt720, std::min(screen_.x, screen_.y)); }
 
   const GuiDrawList& drawList() const { return drawList_; }
   GuiDrawList& drawList() { return drawList_; }

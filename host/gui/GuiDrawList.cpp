@@ -1,14 +1,33 @@
 #include "host/gui/GuiDrawList.h"
 
+#include <algorithm>
+
+#include "host/gui/Design.h"
+
 namespace host {
 
-void GuiDrawList::addRect(const Rect& rect, Color color, std::string_view styleName) {
+void GuiDrawList::addRect(const Rect& rect, Color color, std::string_view styleName, RectShape shape) {
   if (color.a <= 0) return;
   GuiDrawCommand& c = commands_.emplace_back();
   c.kind = GuiDrawCommand::Kind::Rect;
   c.rect = rect;
   c.color = color;
+  shape.radius = std::clamp(shape.radius, 0.0f, std::max(0.0f, std::min(rect.width, rect.height) / 2));
+  shape.blur = std::max(shape.blur, 0.0f);
+  shape.stroke = std::max(shape.stroke, 0.0f);
+  c.shape = shape;
   c.styleName = styleName;
+}
+
+void GuiDrawList::addRaised(const Rect& rect, Color color, std::string_view styleName, float radius, float elevation) {
+  if (elevation > 0 && color.a > 0) {
+    // Light from above: the shadow falls a little below, as wide as the panel, and fades with it.
+    Color shadow = design::Current().shadow;
+    shadow.a *= color.a;
+    Rect below{rect.x, rect.y + elevation / 2, rect.width, rect.height};
+    addRect(below, shadow, "shadow", {radius + elevation / 2, elevation, 0});
+  }
+  addRect(rect, color, styleName, {radius, 0, 0});
 }
 
 void GuiDrawList::addTexture(const Rect& rect, const Texture& texture, Color color, const Rect& uv,
@@ -37,6 +56,15 @@ void GuiDrawList::addText(const Rect& rect, std::string_view text, const Font& f
   c.anchor = anchor;
   c.wordWrap = wordWrap;
   c.styleName = styleName;
+}
+
+void GuiDrawList::offsetAll(Vec2 by) {
+  for (GuiDrawCommand& c : commands_) {
+    c.rect.x += by.x;
+    c.rect.y += by.y;
+    c.clip.x += by.x;
+    c.clip.y += by.y;
+  }
 }
 
 }  // namespace host

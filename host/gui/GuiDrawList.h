@@ -12,6 +12,15 @@
 
 namespace host {
 
+// The shape of a filled rectangle, in pixels. All zero: a plain rectangle.
+struct RectShape {
+  float radius = 0;  // of the corners, held to half the shorter side
+  float blur = 0;    // the edge fades out over this width on either side of it (a soft shadow)
+  float stroke = 0;  // > 0: only a ring this wide inside the edge (a focus frame)
+  bool plain() const { return radius <= 0 && blur <= 0 && stroke <= 0; }
+  friend bool operator==(const RectShape&, const RectShape&) = default;
+};
+
 // What the GUI drew this frame, in drawing order: filled rectangles, textures
 // and texts, in screen pixels. The renderer turns it into batched quads; the
 // headless back end keeps it as the record of the frame. Reset each frame with
@@ -23,6 +32,7 @@ struct GuiDrawCommand {
   Color color;
   const Texture* texture = nullptr;  // Texture: the picture (valid while the frame renders)
   Rect uv{0, 0, 1, 1};
+  RectShape shape;            // Rect: rounded, blurred or a ring
   std::size_t textBegin = 0;  // Text: bytes in the list's text buffer
   std::size_t textLength = 0;
   Font font;
@@ -38,10 +48,17 @@ class GuiDrawList {
     commands_.clear();
     text_.clear();
   }
-  void addRect(const Rect& rect, Color color, std::string_view styleName);
+  void addRect(const Rect& rect, Color color, std::string_view styleName, RectShape shape = {});
+  // A panel, card or button standing above what lies under it: a soft shadow
+  // below it (style "shadow"), then the rectangle with rounded corners;
+  // `elevation` (pixels) is how far it stands up, 0 for no shadow.
+  void addRaised(const Rect& rect, Color color, std::string_view styleName, float radius, float elevation);
   void addTexture(const Rect& rect, const Texture& texture, Color color, const Rect& uv, std::string_view styleName);
   void addText(const Rect& rect, std::string_view text, const Font& font, Color color, TextAnchor anchor, bool wordWrap,
                std::string_view styleName);
+
+  // Moves everything drawn so far (a screen coming in).
+  void offsetAll(Vec2 by);
 
   const std::vector<GuiDrawCommand>& commands() const { return commands_; }
   std::string_view text(const GuiDrawCommand& command) const {

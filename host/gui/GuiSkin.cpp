@@ -42,6 +42,7 @@ GuiSkin GuiSkin::standard(FontLibrary& fonts, float screenHeight) {
   skin.box.hover = skin.box.active = skin.box.normal;
   skin.box.alignment = TextAnchor::UpperCenter;
   skin.box.padding = pad;
+  skin.box.elevation = design::shape::kPanelElevation;
 
   skin.label.name = "label";
   skin.label.normal = {Color::clear(), nullptr, p.text};
@@ -55,6 +56,7 @@ GuiSkin GuiSkin::standard(FontLibrary& fonts, float screenHeight) {
   skin.button.active = {p.controlPressed, nullptr, p.text};
   skin.button.alignment = TextAnchor::MiddleCenter;
   skin.button.padding = pad;
+  skin.button.elevation = design::shape::kButtonElevation;
 
   skin.textArea.name = "textarea";
   skin.textArea.normal = {p.surface, nullptr, p.text};

@@ -28,6 +28,8 @@ struct GuiStyle {
   TextAnchor alignment = TextAnchor::UpperLeft;
   bool wordWrap = false;
   float padding = 4;
+  bool rounded = true;  // the design's corners on its background
+  float elevation = 0;  // pixels on a 720-pixel screen it stands up (its shadow); 0: flat
 };
 
 // A set of named styles and a default font. "Selected" is the style of the

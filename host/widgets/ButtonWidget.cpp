@@ -53,7 +53,13 @@ void ButtonWidget::onGUI() {
                               interaction.held ? Color{0.8f, 0.8f, 0.8f, shown} : Color{1, 1, 1, shown}, image->uv,
                               "Button");
   } else {
-    gui.drawList().addRect(rect, tint, "Button");
+    if (rounded) {
+      // Held down, it sinks to the screen: no shadow, at once.
+      float elevation = interaction.held ? 0 : gui.scaled(design::shape::kButtonElevation);
+      gui.drawList().addRaised(rect, tint, "Button", gui.cornerRadius(), elevation);
+    } else {
+      gui.drawList().addRect(rect, tint, "Button");
+    }
   }
   bool keyed = gui.keyboardButton(rect, interactable, inDialog);
   if ((interaction.clicked && armed_) || keyed) click();

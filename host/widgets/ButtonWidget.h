@@ -23,6 +23,7 @@ class ButtonWidget : public ComponentOf<ButtonWidget, Widget> {
   std::string target;     // object name
   std::string operation;  // message name, e.g. "NewGame"
   bool interactable = true;
+  bool rounded = true;  // false: a square of a board (edge to edge with its neighbours)
   // What a screen reader calls the button; empty: its label (a child's text),
   // else its object's name.
   std::string accessibleName;

@@ -1,6 +1,7 @@
 #include "host/widgets/ImageWidget.h"
 
 #include "host/Host.h"
+#include "host/gui/Design.h"
 
 namespace host {
 
@@ -11,6 +12,9 @@ void ImageWidget::onGUI() {
   shown.a *= opacity();
   if (sprite && sprite->isValid()) {
     list.addTexture(sprite->fittedInto(pixelRect()), *sprite->texture, shown, sprite->uv, "Image");
+  } else if (card) {
+    Gui& gui = host().gui();
+    list.addRaised(pixelRect(), shown, "Image", gui.cornerRadius(), gui.scaled(design::shape::kPanelElevation));
   } else {
     list.addRect(pixelRect(), shown, "Image");
   }

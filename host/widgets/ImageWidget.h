@@ -16,6 +16,8 @@ class ImageWidget : public ComponentOf<ImageWidget, Widget> {
 
   std::shared_ptr<Sprite> sprite;  // none: a panel of `color`
   Color color = Color::white();
+  // A panel of `color` drawn as a card: the design's corners and a shadow under it.
+  bool card = false;
 
   void onGUI() override;
 };

@@ -72,6 +72,10 @@ struct GameHarness {
   // Squares by name: "e2" and the like.
   static int square(const std::string& name) { return (name[0] - 'a') + ('8' - name[1]) * 8; }
   // Frames until the last move has landed on the board, as a player waits to see it.
+  // Frames until a screen gone to has come in, its GUI drawn in place.
+  void waitForScreen() {
+    for (int i = 0; i < 60 && h.host->screenEntering(); ++i) h.frames(1);
+  }
   void waitForMotion() {
     auto* object = h.host->scene().find("GamePlay");
     auto* g = object != nullptr ? object->getComponent<GamePlay>() : nullptr;

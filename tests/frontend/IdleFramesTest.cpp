@@ -29,6 +29,47 @@ TEST(IdleFrames, TheMainMenuLeftAloneDrawsNoFrameInASecondAndAPressDrawsAtOnce) 
   EXPECT_EQ(drawnIn(t, 1), 1);  // the button is held down
 }
 
+// A screen gone to comes in: for about a fifth of a second every frame draws it
+// further in (the cover over it fading, its GUI rising into place), then it is
+// still and draws nothing.
+TEST(IdleFrames, EveryScreenGoneToComesInOverAFifthOfASecondAndThenDrawsNothing) {
+  struct Screen {
+    const char* name;
+    int ownMotion;  // frames its own parts move on after it is in (the Extras' menus slide)
+  };
+  for (auto [name, ownMotion] : {Screen{"Options", 0}, Screen{"MainScene", 0}, Screen{"Library", 0},
+                                 Screen{"Puzzles", 0}, Screen{"Extras", 30}, Screen{"MainMenu", 0}}) {
+    SCOPED_TRACE(name);
+    GameHarness t;
+    t.store().setString("FEN", Engine::StartFen);
+    t.open("MainMenu");
+    t.h.platform.setFrameStep(0.1);
+    t.frames(60);
+    t.h.platform.setFrameStep(1.0 / 60);
+    t.h.host->loadScene(name);
+    t.frames(1);  // the switch
+    ASSERT_EQ(t.sceneName(), name);
+    float cover = 2, rise = 1e9f;
+    int frames = 0, drawn = 0;
+    for (; t.h.host->screenEntering() && frames < 60; ++frames) {
+      drawn += drawnIn(t, 1);
+      const host::DrawRecord::GuiRect* shown = t.last().findRect("screenIn");
+      if (shown == nullptr) continue;  // the last frame: in place
+      EXPECT_LT(shown->color.a, cover) << "frame " << frames;
+      cover = shown->color.a;
+      const host::DrawRecord::GuiRect& first = t.last().rects.front();
+      EXPECT_LE(first.rect.y, rise);
+      rise = first.rect.y;
+    }
+    EXPECT_GE(frames, 9);  // 150 to 250 ms at 60 frames a second
+    EXPECT_LE(frames, 16);
+    EXPECT_EQ(drawn, frames);
+    EXPECT_EQ(t.last().findRect("screenIn"), nullptr);
+    t.frames(2 + ownMotion);
+    EXPECT_EQ(drawnIn(t, 60), 0);
+  }
+}
+
 TEST(IdleFrames, TheBoardWaitingForTheHumanSleepsUntilATapAndDrawsTheSelectionAtOnce) {
   for (const char* view : {"False", "True"}) {
     SCOPED_TRACE(std::string("2D ") + view);

@@ -69,6 +69,7 @@ TEST(MenuKeys, ANewScreenTakesTheKeyboardOnItsFirstButton) {
   key(t, Key::Return);
   t.frames(5);
   ASSERT_EQ(t.sceneName(), "Options");
+  t.waitForScreen();
   std::string first;
   for (const host::AccessibleControl& c : t.h.platform.screen().controls()) {
     if (c.kind == host::AccessibleControl::Kind::Button && first.empty()) first = c.name;

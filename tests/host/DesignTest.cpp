@@ -184,5 +184,97 @@ TEST(DesignTest, AFadingPanelComesInOnceAndThenLeavesTheFramesAlone) {
   }
 }
 
+// Panels, cards and buttons have the design's corners, scaled with the screen
+// so they look the same at every size, and stand on a soft shadow just below
+// them; a held button sinks (no shadow, in the frame of the press); a board's
+// square and a full-screen background stay plain rectangles.
+TEST(DesignTest, PanelsAndButtonsAreRoundedAndRaisedAtEveryScale) {
+  struct Case {
+    int width, height;
+  };
+  for (Case c : {Case{1280, 720}, Case{780, 1688}, Case{1688, 780}, Case{2560, 1440}}) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    HeadlessHost h(c.width, c.height);
+    h.loadScene("Shapes", [](Scene& scene) {
+      auto& card = scene.createObject("Card").addComponent<ImageWidget>();
+      card.card = true;
+      card.color = design::Current().surface;
+      card.screenFraction = {0.1f, 0.1f, 0.5f, 0.3f};
+      auto& background = scene.createObject("Background").addComponent<ImageWidget>();
+      background.color = design::Current().background;
+      background.screenFraction = {0, 0, 1, 1};
+      auto& button = scene.createObject("Press").addComponent<ButtonWidget>();
+      button.screenFraction = {0.1f, 0.6f, 0.3f, 0.1f};
+      auto& square = scene.createObject("Square").addComponent<ButtonWidget>();
+      square.rounded = false;
+      square.screenFraction = {0.6f, 0.6f, 0.1f, 0.1f};
+    });
+    const float radius = design::shape::kCornerRadius * static_cast<float>(std::min(c.width, c.height)) / 720;
+    const DrawRecord& record = h.frame();
+    std::vector<const DrawRecord::GuiRect*> images, buttons, shadows;
+    for (const auto& r : record.rects) {
+      if (r.style == "Image") images.push_back(&r);
+      if (r.style == "Button") buttons.push_back(&r);
+      if (r.style == "shadow") shadows.push_back(&r);
+    }
+    ASSERT_EQ(images.size(), 2u);
+    ASSERT_EQ(buttons.size(), 2u);
+    ASSERT_EQ(shadows.size(), 2u);  // the card's and the rounded button's
+    EXPECT_NEAR(images[0]->shape.radius, radius, 0.01f);
+    EXPECT_TRUE(images[1]->shape.plain()) << "the full-screen background";
+    EXPECT_NEAR(buttons[0]->shape.radius, radius, 0.01f);
+    EXPECT_TRUE(buttons[1]->shape.plain()) << "a board's square";
+    for (std::size_t i = 0; i < 2; ++i) {
+      const DrawRecord::GuiRect& raised = i == 0 ? *images[0] : *buttons[0];
+      const DrawRecord::GuiRect& shadow = *shadows[i];
+      EXPECT_LT(&shadow, &raised) << "drawn first, under it";
+      EXPECT_GT(shadow.shape.blur, 0);
+      EXPECT_GT(shadow.rect.y, raised.rect.y) << "it falls below";
+      EXPECT_EQ(shadow.rect.width, raised.rect.width);
+      EXPECT_LT(shadow.color.a, 1);
+    }
+    EXPECT_GT(shadows[0]->shape.blur, shadows[1]->shape.blur) << "a card stands higher than a button";
+
+    Rect press = h.host->scene().find("Press")->getComponent<ButtonWidget>()->pixelRect();
+    h.platform.pressPointer({press.x + press.width / 2, press.y + press.height / 2}, true);
+    const DrawRecord& held = h.frame();
+    EXPECT_EQ(held.countRects("shadow"), 1u) << "the held button sank";
+    EXPECT_EQ(held.findRect("Button")->color, design::Current().controlPressed);
+  }
+}
+
+// A corner can be no rounder than half the rectangle's shorter side, and a
+// ring (the keyboard's frame) follows the corners of the button it frames.
+TEST(DesignTest, CornersAreHeldToHalfTheShorterSideAndTheFocusRingFollowsThem) {
+  GuiDrawList list;
+  struct Case {
+    Rect rect;
+    float asked, drawn;
+  };
+  for (Case c : {Case{{0, 0, 100, 40}, 10, 10}, Case{{0, 0, 100, 12}, 10, 6}, Case{{0, 0, 8, 50}, 10, 4},
+                 Case{{0, 0, 100, 40}, -3, 0}}) {
+    list.clear();
+    list.addRect(c.rect, Color::white(), "x", {c.asked, 0, 0});
+    ASSERT_EQ(list.commands().size(), 1u);
+    EXPECT_FLOAT_EQ(list.commands()[0].shape.radius, c.drawn) << c.rect.height << " high, " << c.asked << " asked";
+  }
+
+  HeadlessHost h;
+  h.loadScene("Ring", [](Scene& scene) {
+    auto& button = scene.createObject("Press").addComponent<ButtonWidget>();
+    button.screenFraction = {0.1f, 0.1f, 0.3f, 0.1f};
+  });
+  h.frames(1);
+  h.platform.pressKey(Key::Tab);
+  h.platform.releaseKey(Key::Tab);
+  const DrawRecord& record = h.frame();
+  const DrawRecord::GuiRect* ring = record.findRect("focus");
+  ASSERT_NE(ring, nullptr);
+  EXPECT_EQ(record.countRects("focus"), 1u);
+  EXPECT_EQ(ring->rect, h.host->scene().find("Press")->getComponent<ButtonWidget>()->pixelRect());
+  EXPECT_EQ(ring->shape.radius, record.findRect("Button")->shape.radius);
+  EXPECT_GE(ring->shape.stroke, 3);
+}
+
 }  // namespace
 }  // namespace host

@@ -186,9 +186,11 @@ TEST_F(GuiTest, TheRecordHoldsTextsRectanglesAndTexturesInOrder) {
   EXPECT_EQ(record.texts[0].text, "Option Menu");
   EXPECT_EQ(record.texts[1].text, pgn);
   EXPECT_EQ(record.texts[1].style, "textarea");
-  ASSERT_EQ(record.rects.size(), 3u);  // box, texture, text area
-  EXPECT_EQ(record.rects[1].texture, "bar-full");
-  EXPECT_EQ(record.rects[1].rect, (Rect{20, 20, 50, 10}));
+  ASSERT_EQ(record.rects.size(), 4u);  // the box's shadow, box, texture, text area
+  EXPECT_EQ(record.rects[0].style, "shadow");
+  EXPECT_EQ(record.rects[1].style, "box");
+  EXPECT_EQ(record.rects[2].texture, "bar-full");
+  EXPECT_EQ(record.rects[2].rect, (Rect{20, 20, 50, 10}));
 }
 
 TEST_F(GuiTest, ALineTooWideForItsControlIsDrawnSmallerDownToHalfSize) {

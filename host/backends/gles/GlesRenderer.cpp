@@ -106,6 +106,15 @@ GlesRenderer::GlesRenderer() {
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GuiVertex),
                         reinterpret_cast<void*>(offsetof(GuiVertex, r)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, sizeof(GuiVertex),
+                        reinterpret_cast<void*>(offsetof(GuiVertex, localX)));
+  glEnableVertexAttribArray(4);
+  glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, sizeof(GuiVertex),
+                        reinterpret_cast<void*>(offsetof(GuiVertex, halfWidth)));
+  glEnableVertexAttribArray(5);
+  glVertexAttribPointer(5, 1, GL_FLOAT, GL_FALSE, sizeof(GuiVertex),
+                        reinterpret_cast<void*>(offsetof(GuiVertex, stroke)));
   glBindVertexArray(0);
 
   const std::uint8_t white[4] = {255, 255, 255, 255};
@@ -389,6 +398,26 @@ void GlesRenderer::addQuad(const Rect& rect, const Rect& uv, Color color, unsign
   batches_.back().count += 6;
 }
 
+void GlesRenderer::addShape(const Rect& rect, const RectShape& shape, Color color) {
+  // The quad reaches past the rectangle by the blur and a pixel of soft edge;
+  // the fragment shader cuts the shape out of it.
+  float margin = shape.blur + 1;
+  std::size_t first = vertices_.size();
+  addQuad({rect.x - margin, rect.y - margin, rect.width + 2 * margin, rect.height + 2 * margin}, {0, 0, 1, 1}, color,
+          whiteTexture_);
+  float cx = rect.x + rect.width / 2, cy = rect.y + rect.height / 2;
+  for (std::size_t i = first; i < vertices_.size(); ++i) {
+    GuiVertex& v = vertices_[i];
+    v.localX = v.x - cx;
+    v.localY = v.y - cy;
+    v.halfWidth = std::max(rect.width / 2, 0.01f);
+    v.halfHeight = std::max(rect.height / 2, 0.01f);
+    v.radius = shape.radius;
+    v.blur = shape.blur;
+    v.stroke = shape.stroke;
+  }
+}
+
 void GlesRenderer::addText(const GuiDrawList& gui, const GuiDrawCommand& command, unsigned atlasTexture) {
   const Font& font = command.font;
   if (!font.face || !font.face->isValid()) return;
@@ -424,7 +453,13 @@ void GlesRenderer::drawGui(const GuiDrawList& gui, int width, int height) {
     atlasFilled_ = false;
     for (const GuiDrawCommand& command : gui.commands()) {
       switch (command.kind) {
-        case GuiDrawCommand::Kind::Rect: addQuad(command.rect, {0, 0, 1, 1}, command.color, whiteTexture_); break;
+        case GuiDrawCommand::Kind::Rect:
+          if (command.shape.plain()) {
+            addQuad(command.rect, {0, 0, 1, 1}, command.color, whiteTexture_);
+          } else {
+            addShape(command.rect, command.shape, command.color);
+          }
+          break;
         case GuiDrawCommand::Kind::Texture:
           addQuad(command.rect, command.uv, command.color, textureOf(*command.texture));
           break;

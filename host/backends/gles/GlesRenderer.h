@@ -53,6 +53,8 @@ class GlesRenderer {
   struct GuiVertex {
     float x, y, u, v;
     std::uint8_t r, g, b, a;
+    float localX = 0, localY = 0;  // a shaped quad's point from its rectangle's centre
+    float halfWidth = 0, halfHeight = 0, radius = 0, blur = 0, stroke = 0;  // halfWidth 0: plain
   };
   struct Batch {
     unsigned texture;
@@ -65,6 +67,7 @@ class GlesRenderer {
   void drawScene(const RenderFrame& frame, int width, int height);
   void drawGui(const GuiDrawList& gui, int width, int height);
   void addQuad(const Rect& rect, const Rect& uv, Color color, unsigned texture);
+  void addShape(const Rect& rect, const RectShape& shape, Color color);
   void addText(const GuiDrawList& gui, const GuiDrawCommand& command, unsigned atlasTexture);
   void ensureTarget(Target& target, int width, int height, int samples, bool withDepth);
   void releaseTarget(Target& target);

@@ -70,24 +70,52 @@ inline constexpr const char* kGuiVertex = R"(#version 300 es
 layout(location = 0) in vec2 a_position;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
+layout(location = 3) in vec2 a_local;
+layout(location = 4) in vec4 a_shape;
+layout(location = 5) in float a_stroke;
 uniform vec2 u_screen;
 out vec2 v_uv;
 out vec4 v_color;
+out vec2 v_local;
+out vec4 v_shape;
+out float v_stroke;
 void main() {
   gl_Position = vec4(a_position.x / u_screen.x * 2.0 - 1.0, 1.0 - a_position.y / u_screen.y * 2.0, 0.0, 1.0);
   v_uv = a_uv;
   v_color = a_color;
+  v_local = a_local;
+  v_shape = a_shape;
+  v_stroke = a_stroke;
 }
 )";
 
+// A shaped quad (v_shape.x > 0: half width, half height, corner radius, blur)
+// is cut by the signed distance from its rounded rectangle, in pixels, so its
+// edge is one pixel soft at every scale; a blur spreads the edge into a
+// shadow, a stroke leaves only a ring inside the edge. Highp: pixel distances
+// on a large screen are beyond mediump's precision.
 inline constexpr const char* kGuiFragment = R"(#version 300 es
-precision mediump float;
+precision highp float;
 in vec2 v_uv;
 in vec4 v_color;
+in vec2 v_local;
+in vec4 v_shape;
+in float v_stroke;
 uniform sampler2D u_texture;
 out vec4 fragColor;
+float roundedBox(vec2 p, vec2 half_, float r) {
+  vec2 q = abs(p) - half_ + vec2(r);
+  return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+}
 void main() {
-  fragColor = v_color * texture(u_texture, v_uv);
+  vec4 c = v_color * texture(u_texture, v_uv);
+  if (v_shape.x > 0.0) {
+    float d = roundedBox(v_local, v_shape.xy, v_shape.z);
+    float cover = v_shape.w > 0.0 ? 1.0 - smoothstep(-v_shape.w, v_shape.w, d) : clamp(0.5 - d, 0.0, 1.0);
+    if (v_stroke > 0.0) cover *= clamp(0.5 + d + v_stroke, 0.0, 1.0);
+    c.a *= cover;
+  }
+  fragColor = c;
 }
 )";
 

@@ -23,9 +23,11 @@ void DrawRecord::capture(const RenderFrame& frame, const GuiDrawList& gui) {
         texts.push_back({std::string(gui.text(command)), command.rect, command.styleName, command.color, command.font,
                          command.wordWrap});
         break;
-      case GuiDrawCommand::Kind::Rect: rects.push_back({command.rect, command.styleName, "", command.color}); break;
+      case GuiDrawCommand::Kind::Rect:
+        rects.push_back({command.rect, command.styleName, "", command.color, command.shape});
+        break;
       case GuiDrawCommand::Kind::Texture:
-        rects.push_back({command.rect, command.styleName, command.texture->name(), command.color});
+        rects.push_back({command.rect, command.styleName, command.texture->name(), command.color, {}});
         break;
     }
   }

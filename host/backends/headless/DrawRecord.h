@@ -28,6 +28,7 @@ struct DrawRecord {
     std::string style;
     std::string texture;  // the texture's name; empty for a filled rectangle
     Color color;
+    RectShape shape;
   };
   struct ObjectDraw {
     std::string object;
