@@ -63,7 +63,10 @@ MoveJudgement JudgeMove(Board& before, const Board& afterPosition, const Coordin
   move.After = FromWhite(after, move.Mover);
   move.BestBefore = FromWhite(best, move.Mover);
   move.Accuracy = playedBest ? 100.0 : MoveAccuracy(ExpectedScoreDrop(best, after));
-  if (move.Class >= MoveClass::Inaccuracy) move.Better = LineSans(before, choice.Line);
+  if (move.Class >= MoveClass::Inaccuracy && !choice.Line.empty()) {
+    move.Better = LineSans(before, choice.Line);
+    move.BetterMove = choice.Line.front();
+  }
   return move;
 }
 

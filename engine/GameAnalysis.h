@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,9 @@ struct MoveJudgement {
   PositionScore After;       // the position after the move, from White's side
   PositionScore BestBefore;  // the best value before it, from White's side
   MoveClass Class = MoveClass::Good;
-  std::vector<std::string> Better;  // the preferred line in short algebraic text, for a classed move
-  double Accuracy = 100;            // 0 to 100, from how much the move lost
+  std::vector<std::string> Better;           // the preferred line in short algebraic text, for a classed move
+  std::optional<CoordinateMove> BetterMove;  // that line's first move, from the position before
+  double Accuracy = 100;                     // 0 to 100, from how much the move lost
 };
 
 struct SideSummary {

@@ -31,8 +31,25 @@ void GamePlay::start() {
 
 void GamePlay::SetupNewGame(const stored_game::StoredGame& stored) {
   ladder::ForgetGameResult(host().settings());  // a new game has paid nothing yet
-  SetUpEngine(std::make_shared<Engine>(), stored);
+  const bool fromPosition = host().settings().hasKey(stored_game::kStartFrom);
+  SetUpEngine(NewGameEngine(), stored);
   StartClockFromChoice();
+  if (fromPosition) SaveGame();  // the chosen position outlives a restart before the first move
+}
+
+std::shared_ptr<Engine> GamePlay::NewGameEngine() {
+  SettingsStore& store = host().settings();
+  if (!store.hasKey(stored_game::kStartFrom)) return std::make_shared<Engine>();
+  const std::string fen = store.getString(stored_game::kStartFrom);
+  store.deleteKey(stored_game::kStartFrom);
+  FenReading reading = ReadFen(fen, FenCounter::FullMoves);
+  if (!reading.position) {
+    host().log().write("Start position refused: " + reading.problem);
+    return std::make_shared<Engine>();
+  }
+  auto engine = std::make_shared<Engine>(*reading.position, std::make_shared<SearchContext>());
+  engine->CheckForMate();
+  return engine;
 }
 
 void GamePlay::ContinueGame(const stored_game::StoredGame& stored, const Board& position) {

@@ -149,6 +149,7 @@ class GamePlay : public host::ComponentOf<GamePlay>, private BoardInput::Game {
   // Start-up: the stored game, or a new one with the stored choices.
   void ContinueGame(const stored_game::StoredGame& stored, const Board& position);
   void SetupNewGame(const stored_game::StoredGame& stored);
+  std::shared_ptr<Engine> NewGameEngine();  // from the start, or once from kStartFrom
   void SetUpEngine(std::shared_ptr<Engine> fresh, const stored_game::StoredGame& stored);
   void StartGameAs(ChessPieceColor human);
   void SaveGame();

@@ -38,6 +38,28 @@ void MoveListView::layOut(const Font& font, const std::vector<NumberedMove>& mov
   lines_ = cells_.empty() ? 0 : line + 1;
 }
 
+void MoveListView::Mark(std::optional<std::size_t> index) {
+  if (!markLatest_ && marked_ == index) return;
+  markLatest_ = false;
+  marked_ = index;
+  markMoved_ = true;
+}
+
+void MoveListView::takeTap(const Input& input, const Rect& rect, float lineHeight) {
+  if (!input.pointerReleasedThisFrame()) return;
+  const Vec2 from = input.pressPosition(), to = input.releasePosition();
+  if (!rect.contains(from) || !rect.contains(to) ||
+      std::abs(to.x - from.x) + std::abs(to.y - from.y) > 0.5f * lineHeight)
+    return;
+  const int top = firstLine();
+  for (std::size_t i = 0; i < cells_.size(); ++i) {
+    const Cell& cell = cells_[i];
+    if (cell.line < top || cell.line >= top + visible_) continue;
+    const Rect box{rect.x + cell.x, rect.y + static_cast<float>(cell.line - top) * lineHeight, cell.width, lineHeight};
+    if (box.contains(to)) tapped_ = i;
+  }
+}
+
 void MoveListView::draw(Gui& gui, const Input* input, const Rect& rect, const Font& font,
                         const std::vector<NumberedMove>& moves) {
   gui.accessible().addText(rect, Spoken(moves));
@@ -55,9 +77,18 @@ void MoveListView::draw(Gui& gui, const Input* input, const Rect& rect, const Fo
   float lineHeight = fontLine * 1.25f;
   visible_ = lineHeight > 0 ? std::max(1, static_cast<int>(rect.height / lineHeight)) : 1;
   float end = static_cast<float>(std::max(0, lines_ - visible_));
-  if (grown) scroll_.first = end;  // a new move (or one taken back) shows the latest
+  if (grown && markLatest_) scroll_.first = end;  // a new move (or one taken back) shows the latest
+  if (markMoved_ || (grown && !markLatest_)) {
+    // The marked move's line comes into view, the list moving as little as it must.
+    if (marked_ && *marked_ < cells_.size()) {
+      const auto line = static_cast<float>(cells_[*marked_].line);
+      scroll_.first = std::clamp(scroll_.first, line - static_cast<float>(visible_ - 1), line);
+    }
+    markMoved_ = false;
+  }
   if (input != nullptr) scroll_.take(*input, rect, lineHeight, visible_, 1);
   scroll_.first = std::clamp(std::isnan(scroll_.first) ? end : scroll_.first, 0.0f, end);
+  if (input != nullptr) takeTap(*input, rect, lineHeight);
 
   GuiDrawList& list = gui.drawList();
   int top = firstLine();
@@ -66,7 +97,7 @@ void MoveListView::draw(Gui& gui, const Input* input, const Rect& rect, const Fo
     if (cell.line < top || cell.line >= top + visible_) continue;
     float y = rect.y + static_cast<float>(cell.line - top) * lineHeight;
     Rect box{rect.x + cell.x, y, cell.width, lineHeight};
-    if (i + 1 == cells_.size()) {
+    if (IsMarked(i)) {
       float pad = 0.2f * fontLine;
       list.addRect({box.x + cell.prefixWidth - pad, y, cell.width - cell.prefixWidth + 2 * pad, lineHeight}, kLatest,
                    "latestMove");
@@ -75,8 +106,7 @@ void MoveListView::draw(Gui& gui, const Input* input, const Rect& rect, const Fo
       list.addText({box.x, y, cell.prefixWidth, lineHeight}, cell.prefix, font, design::Current().textMuted,
                    TextAnchor::MiddleLeft, false, "moveNumber");
     list.addText({box.x + cell.prefixWidth, y, cell.width - cell.prefixWidth, lineHeight}, moves[i].text, font,
-                 design::Current().text, TextAnchor::MiddleLeft, false,
-                 i + 1 == cells_.size() ? "latestMoveText" : "move");
+                 design::Current().text, TextAnchor::MiddleLeft, false, IsMarked(i) ? "latestMoveText" : "move");
   }
   if (lines_ > visible_) {
     float barWidth = std::max(3.0f, 0.012f * rect.width);

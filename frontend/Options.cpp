@@ -5,6 +5,8 @@
 #include <cstdlib>
 
 #include "BoardArt.h"
+#include "FenValidation.h"
+#include "GameLibrary.h"
 #include "Ladder.h"
 #include "NewGameChoices.h"
 #include "OpponentCatalogue.h"
@@ -48,6 +50,38 @@ void Options::start() {
   settings.setString(new_game::kTimeControlKey, new_game::kTimeControls[timeControl_].Text());
   ShowTimeControl();
   ShowBoardTheme();
+  if (settings.hasKey(stored_game::kStartFrom)) StartFromPosition();
+}
+
+void Options::StartFromPosition() {
+  auto& settings = host().settings();
+  const auto reading = ReadFen(settings.getString(stored_game::kStartFrom), FenCounter::FullMoves);
+  if (!reading.position) {
+    settings.deleteKey(stored_game::kStartFrom);
+    return;
+  }
+  sideChoiceBefore_ = Choice{std::string(new_game::kSideChoiceKey),
+                             settings.hasKey(new_game::kSideChoiceKey)
+                                 ? std::optional<std::string>(settings.getString(new_game::kSideChoiceKey))
+                                 : std::nullopt};
+  if (reading.position->WhoseMove == ChessPieceColor::Black) {
+    SetBlack();
+  } else {
+    SetWhite();
+  }
+  if (host::GameObject* title = host().scene().find("Title"))
+    if (auto* text = title->getComponent<host::TextWidget>()) text->text = "Play from here";
+}
+
+void Options::RestoreSideChoice() {
+  if (!sideChoiceBefore_) return;
+  auto& settings = host().settings();
+  if (sideChoiceBefore_->value) {
+    settings.setString(sideChoiceBefore_->key, *sideChoiceBefore_->value);
+  } else {
+    settings.deleteKey(sideChoiceBefore_->key);
+  }
+  sideChoiceBefore_.reset();
 }
 
 bool Options::Swiped() const {
@@ -217,6 +251,8 @@ void Options::ShowBoardTheme() {
 void Options::onDestroy() {
   if (starting_) return;
   auto& settings = host().settings();
+  RestoreSideChoice();
+  settings.deleteKey(stored_game::kStartFrom);
   for (const Choice& choice : storedGameChoices_) {
     if (choice.value) {
       settings.setString(choice.key, *choice.value);
@@ -231,6 +267,12 @@ void Options::StartGame() {
   auto& settings = host().settings();
   if (settings.getString(new_game::kSideChoiceKey) == "Random") {
     settings.setString(stored_game::kSide, host().randomRange(0, 1) == 1 ? "White" : "Black");
+  }
+  if (sideChoiceBefore_) {
+    // A game from a reviewed position is against the opponent chosen here.
+    settings.setString(stored_game::kTwoPlayer, "False");
+    RestoreSideChoice();
+    GameLibrary(settings).KeepStoredGame();  // the game reviewed, when it was the one under way
   }
   for (std::string_view key : stored_game::kGameKeys) settings.deleteKey(key);
   ladder::ForgetGameResult(settings);

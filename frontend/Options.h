@@ -14,7 +14,9 @@
 
 // The New Game screen: the opponent (every one there is, weakest first), side,
 // time control, view and the board's colours (among those bought in the
-// Extras' shop), each stored at once for the next game. Main thread only.
+// Extras' shop), each stored at once for the next game. Opened by the review's
+// Play from here, its game starts from the reviewed position, the player on
+// the side to move unless they choose otherwise. Main thread only.
 class Options : public host::ComponentOf<Options> {
  public:
   static constexpr std::string_view kKind = "Options";
@@ -62,6 +64,9 @@ class Options : public host::ComponentOf<Options> {
   };
   // A stored game's choices when the screen opened; empty without a stored game.
   std::vector<Choice> storedGameChoices_;
+  // From the review's Play from here: the side choice it set aside for the
+  // player's later new games (the game itself starts on the side to move).
+  std::optional<Choice> sideChoiceBefore_;
   bool starting_ = false;
   std::size_t opponent_ = 0;
   std::size_t timeControl_ = 0;
@@ -70,5 +75,7 @@ class Options : public host::ComponentOf<Options> {
   void ShowSide(std::string_view side, const std::shared_ptr<host::Sprite>& picture);
   void ShowTimeControl();
   void ShowBoardTheme();
+  void StartFromPosition();  // Play from here: the side to move first, the title says so
+  void RestoreSideChoice();
   bool Swiped() const;  // the pointer let go this frame after a sideways swipe over the name
 };

@@ -18,8 +18,8 @@ void BuildReview(Scene& scene) {
   auto& review = controller.addComponent<ReviewScreen>();
   auto& layout = controller.addComponent<ScreenLayout>();
   layout.wideAspect = 1;
-  review.BoardRect = {0.08f, 0.1f, 0.52f, 0.78f};
-  review.TallBoardRect = {0.1f, 0.07f, 0.86f, 0.49f};
+  review.BoardRect = {0.06f, 0.1f, 0.5f, 0.86f};
+  review.TallBoardRect = {0.1f, 0.055f, 0.86f, 0.41f};
   review.PieceSprites = piece_art::Sprites(scene.host().fonts());
 
   auto& title = ui::Text(scene, "Title", {0, 0.01f, 1, 0.07f}, "Review", nullptr, 44);
@@ -36,22 +36,36 @@ void BuildReview(Scene& scene) {
         &ui::Panel(scene, "Piece" + std::to_string(index), {}, Color::white());
   }
 
-  review.MoveText = &ui::Text(scene, "MoveText", {0.64f, 0.1f, 0.34f, 0.07f}, "", nullptr, 26);
-  layout.add(review.MoveText, {0.04f, 0.57f, 0.92f, 0.04f}, {0.64f, 0.1f, 0.34f, 0.07f});
-  review.VerdictText = &ui::Text(scene, "VerdictText", {0.64f, 0.18f, 0.34f, 0.14f}, "", nullptr, 22);
-  layout.add(review.VerdictText, {0.04f, 0.61f, 0.92f, 0.07f}, {0.64f, 0.18f, 0.34f, 0.14f});
-  review.ProgressText = &ui::Text(scene, "ProgressText", {0.64f, 0.33f, 0.34f, 0.05f}, "", nullptr, 20);
-  layout.add(review.ProgressText, {0.04f, 0.68f, 0.92f, 0.03f}, {0.64f, 0.33f, 0.34f, 0.05f});
-  review.SummaryText = &ui::Text(scene, "SummaryText", {0.64f, 0.39f, 0.34f, 0.12f}, "", nullptr, 18);
-  layout.add(review.SummaryText, {0.04f, 0.71f, 0.92f, 0.07f}, {0.64f, 0.39f, 0.34f, 0.12f});
+  // Over the pieces: the better move's arrow, placed with the board.
+  review.Arrow = &ui::Panel(scene, "BetterMoveArrow", {}, Color::white());
+  review.Arrow->gameObject().setActive(false);
+
+  // Each part's place on a tall screen, then on a wide one.
+  auto text = [&](const char* name, Rect tall, Rect wide, float size) {
+    TextWidget& made = ui::Text(scene, name, wide, "", nullptr, size);
+    layout.add(&made, tall, wide);
+    return &made;
+  };
+  review.MoveText = text("MoveText", {0.04f, 0.53f, 0.92f, 0.03f}, {0.6f, 0.09f, 0.38f, 0.06f}, 24);
+  review.VerdictText = text("VerdictText", {0.04f, 0.56f, 0.92f, 0.055f}, {0.6f, 0.15f, 0.38f, 0.1f}, 20);
+  review.Graph = &ui::Panel(scene, "EvaluationGraph", {}, Color::white());
+  layout.add(review.Graph, {0.04f, 0.47f, 0.92f, 0.055f}, {0.6f, 0.26f, 0.38f, 0.13f});
+  review.ProgressText = text("ProgressText", {0.04f, 0.615f, 0.92f, 0.025f}, {0.6f, 0.4f, 0.38f, 0.04f}, 18);
+  review.SummaryText = text("SummaryText", {0.04f, 0.64f, 0.92f, 0.07f}, {0.6f, 0.44f, 0.38f, 0.1f}, 16);
+  review.MoveListPanel = &ui::Panel(scene, "MoveListPanel", {}, design::Current().surface);
+  layout.add(review.MoveListPanel, {0.04f, 0.715f, 0.92f, 0.065f}, {0.6f, 0.55f, 0.38f, 0.13f});
 
   auto button = [&](const char* name, Rect tall, Rect wide, const char* label, const char* operation) {
     auto made = ui::Button(scene, name, wide, label, "Review", operation);
     layout.add(made, tall, wide);
+    return made;
   };
-  button("FirstButton", {0.04f, 0.8f, 0.21f, 0.07f}, {0.64f, 0.55f, 0.16f, 0.09f}, "Start", "First");
-  button("PreviousButton", {0.275f, 0.8f, 0.21f, 0.07f}, {0.82f, 0.55f, 0.16f, 0.09f}, "Previous", "Previous");
-  button("NextButton", {0.51f, 0.8f, 0.21f, 0.07f}, {0.64f, 0.66f, 0.16f, 0.09f}, "Next", "Next");
-  button("LastButton", {0.745f, 0.8f, 0.21f, 0.07f}, {0.82f, 0.66f, 0.16f, 0.09f}, "End", "Last");
-  button("BackButton", {0.3f, 0.9f, 0.4f, 0.07f}, {0.64f, 0.8f, 0.34f, 0.09f}, "Back", "Back");
+  button("FirstButton", {0.04f, 0.79f, 0.21f, 0.06f}, {0.6f, 0.7f, 0.087f, 0.09f}, "Start", "First");
+  button("PreviousButton", {0.275f, 0.79f, 0.21f, 0.06f}, {0.697f, 0.7f, 0.087f, 0.09f}, "Previous", "Previous");
+  button("NextButton", {0.51f, 0.79f, 0.21f, 0.06f}, {0.794f, 0.7f, 0.087f, 0.09f}, "Next", "Next");
+  button("LastButton", {0.745f, 0.79f, 0.21f, 0.06f}, {0.891f, 0.7f, 0.087f, 0.09f}, "End", "Last");
+  button("BackButton", {0.04f, 0.87f, 0.44f, 0.065f}, {0.6f, 0.82f, 0.185f, 0.09f}, "Back", "Back");
+  review.PlayFromHereButton = &button("PlayFromHereButton", {0.52f, 0.87f, 0.44f, 0.065f},
+                                      {0.795f, 0.82f, 0.185f, 0.09f}, "Play from here", "PlayFromHere")
+                                   .button->gameObject();
 }

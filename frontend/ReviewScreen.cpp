@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "LegalMoves.h"
+#include "PieceValidMoves.h"
+#include "ReviewPictures.h"
+#include "StoredGame.h"
 #include "TextFields.h"
 #include "host/Host.h"
+#include "host/gui/Design.h"
 
 namespace {
 
@@ -30,6 +35,23 @@ std::string EvaluationWords(const PositionScore& whiteView) {
   return std::string(*whiteView.Mate > 0 ? "White" : "Black") + " mates in " + std::to_string(moves);
 }
 
+constexpr int kArrowSize = 384;
+
+std::shared_ptr<host::Sprite> Picture(const std::string& name, int width, int height) {
+  auto sprite = std::make_shared<host::Sprite>();
+  sprite->name = name;
+  sprite->texture = std::make_shared<host::Texture>(name, width, height);
+  return sprite;
+}
+
+bool HasLegalMove(const Board& position) {
+  Board copy = position;  // a copy leaves the moves behind
+  PieceValidMoves::GenerateValidMoves(copy);
+  bool any = false;
+  ForEachLegalMove(copy, [&](std::uint8_t, std::uint8_t, Board&) { any = true; });
+  return any;
+}
+
 std::string Percent(double value) { return std::to_string(static_cast<int>(std::lround(value))) + "%"; }
 
 }  // namespace
@@ -53,6 +75,12 @@ void ReviewScreen::start() {
   review_ = std::make_shared<GameReview>(settings.getString(kStartKey), moves);
   review_->ToEnd();
   review_->StartJudging(MakePositionAnalyser(), kReviewLimits);
+  moves_.clear();
+  for (int ply = 1; ply <= review_->Plies(); ++ply) {
+    const Board& before = review_->PositionAt(ply - 1);
+    moves_.push_back({before.MoveCount + 1, before.WhoseMove == ChessPieceColor::White, review_->San(ply)});
+  }
+  if (Arrow != nullptr) Arrow->sprite = Picture("BetterMoveArrow", kArrowSize, kArrowSize);
   Show();
 }
 
@@ -62,6 +90,7 @@ void ReviewScreen::onDestroy() {
 
 void ReviewScreen::update() {
   const host::Input& input = host().input();
+  TakePointer();
   if (review_) {
     if (input.keyPressedThisFrame(host::Key::Right)) review_->Next();
     if (input.keyPressedThisFrame(host::Key::Left)) review_->Previous();
@@ -90,11 +119,62 @@ bool ReviewScreen::receiveMessage(std::string_view name, const host::MessageArgu
   } else if (name == "Back") {
     host().loadScene(host().settings().getString(kBackKey, "Library"));
     return true;
+  } else if (name == "PlayFromHere") {
+    PlayFromHere();
+    return true;
   } else {
     return false;
   }
   Show();
   return true;
+}
+
+void ReviewScreen::TakePointer() {
+  const host::Input& input = host().input();
+  if (!review_ || (!input.pointerHeld() && !input.pointerReleasedThisFrame())) return;
+  const host::Vec2 from = input.pressPosition(), at = input.pointerPosition();
+  // The graph follows the finger from where it was pressed on it.
+  if (Graph != nullptr && Graph->gameObject().activeInHierarchy()) {
+    const host::Rect graph = Graph->pixelRect();
+    if (graph.contains(from) && graph.width > 0) {
+      review_->JumpTo(review_pictures::PlyAt((at.x - graph.x) / graph.width, review_->Plies()));
+      return;
+    }
+  }
+  // A sideways swipe over the board turns to the next position (to the left) or back.
+  if (!input.pointerReleasedThisFrame() || !boardPixels_.contains(from)) return;
+  const host::Vec2 to = input.releasePosition();
+  const float dx = to.x - from.x, dy = to.y - from.y;
+  if (std::abs(dx) < std::max(16.0f, 0.12f * boardPixels_.width) || std::abs(dx) < 1.5f * std::abs(dy)) return;
+  if (dx < 0) {
+    review_->Next();
+  } else {
+    review_->Previous();
+  }
+}
+
+void ReviewScreen::onGUI() {
+  if (!review_ || MoveListPanel == nullptr || !MoveListPanel->gameObject().activeInHierarchy()) return;
+  const host::Rect panel = MoveListPanel->pixelRect();
+  const float inset = 0.2f * std::min(panel.height, host::Widget::scaledToScreen(24));
+  const host::Rect inside{panel.x + inset, panel.y + inset / 2, panel.width - 2 * inset, panel.height - inset};
+  const host::Font font = host().fonts().font("DejaVuSans", std::round(host::Widget::scaledToScreen(20)));
+  const int shown = review_->Ply();
+  moveList_.Mark(shown > 0 ? std::optional<std::size_t>(static_cast<std::size_t>(shown - 1)) : std::nullopt);
+  moveList_.draw(host().gui(), &host().input(), inside, font, moves_);
+  if (const auto tapped = moveList_.Tapped()) review_->JumpTo(static_cast<int>(*tapped) + 1);
+}
+
+void ReviewScreen::PlayFromHere() {
+  if (!review_ || !HasLegalMove(review_->Position())) return;
+  host().settings().setString(stored_game::kStartFrom, Board::Fen(false, review_->Position()));
+  host().loadScene("Options");
+}
+
+std::string ReviewScreen::ProgressWords(const GameReview& review) {
+  return review.Complete()
+             ? "Every move judged"
+             : "Judging the moves: " + std::to_string(review.Judged()) + " of " + std::to_string(review.Plies());
 }
 
 std::string ReviewScreen::MoveWords(const GameReview& review, int ply) {
@@ -141,6 +221,8 @@ void ReviewScreen::LayOutBoard() {
   const float left = place.x * width + (place.width * width - side) / 2;
   const float top = place.y * height + (place.height * height - side) / 2;
   const float cell = side / 8;
+  boardPixels_ = {left, top, side, side};
+  if (Arrow != nullptr) Arrow->screenFraction = {left / width, top / height, side / width, side / height};
   for (int index = 0; index < 64; ++index) {
     const host::Rect r{(left + cell * static_cast<float>(index % 8)) / width,
                        (top + cell * static_cast<float>(index / 8)) / height, cell / width, cell / height};
@@ -189,10 +271,47 @@ void ReviewScreen::Show() {
   }
   if (MoveText != nullptr) MoveText->text = MoveWords(review, review.Ply());
   if (VerdictText != nullptr) VerdictText->text = VerdictWords(review, review.Ply());
-  if (ProgressText != nullptr) {
-    ProgressText->text = review.Complete() ? "Every move judged"
-                                           : "Judging the moves: " + std::to_string(review.Judged()) + " of " +
-                                                 std::to_string(review.Plies());
-  }
+  if (ProgressText != nullptr) ProgressText->text = ProgressWords(review);
   if (SummaryText != nullptr) SummaryText->text = SummaryWords(review);
+  if (PlayFromHereButton != nullptr && review.Ply() != playablePly_) {
+    playablePly_ = review.Ply();
+    PlayFromHereButton->setActive(HasLegalMove(position));
+  }
+  ShowPictures();
+}
+
+void ReviewScreen::ShowPictures() {
+  const GameReview& review = *review_;
+  const int ply = review.Ply(), judged = review.Judged();
+  if (Graph != nullptr) {
+    // Painted at the size it is drawn: the picture fills its place, and a tap's place on it is its ply's.
+    const host::Rect place = Graph->pixelRect();
+    const int w = std::clamp(static_cast<int>(place.width), 8, 2048),
+              h = std::clamp(static_cast<int>(place.height), 4, 512);
+    if (!Graph->sprite || Graph->sprite->texture->width() != w || Graph->sprite->texture->height() != h) {
+      Graph->sprite = Picture("EvaluationGraph", w, h);
+      graphJudged_ = -1;
+    }
+  }
+  if (Graph != nullptr && (judged != graphJudged_ || ply != graphPly_)) {
+    graphJudged_ = judged;
+    graphPly_ = ply;
+    std::vector<std::optional<MoveClass>> classes;
+    for (int n = 1; n <= review.Plies(); ++n) {
+      const auto verdict = review.Verdict(n);
+      classes.push_back(verdict ? std::optional<MoveClass>(verdict->Class) : std::nullopt);
+    }
+    const host::design::Palette& palette = host::design::Current();
+    review_pictures::PaintGraph(
+        *Graph->sprite->texture, review_pictures::WhiteShares(review), classes, ply,
+        {host::Color::rgb(0xf4f4f4), host::Color::rgb(0x202020), palette.surface, host::Color::rgb(0x808080),
+         palette.accent, host::Color::rgb(0xe8a040), host::Color::rgb(0xe04030)});
+  }
+  if (Arrow == nullptr || !Arrow->sprite) return;
+  const auto verdict = review.Verdict(ply);
+  const auto better = verdict ? verdict->BetterMove : std::nullopt;
+  Arrow->gameObject().setActive(better.has_value());
+  if (!better || ply == arrowPly_) return;
+  arrowPly_ = ply;
+  review_pictures::PaintArrow(*Arrow->sprite->texture, better->Src, better->Dst, host::Color::rgb(0x2f9e44, 0.8f));
 }

@@ -3,8 +3,11 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "GameReview.h"
+#include "MoveList.h"
+#include "MoveListView.h"
 #include "host/Component.h"
 #include "host/Sprite.h"
 #include "host/widgets/ImageWidget.h"
@@ -12,9 +15,13 @@
 
 // The review screen: a finished game stepped through on a flat board with
 // the shown move marked, the engine's verdict on it in words as the worker
-// fills the verdicts in, an evaluation bar and each side's summary. The game
-// comes from the settings store's review keys (ReviewScreen::Open). Main
-// thread only.
+// fills the verdicts in, the better move as an arrow on the board, an
+// evaluation bar, a graph of the whole game, the move list and each side's
+// summary. The buttons and the arrow keys step; a tap (or drag) on the graph
+// or a tap on a move in the list jumps there; a swipe across the board steps
+// back or on. Play from here opens the New Game screen on the shown
+// position. The game comes from the settings store's review keys
+// (ReviewScreen::Open). Main thread only.
 class ReviewScreen : public host::ComponentOf<ReviewScreen> {
  public:
   static constexpr std::string_view kKind = "ReviewScreen";
@@ -36,15 +43,30 @@ class ReviewScreen : public host::ComponentOf<ReviewScreen> {
   host::TextWidget* VerdictText = nullptr;
   host::TextWidget* ProgressText = nullptr;
   host::TextWidget* SummaryText = nullptr;
+  host::ImageWidget* Graph = nullptr;          // the evaluation over the game, painted here
+  host::ImageWidget* Arrow = nullptr;          // over the board: the better move
+  host::ImageWidget* MoveListPanel = nullptr;  // the move list is drawn inside it
+  host::GameObject* PlayFromHereButton = nullptr;
   host::Rect BoardRect{};      // fractions of a wide screen; the board is fitted square inside
   host::Rect TallBoardRect{};  // and of a tall one
 
   void start() override;
   void update() override;
+  void onGUI() override;
   void onDestroy() override;
   bool receiveMessage(std::string_view name, const host::MessageArgument& argument) override;
 
   GameReview* Review() { return review_.get(); }
+  // What the screen shows, for those that read it out: the ply (0: the start),
+  // the game's plies, the moves judged so far and the progress in words.
+  int ShownPly() const { return review_ ? review_->Ply() : 0; }
+  int Plies() const { return review_ ? review_->Plies() : 0; }
+  int Judged() const { return review_ ? review_->Judged() : 0; }
+  host::Rect BoardPixels() const { return boardPixels_; }  // the squares, in pixels
+  // A new game from the shown position, in the New Game screen.
+  void PlayFromHere();
+  // "Judging the moves: 3 of 7", then "Every move judged".
+  static std::string ProgressWords(const GameReview& review);
   // "3... Nf6", or "The start" before the first move.
   static std::string MoveWords(const GameReview& review, int ply);
   // "Blunder. Better was Bc5 (then ...)", or what is still missing.
@@ -53,6 +75,13 @@ class ReviewScreen : public host::ComponentOf<ReviewScreen> {
 
  private:
   std::shared_ptr<GameReview> review_;  // shared only so that the component can be copied
+  std::vector<NumberedMove> moves_;
+  MoveListView moveList_;
+  host::Rect boardPixels_{};
+  // What the pictures were last painted for: the judged moves and the ply shown.
+  int graphJudged_ = -1, graphPly_ = -1, arrowPly_ = -1, playablePly_ = -1;
   void Show();
   void LayOutBoard();
+  void ShowPictures();
+  void TakePointer();
 };

@@ -20,6 +20,9 @@ inline constexpr std::string_view kEasy = "Easy";          // "True": the easy l
 // show (DeclaredEnd's: "resign White"); absent: no clock, no such end.
 inline constexpr std::string_view kClock = "Clock";
 inline constexpr std::string_view kEnded = "Ended";
+// The position the next new game starts from (the engine's FEN), chosen with
+// the review's Play from here and taken once; absent: the standard start.
+inline constexpr std::string_view kStartFrom = "StartFrom";
 // What a new game replaces.
 inline constexpr std::array<std::string_view, 5> kGameKeys = {kFen, kStartFen, kMoves, kClock, kEnded};
 

@@ -102,12 +102,18 @@ int RunScript(const std::string& file, host::Host& h, host::SdlPlatform& platfor
       }
     } else if (command == "pointer") {
       // "pointer press|move|release SQUARE [SQUARE FRACTION]": the mouse through
-      // the window's events, at a square or part of the way to another.
+      // the window's events, at a square (or a point "X,Y" in fractions of the
+      // screen) or part of the way to another.
       std::istringstream rest(b);
       std::string from, to;
       float part = 0;
       rest >> from >> to >> part;
       auto at = [&](const std::string& square) -> host::Vec2 {
+        // "0.4,0.25": a point by its fractions of the screen's width and height.
+        if (const auto comma = square.find(','); comma != std::string::npos)
+          return {
+              static_cast<float>(std::atof(square.substr(0, comma).c_str())) * static_cast<float>(h.screenWidth()),
+              static_cast<float>(std::atof(square.substr(comma + 1).c_str())) * static_cast<float>(h.screenHeight())};
         host::Camera* camera = h.activeCamera();
         host::GameObject* object =
             square.size() == 2 ? h.scene().find(std::to_string((square[0] - 'a') + ('8' - square[1]) * 8)) : nullptr;

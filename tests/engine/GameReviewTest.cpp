@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "GameReview.h"
+#include "PieceValidMoves.h"
+#include "SanMove.h"
 #include "TextFields.h"
 
 namespace {
@@ -70,6 +72,12 @@ TEST(GameReview, TheFullSearchFindsTheBlunderAndTheBetterMove) {
   EXPECT_EQ(nf6->Class, MoveClass::Blunder);
   ASSERT_FALSE(nf6->Better.empty());
   EXPECT_NE(nf6->Better.front(), "Nf6");
+  // The better move as squares (for the board's arrow) is the first move of the line in words.
+  ASSERT_TRUE(nf6->BetterMove);
+  Board before = review.PositionAt(5);
+  PieceValidMoves::GenerateValidMoves(before);
+  EXPECT_EQ(SanText(before, *nf6->BetterMove), nf6->Better.front());
+  EXPECT_FALSE(review.Verdict(7)->BetterMove) << "the best move has no better one";
   EXPECT_EQ(review.Verdict(7)->Class, MoveClass::Best);
   EXPECT_EQ(EvalText(*review.Evaluation(6)), "#1");
   const SideSummary black = review.Summary(ChessPieceColor::Black);
