@@ -1,4 +1,5 @@
 #include "SearchInfo.h"
+#include <cmath>
 
 #include <algorithm>
 #include <cstdlib>
@@ -45,6 +46,22 @@ std::string ScoreText(std::int32_t value, const Board& position, const std::vect
   if (line.empty() || !EndsInMate(position, line)) plies = std::max(1, depth - (std::abs(value) - Search::MateScore));
   const int moves = value > 0 ? (plies + 1) / 2 : -std::max(1, plies / 2);
   return "mate " + std::to_string(moves);
+}
+
+std::string WdlText(bool mate, int value) {
+  int win = 0, loss = 0;
+  if (mate) {
+    (value > 0 ? win : loss) = 1000;
+  } else {
+    // A logistic curve each way: even at zero a few games are decided, past
+    // three pawns few are drawn.
+    const auto share = [](double cp) {
+      return static_cast<int>(std::lround(1000.0 / (1.0 + std::exp((150.0 - cp) / 60.0))));
+    };
+    win = share(value);
+    loss = share(-value);
+  }
+  return " wdl " + std::to_string(win) + " " + std::to_string(1000 - win - loss) + " " + std::to_string(loss);
 }
 
 std::string LineText(const std::vector<CoordinateMove>& line) {

@@ -20,4 +20,8 @@ std::vector<CoordinateMove> LegalLine(const Board& position, const Search::Princ
 // the depth the mate was found with.
 std::string ScoreText(std::int32_t value, const Board& position, const std::vector<CoordinateMove>& line, int depth);
 
+// " wdl <win> <draw> <loss>" in permille for the side to move, from a
+// centipawn value or a mate (mateIn > 0: the side to move mates).
+std::string WdlText(bool mate, int value);
+
 std::string LineText(const std::vector<CoordinateMove>& line);

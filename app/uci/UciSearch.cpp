@@ -110,7 +110,9 @@ void UciSession::Search(const GoLimits& limits) {
     const long long ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
     const long long total =
         static_cast<long long>(static_cast<std::uint32_t>(nodes)) + static_cast<std::uint32_t>(quiescence);
-    const std::string score = c.scored ? " score " + ScoreText(c.score, root, line, c.depth) : "";
+    const bool mate = std::abs(c.score) >= Search::MateScore;
+    const std::string score =
+        c.scored ? " score " + ScoreText(c.score, root, line, c.depth) + (showWdl_ ? WdlText(mate, c.score) : "") : "";
     Write("info depth " + std::to_string(c.depth) + " seldepth " + std::to_string(std::max(c.selDepth, c.depth)) +
           score + " nodes " + std::to_string(total) + " nps " + std::to_string(total * 1000 / std::max(ms, 1LL)) +
           " time " + std::to_string(ms) + " hashfull " + std::to_string(context.Tables.Permille()) + " pv " +

@@ -152,6 +152,7 @@ bool UciSession::HandleLine(const std::string& line) {
         std::to_string(DefaultHashMegabytes) + " min 1 max " + std::to_string(kMaxHashMegabytes) +
         "\noption name Clear Hash type button\n"
         "option name Ponder type check default false\n"
+        "option name UCI_ShowWDL type check default false\n"
         "option name MultiPV type spin default 1 min 1 max " +
         std::to_string(MaxMultiPV) + "\noption name Move Overhead type spin default 30 min 0 max 5000\n" +
         LadderOptions() + "uciok\n");
@@ -250,6 +251,8 @@ void UciSession::SetOption(const std::vector<std::string>& words) {
     strong_->ClearHash();
   } else if (option == "ponder") {
     check("Ponder", ponder_);
+  } else if (option == "uci_showwdl") {
+    check("UCI_ShowWDL", showWdl_);
   } else if (option == "multipv") {
     if (const auto lines = spin("MultiPV", 1, MaxMultiPV)) multiPV_ = *lines;
   } else if (option == "move overhead") {

@@ -86,6 +86,7 @@ class UciSession {
   std::unique_ptr<strong::StrongSearch> strong_;  // its tables made before any readyok
   int multiPV_ = 1;
   bool ponder_ = false;
+  bool showWdl_ = false;  // a wdl after each score
   int moveOverhead_ = 30;
   std::atomic<bool> strongStop_{false};       // this search's stop
   std::atomic<bool> strongPondering_{false};  // true from `go ponder` until its ponderhit

@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <chrono>
 
+#include "SearchInfo.h"
 #include "UciSession.h"
 #include "strong/Position.h"
 
 namespace {
 
-std::string ScoreWords(const strong::SearchScore& score) {
-  return (score.mate ? "mate " : "cp ") + std::to_string(score.value);
+std::string ScoreWords(const strong::SearchScore& score, bool showWdl) {
+  return (score.mate ? "mate " : "cp ") + std::to_string(score.value) +
+         (showWdl ? WdlText(score.mate, score.value) : "");
 }
 
 std::string Words(const std::vector<std::string>& moves) {
@@ -75,7 +77,7 @@ void UciSession::SearchStrong(const GoLimits& limits) {
     const std::int64_t ms = std::max<std::int64_t>(info.timeMs, 1);
     for (std::size_t i = 0; i < info.lines.size(); ++i) {
       text += "info depth " + std::to_string(info.depth) + " seldepth " + std::to_string(info.selDepth) + " multipv " +
-              std::to_string(i + 1) + " score " + ScoreWords(info.lines[i].score) + " nodes " +
+              std::to_string(i + 1) + " score " + ScoreWords(info.lines[i].score, showWdl_) + " nodes " +
               std::to_string(info.nodes) + " nps " +
               std::to_string(info.nodes * 1000 / static_cast<std::uint64_t>(ms)) + " time " +
               std::to_string(info.timeMs) + " hashfull " + std::to_string(info.hashfull) + " pv " +
@@ -89,7 +91,7 @@ void UciSession::SearchStrong(const GoLimits& limits) {
     // tiny node bound): its line is told before it is played.
     const std::int64_t ms = std::max<std::int64_t>(result.timeMs, 1);
     Write("info depth " + std::to_string(result.depth) + " seldepth " + std::to_string(result.selDepth) + " score " +
-          ScoreWords(result.score) + " nodes " + std::to_string(result.nodes) + " nps " +
+          ScoreWords(result.score, showWdl_) + " nodes " + std::to_string(result.nodes) + " nps " +
           std::to_string(result.nodes * 1000 / static_cast<std::uint64_t>(ms)) + " time " +
           std::to_string(result.timeMs) + " hashfull " + std::to_string(result.hashfull) + " pv " +
           (result.pv.empty() ? result.bestMove : Words(result.pv)) + "\n");

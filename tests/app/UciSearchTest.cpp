@@ -9,6 +9,7 @@
 #include "FenCounters.h"
 #include "LegalMoves.h"
 #include "MoveArrays.h"
+#include "SearchInfo.h"
 #include "TextFields.h"
 #include "UciClient.h"
 
@@ -252,6 +253,72 @@ TEST(UciSearch, MatesAreScoredInMovesFromTheSideToMove) {
     Timed(client, c.go);
     const std::string last = InfoLines(client.Lines()).back();
     EXPECT_EQ(last.substr(last.find(" score ") + 7, std::string(c.score).size()), c.score) << last;
+  }
+}
+
+TEST(UciSearch, WinDrawLossFollowsTheScoreFromTheSideToMove) {
+  // Permille that always add to 1000; a mate is certain, an even score mostly
+  // a draw, and more centipawns never less likely a win.
+  struct Case {
+    bool mate;
+    int value;
+    const char* wdl;
+  };
+  const Case cases[] = {
+      {true, 3, " wdl 1000 0 0"},     {true, -1, " wdl 0 0 1000"},     {false, 0, " wdl 76 848 76"},
+      {false, 150, " wdl 500 493 7"}, {false, -150, " wdl 7 493 500"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WdlText(c.mate, c.value), c.wdl) << c.value;
+  int lastWin = -1, lastLoss = 1001;
+  for (int cp = -2000; cp <= 2000; cp += 25) {
+    const std::vector<std::string> words = SplitIntoWords(WdlText(false, cp));
+    ASSERT_EQ(words.size(), 4u) << cp;
+    const int win = std::stoi(words[1]), draw = std::stoi(words[2]), loss = std::stoi(words[3]);
+    EXPECT_TRUE(win >= 0 && draw >= 0 && loss >= 0 && win + draw + loss == 1000) << cp;
+    EXPECT_TRUE(win >= lastWin && loss <= lastLoss) << cp;
+    lastWin = win, lastLoss = loss;
+  }
+}
+
+TEST(UciSearch, ShowWdlAddsTheWinDrawLossOfEveryScoreToTheInfoLines) {
+  // The strong search, a ladder level of the seed's search, and a mate.
+  struct Case {
+    const char* options;
+    const char* fen;
+    const char* go;
+  };
+  const Case cases[] = {
+      {"", kMiddlegame, "go depth 4"},
+      {"setoption name Level value 20", kMiddlegame, "go depth 3"},
+      {"", "7k/8/5K2/8/8/8/8/6R1 w - - 0 1", "go depth 4"},
+  };
+  for (const Case& c : cases) {
+    for (const bool shown : {false, true}) {
+      LiveClient client;
+      if (*c.options) client.Send(c.options);
+      client.Send(std::string("setoption name uci_showwdl value ") + (shown ? "true" : "false"));
+      client.Send(std::string("position fen ") + c.fen);
+      Timed(client, c.go);
+      const std::vector<std::string> infos = InfoLines(client.Lines());
+      ASSERT_FALSE(infos.empty()) << c.fen;
+      for (const std::string& info : infos) {
+        const std::string score = Field(info, "score");
+        // A level's move chosen off the search's best is told without a score, so without a wdl.
+        if (!shown || score.empty()) {
+          EXPECT_EQ(info.find(" wdl "), std::string::npos) << info;
+          continue;
+        }
+        const std::vector<std::string> words = SplitIntoWords(info);
+        const auto at = std::find(words.begin(), words.end(), "wdl") - words.begin();
+        ASSERT_LT(at + 3, static_cast<long>(words.size())) << info;
+        EXPECT_EQ(words[static_cast<std::size_t>(at) - 2], score) << "the wdl follows the score: " << info;
+        const bool mate = score == "mate";
+        EXPECT_EQ(" wdl " + words[static_cast<std::size_t>(at) + 1] + " " + words[static_cast<std::size_t>(at) + 2] +
+                      " " + words[static_cast<std::size_t>(at) + 3],
+                  WdlText(mate, std::stoi(Field(info, score))))
+            << info;
+      }
+    }
   }
 }
 

@@ -47,6 +47,7 @@ TEST(UciSession, Handshake) {
             "option name Hash type spin default 16 min 1 max 1024\n"
             "option name Clear Hash type button\n"
             "option name Ponder type check default false\n"
+            "option name UCI_ShowWDL type check default false\n"
             "option name MultiPV type spin default 1 min 1 max 5\n"
             "option name Move Overhead type spin default 30 min 0 max 5000\n"
             "option name UCI_LimitStrength type check default false\n"
