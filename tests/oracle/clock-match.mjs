@@ -12,11 +12,10 @@
 //
 // Exits 1 on an illegal move, a protocol error, a lost engine or a loss on
 // time by chess-uci.
-import { spawn } from 'node:child_process';
 import { appendFileSync } from 'node:fs';
 import { parseArgs } from 'node:util';
 import { Chess } from 'chess.js';
-import { LineProcess, ProtocolError, STARTS, adjudicate, playCoordinate, random, randomOpening } from './games.mjs';
+import { ProtocolError, STARTS, UciEngine, adjudicate, playCoordinate, random, randomOpening } from './games.mjs';
 
 const { values, positionals } = parseArgs({
   allowPositionals: true,
@@ -43,30 +42,6 @@ const games = Number(values.games);
 const base = Number(values.base);
 const inc = Number(values.inc);
 const OPENINGS = STARTS.slice(0, 12);
-
-class UciEngine extends LineProcess {
-  constructor(name, command) {
-    super(name, spawn(command, [], { stdio: ['pipe', 'pipe', 'ignore'] }));
-    this.lastInfo = '';
-  }
-  send(line) { this.child.stdin.write(`${line}\n`); }
-  async waitFor(prefix, timeoutMs = 60000) {
-    for (;;) {
-      const line = await this.nextLine(timeoutMs);
-      if (line.startsWith('info depth')) this.lastInfo = line;
-      if (line.startsWith(prefix)) return line;
-    }
-  }
-  async start(options) {
-    this.send('uci');
-    await this.waitFor('uciok');
-    for (const [name, value] of options) this.send(`setoption name ${name} value ${value}`);
-    this.send('ucinewgame');
-    this.send('isready');
-    await this.waitFor('readyok');
-  }
-  quit() { this.send('quit'); setTimeout(() => this.child.kill(), 500); }
-}
 
 const parseOptions = (list) => list.map((o) => [o.slice(0, o.indexOf('=')), o.slice(o.indexOf('=') + 1)]);
 const ourOptions = parseOptions(values.option);

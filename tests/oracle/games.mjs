@@ -1,7 +1,8 @@
 // What the oracle scripts share: games played by chess-selfplay (the engine
 // facade as the game drives it), each move checked with chess.js, the game
 // texts read back by pgn-extract; a move in coordinates made on chess.js's
-// board, a game's adjudicated end, and a program's lines read as they come.
+// board, a game's adjudicated end, a program's lines read as they come and a
+// UCI engine driven through them.
 import { spawn, spawnSync } from 'node:child_process';
 import { existsSync, readFileSync, writeFileSync } from 'node:fs';
 import { delimiter, join } from 'node:path';
@@ -357,5 +358,52 @@ export class LineProcess {
       }, timeoutMs);
       this.waiters.push(waiter);
     });
+  }
+}
+
+// A UCI engine in its own process: lines sent, answers awaited, the last
+// lines it said (for a failure's report) and its last depth's info line.
+export class UciEngine extends LineProcess {
+  constructor(name, command, args = []) {
+    super(name, spawn(command, args, { stdio: ['pipe', 'pipe', 'ignore'] }));
+    this.child.on('error', (error) => {
+      this.exited = { code: -1, signal: String(error) };
+      this.failWaiters(`${name}: ${error}`);
+    });
+    this.recent = [];
+    this.lastInfo = '';
+  }
+
+  onLine(line) {
+    this.recent.push(line);
+    if (this.recent.length > 12) this.recent.shift();
+    if (line.startsWith('info depth')) this.lastInfo = line;
+  }
+
+  send(line) {
+    this.child.stdin.write(`${line}\n`);
+  }
+
+  async waitFor(prefix, timeoutMs = 60000) {
+    for (;;) {
+      const line = await this.nextLine(timeoutMs);
+      if (line.startsWith(prefix)) return line;
+    }
+  }
+
+  // The handshake, the options ([name, value] pairs) and a new game.
+  async start(options) {
+    this.send('uci');
+    await this.waitFor('uciok');
+    for (const [name, value] of options) this.send(`setoption name ${name} value ${value}`);
+    this.send('ucinewgame');
+    this.send('isready');
+    await this.waitFor('readyok');
+  }
+
+  quit() {
+    this.send('quit');
+    this.child.stdin.end();
+    setTimeout(() => { if (!this.exited) this.child.kill('SIGKILL'); }, 5000).unref();
   }
 }

@@ -17,11 +17,10 @@
 // few pairings (--only Easy-L19,...) rate a new player against the ladder.
 //
 // Exits 1 on an illegal move, a protocol error or a lost engine.
-import { spawn } from 'node:child_process';
 import { appendFileSync, existsSync, readFileSync } from 'node:fs';
 import { parseArgs } from 'node:util';
 import { Chess } from 'chess.js';
-import { INITIAL, LineProcess, ProtocolError, adjudicate, findProgram, playCoordinate, random, randomOpening } from './games.mjs';
+import { INITIAL, ProtocolError, UciEngine, adjudicate, findProgram, playCoordinate, random, randomOpening } from './games.mjs';
 import { fitRatings } from './ladder-fit.mjs';
 
 const { values, positionals } = parseArgs({
@@ -47,54 +46,14 @@ const MOVE_TIMEOUT_MS = 120000;
 const maxPlies = Number(values['max-plies']);
 const movetime = Number(values.movetime);
 
-// One UCI engine process, its lines read one at a time.
-class UciEngine extends LineProcess {
-  constructor(name, command) {
-    super(name, spawn(command, [], { stdio: ['pipe', 'pipe', 'ignore'] }));
-    this.child.on('error', (error) => {
-      this.exited = { code: -1, signal: String(error) };
-      this.failWaiters(`${name}: ${error}`);
-    });
-    this.recent = [];  // the last lines said, for a failure's report
-  }
-
-  onLine(line) {
-    this.recent.push(line);
-    if (this.recent.length > 12) this.recent.shift();
-  }
-
-  send(line) {
-    this.child.stdin.write(`${line}\n`);
-  }
-
-  async waitFor(prefix, timeoutMs = 30000) {
-    for (;;) {
-      const line = await this.nextLine(timeoutMs);
-      if (line.startsWith(prefix)) return line;
-    }
-  }
-
-  async start(options) {
-    this.send('uci');
-    await this.waitFor('uciok');
-    for (const [name, value] of options) this.send(`setoption name ${name} value ${value}`);
-    this.send('ucinewgame');
-    this.send('isready');
-    await this.waitFor('readyok');
-  }
-
+// A UCI engine that answers a move of a game from the start position.
+class GameEngine extends UciEngine {
   async move(moves) {
     this.send(moves.length > 0 ? `position startpos moves ${moves.join(' ')}` : 'position startpos');
     const started = Date.now();
     this.send(this.go ?? `go movetime ${movetime}`);
     const line = await this.waitFor('bestmove', MOVE_TIMEOUT_MS);
     return { move: line.split(/\s+/)[1], ms: Date.now() - started };
-  }
-
-  quit() {
-    this.send('quit');
-    this.child.stdin.end();
-    setTimeout(() => { if (!this.exited) this.child.kill('SIGKILL'); }, 5000).unref();
   }
 }
 
@@ -103,15 +62,15 @@ const gameDepths = { Easy: 3, Hard: 5 };
 
 function startPlayer(id) {
   if (id in gameDepths) {
-    const engine = new UciEngine(id, uciProgram);
+    const engine = new GameEngine(id, uciProgram);
     engine.go = `go depth ${gameDepths[id]}`;
     return { engine, ready: engine.start([['Depth', gameDepths[id]]]) };
   }
   if (id.startsWith('L')) {
-    const engine = new UciEngine(id, uciProgram);
+    const engine = new GameEngine(id, uciProgram);
     return { engine, ready: engine.start([['Level', id.slice(1)]]) };
   }
-  const engine = new UciEngine(id, stockfish);
+  const engine = new GameEngine(id, stockfish);
   return {
     engine,
     ready: engine.start([['Threads', 1], ['Hash', 16], ['UCI_LimitStrength', 'true'], ['UCI_Elo', id.slice(2)]]),
