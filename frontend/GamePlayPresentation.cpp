@@ -86,10 +86,12 @@ void GamePlay::ShowPNG() {
   pgnView_.scrollToStart();
   if (scene_.SharePNGButton != nullptr) scene_.SharePNGButton->setActive(host().platform().canShare());
   if (scene_.PNGMenu != nullptr) scene_.PNGMenu->setActive(true);
+  if (scene_.Layout != nullptr) scene_.Layout->apply();  // the game's buttons it covers go at once
 }
 
 void GamePlay::ClosePNG() {
   if (scene_.PNGMenu != nullptr) scene_.PNGMenu->setActive(false);
+  if (scene_.Layout != nullptr) scene_.Layout->apply();
 }
 
 PGN::Result GamePlay::GameResult() {
@@ -232,7 +234,9 @@ void GamePlay::onGUI() {
     // The text area draws a carriage return as a missing glyph: show the lines without them.
     std::string shown = pngString_;
     std::erase(shown, '\r');
-    pgnView_.draw(host().gui(), host().input(), GUIHelper::screenRect(0.1f, 0.23f, 0.8f, 0.48f), shown);
+    const Rect* place = scene_.Layout != nullptr ? scene_.Layout->TextOf(scene_.PNGMenu) : nullptr;
+    pgnView_.draw(host().gui(), host().input(),
+                  place != nullptr ? *place : GUIHelper::screenRect(0.1f, 0.23f, 0.8f, 0.48f), shown);
   }
   if (scene_.TurnText != nullptr) scene_.TurnText->text = StatusText();
   if (!PanelOpen()) view_.DrawCoordinates(host());

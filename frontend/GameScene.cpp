@@ -7,7 +7,6 @@
 #include "GamePlay.h"
 #include "GameScreenLayout.h"
 #include "SceneController.h"
-#include "ScreenLayout.h"
 #include "StoreNotice.h"
 #include "UiParts.h"
 #include "host/AudioSource.h"
@@ -101,9 +100,13 @@ void BuildConfirmPanel(Scene& scene, GameSceneContent& content, GameScreenLayout
   panel.setActive(false);
 }
 
-void BuildPgnPanel(Scene& scene, GameSceneContent& content, ScreenLayout& layout) {
-  GameObject& panel = ui::Card(scene, "PNGMenu", {0.08f, 0.16f, 0.84f, 0.68f}, design::Current().surface).gameObject();
-  ui::Text(scene, "PNGTitle", {0.08f, 0.17f, 0.84f, 0.05f}, "Game (PGN)", &panel, 22);
+// The game's text as a card beside or below the board, as the end card is, so
+// the position stays in view: its title, the text, then Copy, Close and Share.
+void BuildPgnPanel(Scene& scene, GameSceneContent& content, GameScreenLayout& layout) {
+  auto& background = ui::Card(scene, "PNGMenu", {}, design::Current().surface);
+  GameObject& panel = background.gameObject();
+  auto& title = ui::Text(scene, "PNGTitle", {}, "Game (PGN)", &panel, design::type::kBody);
+  GameScreenLayout::Overlay overlay{&background, &title, {}, true, true};
   struct Entry {
     const char* name;
     const char* label;
@@ -112,13 +115,11 @@ void BuildPgnPanel(Scene& scene, GameSceneContent& content, ScreenLayout& layout
   const Entry entries[] = {{"CopyPNGButton", "Copy", "CopyPNG"},
                            {"ClosePNGButton", "Close", "ClosePNG"},
                            {"SharePNGButton", "Share", "SharePNG"}};
-  for (int i = 0; i < 3; ++i) {
-    Rect tall{0.1f + 0.28f * static_cast<float>(i), 0.74f, 0.24f, 0.08f};
-    Rect wide{0.14f + 0.26f * static_cast<float>(i), 0.72f, 0.2f, 0.1f};
-    auto button = ui::Button(scene, entries[i].name, tall, entries[i].label, "GamePlay", entries[i].operation, &panel);
-    layout.add(button, tall, wide);
-    if (i == 2) content.SharePNGButton = &button.button->gameObject();
+  for (const Entry& entry : entries) {
+    overlay.buttons.push_back(ui::Button(scene, entry.name, {}, entry.label, "GamePlay", entry.operation, &panel));
   }
+  content.SharePNGButton = &overlay.buttons.back().button->gameObject();
+  layout.overlays.push_back(std::move(overlay));
   content.PNGMenu = &panel;
   panel.setActive(false);
 }
@@ -135,9 +136,7 @@ void BuildMainScene(Scene& scene) {
 
   controller.addComponent<AudioSource>().clip = AudioClip::knock("MoveSound");
 
-  // The generic layout places the panels that lie over the whole screen; the
-  // game's own (GameLayout) the rest, around the board.
-  auto& layout = controller.addComponent<ScreenLayout>();
+  // The game's layout (GameLayout) places everything around the board.
   auto& around = controller.addComponent<GameScreenLayout>();
   around.fit = &fit;
   content.Layout = &around;
@@ -179,7 +178,7 @@ void BuildMainScene(Scene& scene) {
   content.WhiteClockText->gameObject().setActive(false);
   BuildMenuPanel(scene, content, around);
   BuildPromotionPanel(scene, content, "GamePlay");
-  BuildPgnPanel(scene, content, layout);
+  BuildPgnPanel(scene, content, around);
   BuildEndPanel(scene, content, around);
   BuildConfirmPanel(scene, content, around);
 

@@ -103,6 +103,13 @@ void GameScreenLayout::apply() {
   placeButton(menu, l.menuButton);
   placeButton(undo, l.undoButton);
   placeButton(hint, l.hintButton);
+  // A text card below the board is a sheet over the game's own buttons: they go while it is open.
+  bool sheet = false;
+  for (const Overlay& overlay : overlays)
+    sheet = sheet || (overlay.textCard && !l.sideBySide && overlay.panel != nullptr &&
+                      overlay.panel->gameObject().activeInHierarchy());
+  for (const ui::LabelledButton* b : {&menu, &undo, &hint})
+    if (b->button != nullptr) b->button->gameObject().setActive(!sheet);
   placeButton(notice, l.moves);
   placeStatus(l);
   for (ChessPieceColor side : {ChessPieceColor::White, ChessPieceColor::Black}) {
@@ -118,12 +125,16 @@ void GameScreenLayout::apply() {
     place(parts.captured, bar.captured);
   }
   if (moveList != nullptr) *moveList = l.moves;
-  for (const Overlay& overlay : overlays) {
+  for (Overlay& overlay : overlays) {
     float gap = 0.15f * l.buttonHeight;
     // A button hidden for now (an offer not made) leaves no hole.
     std::vector<const ui::LabelledButton*> shown;
     for (const ui::LabelledButton& button : overlay.buttons)
       if (button.button == nullptr || button.button->gameObject().activeSelf()) shown.push_back(&button);
+    if (overlay.textCard) {
+      placeTextCard(overlay, l, shown);
+      continue;
+    }
     float titleRows = overlay.title != nullptr ? (overlay.card ? 1.0f : 1.5f) : 0;
     std::size_t columns = 2;
     Rect area = overlay.card ? CardArea(l, titleRows, shown.size(), columns) : l.board;
@@ -144,6 +155,40 @@ void GameScreenLayout::apply() {
       placeButton(*shown[i], {x, y + gap / 2, width, pitch - gap});
     }
   }
+}
+
+const Rect* GameScreenLayout::TextOf(const host::GameObject* panel) const {
+  for (const Overlay& overlay : overlays)
+    if (overlay.textCard && overlay.panel != nullptr && &overlay.panel->gameObject() == panel) return &overlay.text;
+  return nullptr;
+}
+
+void GameScreenLayout::placeTextCard(Overlay& overlay, const GameLayout& l,
+                                     const std::vector<const ui::LabelledButton*>& shown) {
+  float w = static_cast<float>(host().screenWidth()), h = static_cast<float>(host().screenHeight());
+  auto place = [&](host::Widget* widget, const Rect& r) {
+    if (widget != nullptr) widget->screenFraction = Fraction(r, w, h);
+  };
+  const float gap = 0.15f * l.buttonHeight, titleHeight = overlay.title != nullptr ? 0.6f * l.buttonHeight : 0;
+  // A few lines of text at the least, as the end card asks for its rows.
+  std::size_t columns = 2;
+  Rect area = CardArea(l, titleHeight / l.buttonHeight + 2, 2, columns);
+  // Below the board it is a sheet down to the screen's foot: its buttons take
+  // the place of the game's own, which take no tap while it is open.
+  if (!l.sideBySide) area.height = std::max(area.height, l.menuButton.bottom() - area.y);
+  place(overlay.panel, area);
+  if (overlay.title != nullptr) place(overlay.title, {area.x + gap, area.y + gap, area.width - 2 * gap, titleHeight});
+  const float buttonHeight = std::min(l.buttonHeight, 0.3f * area.height);
+  const float buttonsTop = area.bottom() - gap - buttonHeight;
+  const float across = static_cast<float>(std::max<std::size_t>(shown.size(), 1));
+  const float width = (area.width - (across + 1) * gap) / across;
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    Rect r{area.x + gap + static_cast<float>(i) * (width + gap), buttonsTop, width, buttonHeight};
+    place(shown[i]->button, r);
+    place(shown[i]->label, r);
+  }
+  const float textTop = area.y + gap + titleHeight + (titleHeight > 0 ? gap / 2 : 0);
+  overlay.text = {area.x + gap, textTop, area.width - 2 * gap, std::max(0.0f, buttonsTop - gap - textTop)};
 }
 
 Rect GameScreenLayout::CardArea(const GameLayout& l, float titleRows, std::size_t buttons, std::size_t& columns) {

@@ -43,9 +43,15 @@ class GameScreenLayout : public host::ComponentOf<GameScreenLayout> {
     host::TextWidget* title = nullptr;
     std::vector<ui::LabelledButton> buttons;
     bool card = false;
+    // A card that shows a text drawn by the GUI (the game's PGN): the text
+    // fills it between the title and one row of buttons at its foot.
+    bool textCard = false;
+    host::Rect text{};  // where that text goes, in pixels (set by apply)
   };
   // Whether a card lies over the move list (which then is not drawn).
   bool CardShown() const;
+  // The text's place on the text card whose panel is `panel`; nullptr when there is none.
+  const host::Rect* TextOf(const host::GameObject* panel) const;
   std::vector<Overlay> overlays;
 
   void ShowView(bool threeD, bool blackAtBottom) {
@@ -68,6 +74,8 @@ class GameScreenLayout : public host::ComponentOf<GameScreenLayout> {
  private:
   void placeStatus(const GameLayout& layout);
   // Where the end card goes, and in how many columns its buttons stand.
+  // The text card: as much of the move list's side of the board as it needs.
+  void placeTextCard(Overlay& overlay, const GameLayout& layout, const std::vector<const ui::LabelledButton*>& shown);
   static host::Rect CardArea(const GameLayout& layout, float titleRows, std::size_t buttons, std::size_t& columns);
   float TextWidth(const host::TextWidget& widget, float fontSize);
   // Sets the widget's size to fit `width` (no larger than designed); the width it then takes.

@@ -184,7 +184,7 @@ TEST(PgnPanel, ATapThroughTheOpenPanelMovesNothing) {
 }
 
 TEST(PgnPanel, TheButtonsItLiesOverTakeNoTap) {
-  GameHarness t;  // 1280 x 720: the panel covers the column of Undo and Hint
+  GameHarness t;  // 1280 x 720: Undo and Hint stay in sight beside the open panel
   t.store().setString("2Player", "True");
   t.open("MainScene");
   t.tapMove("e2", "e4");

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "GameScreenLayout.h"
 #include "GameTestSupport.h"
 #include "LegalMoves.h"
 #include "StoredGame.h"
@@ -61,18 +62,22 @@ TEST(PgnPanel, TheWholeTextOfALongGameScrollsIntoSightOnASmallPhone) {
   t.frames(1);
   ASSERT_GT(g.PgnView().lineCount(), 3 * g.PgnView().visibleLines());
   EXPECT_NE(t.h.platform.lastFrame().findTextContaining("[Date"), nullptr);
+  const host::DrawRecord::GuiRect* shown = t.h.platform.lastFrame().findRect("textarea");
+  ASSERT_NE(shown, nullptr);
+  const host::Rect text = shown->rect;
+  const float x = text.x + text.width / 2;
   // The wheel, then a drag upwards inside the text, then the End key: each goes further down.
   int first = g.PgnView().firstLine();
-  t.h.platform.movePointer({180, 300});
+  t.h.platform.movePointer({x, text.y + text.height / 2});
   t.h.platform.turnWheel(-2);
   t.frames(1);
   EXPECT_GT(g.PgnView().firstLine(), first);
   first = g.PgnView().firstLine();
-  t.h.platform.pressPointer({180, 400});
+  t.h.platform.pressPointer({x, text.bottom() - 2});
   t.frames(1);
-  t.h.platform.movePointer({180, 250});
+  t.h.platform.movePointer({x, text.y + 2});
   t.frames(1);
-  t.h.platform.releasePointer({180, 250});
+  t.h.platform.releasePointer({x, text.y + 2});
   t.frames(1);
   EXPECT_GT(g.PgnView().firstLine(), first + 3);
   EXPECT_TRUE(t.active("PNGMenu"));  // a drag is no tap on the board or a button
@@ -86,6 +91,60 @@ TEST(PgnPanel, TheWholeTextOfALongGameScrollsIntoSightOnASmallPhone) {
   t.h.platform.pressKey(host::Key::Home);
   t.frames(1);
   EXPECT_EQ(g.PgnView().firstLine(), 0);
+}
+
+bool Overlap(const host::Rect& a, const host::Rect& b) {
+  return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+}
+
+// The PGN card lies beside the board on a wide screen and below it on a tall
+// one, so the position stays in view, as the end card does: the board, the
+// card's text and its buttons never overlap, and the text shows some lines.
+// Below the board it is a sheet that takes the place of the game's buttons.
+TEST(PgnPanel, TheCardLeavesTheBoardInViewAtEverySize) {
+  struct Size {
+    int width, height;
+    bool beside;
+  };
+  for (Size size : {Size{1280, 720, true}, Size{390, 844, false}, Size{844, 390, true}, Size{360, 640, false},
+                    Size{780, 1688, false}, Size{1024, 768, true}}) {
+    for (const char* view : {"True", "False"}) {
+      SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height) + " 2D " + view);
+      GameHarness t(size.width, size.height);
+      t.store().setString("FEN", Engine::StartFen);
+      t.store().setString("2D", view);
+      t.open("MainScene");
+      t.tapButton("MenuButton");
+      t.tapButton("PGNButton");
+      t.frames(1);
+      ASSERT_TRUE(t.active("PNGMenu"));
+      const GameLayout layout = t.game().SceneContent().Layout->Current();
+      const host::Rect card = t.h.host->scene().find("PNGMenu")->getComponent<host::ImageWidget>()->pixelRect();
+      EXPECT_FALSE(Overlap(card, layout.board));
+      if (size.beside) {
+        EXPECT_GE(card.x, layout.board.right());
+      } else {
+        EXPECT_GE(card.y, layout.board.bottom());
+      }
+      const host::DrawRecord::GuiRect* text = t.h.platform.lastFrame().findRect("textarea");
+      ASSERT_NE(text, nullptr);
+      EXPECT_GE(text->rect.x, card.x);
+      EXPECT_LE(text->rect.right(), card.right() + 0.5f);
+      EXPECT_GE(t.game().PgnView().visibleLines(), 3);
+      for (const char* name : {"CopyPNGButton", "ClosePNGButton"}) {
+        const host::Rect button = t.h.host->scene().find(name)->getComponent<host::ButtonWidget>()->pixelRect();
+        EXPECT_FALSE(Overlap(button, layout.board)) << name;
+        EXPECT_FALSE(Overlap(button, text->rect)) << name;
+        EXPECT_GE(button.y, card.y) << name;
+        EXPECT_LE(button.bottom(), card.bottom() + 0.5f) << name;
+      }
+      // Below the board the card is a sheet over the game's buttons, which go while it is open.
+      EXPECT_EQ(t.active("MenuButton"), size.beside);
+      t.tapButton("ClosePNGButton");
+      EXPECT_FALSE(t.active("PNGMenu"));
+      EXPECT_TRUE(t.active("MenuButton"));
+    }
+  }
 }
 
 }  // namespace
