@@ -147,6 +147,16 @@ int RunScript(const std::string& file, host::Host& h, host::SdlPlatform& platfor
     } else if (command == "seconds") {  // frames for that much real time: menus slide on it
       double until = h.realtimeSinceStartup() + std::atof(a.c_str());
       while (h.realtimeSinceStartup() < until && !quit) quit = !h.runFrame();
+    } else if (command == "idle") {  // "idle SECONDS [WHAT]": the window's own loop, left alone
+      double until = h.realtimeSinceStartup() + std::atof(a.c_str());
+      long drawnBefore = h.framesDrawn(), framesBefore = h.time().frameCount;
+      while (h.realtimeSinceStartup() < until && !quit) {
+        quit = !h.runFrame();
+        double rest = until - h.realtimeSinceStartup();
+        if (h.idleSeconds() > 0 && rest > 0) platform.waitForEvents(std::min(h.idleSeconds(), rest));
+      }
+      std::printf("idle %s: %ld frames drawn in %s s (%ld run)\n", b.empty() ? "-" : b.c_str(),
+                  h.framesDrawn() - drawnBefore, a.c_str(), h.time().frameCount - framesBefore);
     } else if (command == "wait") {
       framesWhileBusy(h, quit);
     } else if (command == "measure") {

@@ -17,6 +17,8 @@
 //   frames N                         runs N frames
 //   wait                             frames until the computer's move has ended
 //   shot FILE                        saves the next frame as a PNG
+//   idle SECONDS [WHAT]              runs the window's loop as it runs unscripted (sleeping
+//                                    while nothing changes) and prints the frames drawn
 //   measure                          frames until the computer's move has ended, and
 //                                    prints the frames' own time (to GL submission)
 // Returns the process's exit code. Main thread only; blocking.

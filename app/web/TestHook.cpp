@@ -36,6 +36,9 @@ std::string TestState(host::Host& game, float pixelRatio, const std::vector<std:
   std::string json = "{\"scene\":" + host::json::Text(game.scenes().currentName());
   json += ",\"width\":" + css(static_cast<float>(game.screenWidth()));
   json += ",\"height\":" + css(static_cast<float>(game.screenHeight()));
+  // An idle page runs no frames: a test reads both counts before and after a rest.
+  json += ",\"framesRun\":" + std::to_string(game.time().frameCount);
+  json += ",\"framesDrawn\":" + std::to_string(game.framesDrawn());
 
   json += ",\"buttons\":[";
   bool first = true;
