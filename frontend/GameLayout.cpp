@@ -22,12 +22,12 @@ Sizes SizesFor(float width, float height) {
   return {std::max(2.0f, 0.13f * button), button, 0.75f * button, button};
 }
 
-// The player's name above the captured pieces, the clock at the bar's end.
+// The player's name above the captured pieces, the clock at the end of the name's line.
 GameLayout::PlayerBar Bar(Rect bar, const Sizes& s) {
   float clock = std::min(0.3f * bar.width, 2.8f * s.button);
   GameLayout::PlayerBar p;
   p.bar = bar;
-  p.clock = {bar.x + bar.width - clock, bar.y, clock, bar.height};
+  p.clock = {bar.x + bar.width - clock, bar.y, clock, bar.height / 2};
   float text = std::max(0.0f, bar.width - clock - s.margin);
   p.name = {bar.x, bar.y, text, bar.height / 2};
   p.captured = {bar.x, bar.y + bar.height / 2, text, bar.height / 2};

@@ -122,7 +122,9 @@ void GamePlay::ShowClocks() {
     if (scene_.Layout != nullptr) text->screenFraction = scene_.Layout->ClockRect(side);
     const std::int64_t left = clock_->Remaining(side);
     const bool running = !declared_ && isEndGamePopup_ == 0 && toMove == side;
-    text->text = std::string(side == ChessPieceColor::White ? "White " : "Black ").append(ClockText(left));
+    // The bar already names the side: the figures alone fit its slot on one line.
+    text->text = ClockText(left);
+    text->spoken = std::string(side == ChessPieceColor::White ? "White " : "Black ").append(text->text);
     text->color = left < kLowMs ? design::Current().danger
                   : running     ? design::Current().text
                                 : design::Current().textMuted;

@@ -174,8 +174,10 @@ void BuildMainScene(Scene& scene) {
   // Each side's clock, in its player bar (ShowClocks places it each frame).
   content.BlackClockText = &ui::Text(scene, "BlackClockText", {}, "", nullptr, 26);
   content.WhiteClockText = &ui::Text(scene, "WhiteClockText", {}, "", nullptr, 26);
-  content.BlackClockText->gameObject().setActive(false);
-  content.WhiteClockText->gameObject().setActive(false);
+  for (host::TextWidget* clock : {content.BlackClockText, content.WhiteClockText}) {
+    clock->alignment = host::TextAnchor::MiddleRight;  // flush with the board's or the buttons' edge
+    clock->gameObject().setActive(false);
+  }
   BuildMenuPanel(scene, content, around);
   BuildPromotionPanel(scene, content, "GamePlay");
   BuildPgnPanel(scene, content, around);

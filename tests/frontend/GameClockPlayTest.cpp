@@ -67,7 +67,8 @@ TEST(GameClockPlay, TheChosenControlStartsANewGameAndAMoveAddsTheIncrement) {
   const std::int64_t white = Left(t, ChessPieceColor::White);
   EXPECT_LT(white, 180'000);
   EXPECT_EQ(Left(t, ChessPieceColor::Black), 180'000);
-  EXPECT_EQ(t.game().SceneContent().BlackClockText->text, "Black 3:00");
+  EXPECT_EQ(t.game().SceneContent().BlackClockText->text, "3:00");
+  EXPECT_EQ(t.game().SceneContent().BlackClockText->spoken, "Black 3:00") << "a screen reader hears whose clock";
   t.tapMove("e2", "e4");
   t.frames(1);
   EXPECT_GT(Left(t, ChessPieceColor::White), white) << "two seconds added to White's time after its move";

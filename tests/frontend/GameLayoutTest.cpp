@@ -62,6 +62,10 @@ TEST(GameLayout, EveryPartIsOnTheScreenClearOfTheBoardAndOfEachOtherIn2DAnd3D) {
         }
         EXPECT_FALSE(Overlap(bar.name, bar.clock));
         EXPECT_FALSE(Overlap(bar.captured, bar.clock));
+        // The clock reads on the name's line and ends where the bar ends.
+        EXPECT_FLOAT_EQ(bar.clock.y, bar.name.y);
+        EXPECT_FLOAT_EQ(bar.clock.height, bar.name.height);
+        EXPECT_NEAR(bar.clock.right(), bar.bar.right(), 0.5f);
       }
       // The squares' corners as the camera shows them lie in the board's rectangle, which they nearly fill.
       host::Vec2 corner[4];
