@@ -8,9 +8,7 @@
 
 using namespace host;
 
-namespace {
-const Color kLatest = Color::rgb(0xe0b93a, 0.45f);  // the last-move mark's colour
-}  // namespace
+namespace {}  // namespace
 
 std::string MoveListView::Spoken(const std::vector<NumberedMove>& moves) {
   return moves.empty() ? "Moves: none yet" : "Moves: " + MoveListText(moves);
@@ -99,8 +97,8 @@ void MoveListView::draw(Gui& gui, const Input* input, const Rect& rect, const Fo
     Rect box{rect.x + cell.x, y, cell.width, lineHeight};
     if (IsMarked(i)) {
       float pad = 0.2f * fontLine;
-      list.addRect({box.x + cell.prefixWidth - pad, y, cell.width - cell.prefixWidth + 2 * pad, lineHeight}, kLatest,
-                   "latestMove");
+      list.addRect({box.x + cell.prefixWidth - pad, y, cell.width - cell.prefixWidth + 2 * pad, lineHeight},
+                   design::Current().moveMark, "latestMove");
     }
     if (!cell.prefix.empty())
       list.addText({box.x, y, cell.prefixWidth, lineHeight}, cell.prefix, font, design::Current().textMuted,

@@ -25,7 +25,8 @@ const Palette kDark{
     .dangerControl = Color::rgb(0x7a2e2e),
     .scrim = Color::rgb(0x10141a),
     .shadow = Color::rgb(0x000000, 0.5f),
-    .tableTop = Color::rgb(0x3b4450),
+    .tableTop = Color::rgb(0x323a45),
+    .moveMark = Color::rgb(0x6b5b26),
 };
 
 const Palette kLight{
@@ -37,7 +38,7 @@ const Palette kLight{
     .controlPressed = Color::rgb(0xcac6be),
     .controlChosen = Color::rgb(0xc4d3e8),
     .text = Color::rgb(0x1b2129),
-    .textMuted = Color::rgb(0x525c68),
+    .textMuted = Color::rgb(0x4a535e),
     .accent = Color::rgb(0x8c4f00),
     .accentPressed = Color::rgb(0x6f3f00),
     .onAccent = Color::rgb(0xffffff),
@@ -45,7 +46,8 @@ const Palette kLight{
     .dangerControl = Color::rgb(0xf3d6d3),
     .scrim = Color::rgb(0xe9e6df),
     .shadow = Color::rgb(0x2a2118, 0.22f),
-    .tableTop = Color::rgb(0xc9c4ba),
+    .tableTop = Color::rgb(0xcdc8be),
+    .moveMark = Color::rgb(0xead79b),
 };
 
 const Palette* current = &kDark;

@@ -29,7 +29,8 @@ struct Palette {
   Color dangerControl;  // a button that discards something
   Color scrim;          // over everything while a screen loads
   Color shadow;         // under raised panels, cards and buttons (translucent)
-  Color tableTop;       // the 3D table under the board
+  Color tableTop;       // the 3D table under the board (the game's column lies on it in 3D)
+  Color moveMark;       // behind the move list's latest move
 };
 
 const Palette& Dark();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "HostTestSupport.h"
 #include "host/gui/Design.h"
 #include "host/gui/Gui.h"
@@ -21,6 +23,9 @@ TEST(DesignTest, ContrastRatioMatchesTheKnownExtremesAndIsSymmetric) {
                   design::ContrastRatio(Color::rgb(0xe3e1db), Color::rgb(0x1b2129)));
 }
 
+// The scene's light draws the 3D table up to a tenth brighter than its colour.
+Color Lit(Color c) { return {std::min(1.0f, 1.1f * c.r), std::min(1.0f, 1.1f * c.g), std::min(1.0f, 1.1f * c.b), c.a}; }
+
 TEST(DesignTest, EveryTextColourKeeps4Point5To1OnWhatItIsDrawnOn) {
   for (const design::Palette* p : {&design::Dark(), &design::Light()}) {
     struct Pair {
@@ -37,6 +42,10 @@ TEST(DesignTest, EveryTextColourKeeps4Point5To1OnWhatItIsDrawnOn) {
         {"text on danger button", p->text, p->dangerControl},
         {"text on the loading scrim", p->text, p->scrim},
         {"text on the table", p->text, p->tableTop},
+        {"text on the lit table", p->text, Lit(p->tableTop)},
+        {"muted on the table", p->textMuted, p->tableTop},
+        {"muted on the lit table", p->textMuted, Lit(p->tableTop)},
+        {"text on the latest move's mark", p->text, p->moveMark},
         {"muted on background", p->textMuted, p->background},
         {"muted on surface", p->textMuted, p->surface},
         {"muted on control", p->textMuted, p->control},
