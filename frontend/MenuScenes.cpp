@@ -168,7 +168,7 @@ void BuildOptions(Scene& scene) {
   options.OpponentMeaning = &text("OpponentMeaning", {0, 0.225f, 1, 0.04f}, {0, 0.31f, 1, 0.05f}, "", 24);
 
   options.SideText = &text("SideLabel", {0.05f, 0.28f, 0.44f, 0.04f}, {0.08f, 0.38f, 0.24f, 0.05f}, "Side", 28);
-  text("ViewLabel", {0.51f, 0.28f, 0.44f, 0.04f}, {0.28f, 0.38f, 0.24f, 0.05f}, "View", 28);
+  options.ViewText = &text("ViewLabel", {0.51f, 0.28f, 0.44f, 0.04f}, {0.28f, 0.38f, 0.24f, 0.05f}, "View", 28);
   // Square pictures: as wide as high in pixels on a 16:9 screen.
   options.SideButton =
       button("SideButton", {0.08f, 0.325f, 0.38f, 0.2f}, {0.127f, 0.44f, 0.146f, 0.26f}, "", "ToggleSide").button;
@@ -182,8 +182,9 @@ void BuildOptions(Scene& scene) {
   options.BoardThemeText = button("BoardThemeButton", {0.09f, 0.66f, 0.82f, 0.075f}, {0.55f, 0.58f, 0.35f, 0.1f},
                                   "Board: Walnut", "ToggleBoardTheme")
                                .label;
-  button("StartButton", {0.53f, 0.86f, 0.38f, 0.08f}, {0.55f, 0.82f, 0.3f, 0.1f}, "Start", "StartGame");
-  button("BackButton", {0.09f, 0.86f, 0.38f, 0.08f}, {0.15f, 0.82f, 0.3f, 0.1f}, "Back", "BackMenu");
+  // On a wide screen Back lies under the two pictures and Start under the buttons beside them.
+  button("StartButton", {0.53f, 0.86f, 0.38f, 0.08f}, {0.55f, 0.82f, 0.35f, 0.1f}, "Start", "StartGame");
+  button("BackButton", {0.09f, 0.86f, 0.38f, 0.08f}, {0.127f, 0.82f, 0.346f, 0.1f}, "Back", "BackMenu");
   options.LoadingImage = &LoadingPicture(scene);
 }
 

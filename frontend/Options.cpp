@@ -166,6 +166,7 @@ void Options::Set2D() {
     BoardModeButton->image = ChesBoard2D;
     BoardModeButton->accessibleName = "View: 2D";
   }
+  if (ViewText != nullptr) ViewText->text = "View: 2D";
 }
 
 void Options::Set3D() {
@@ -175,6 +176,7 @@ void Options::Set3D() {
     BoardModeButton->image = ChesBoard3D;
     BoardModeButton->accessibleName = "View: 3D";
   }
+  if (ViewText != nullptr) ViewText->text = "View: 3D";
 }
 
 void Options::ToggleChessBoard() {

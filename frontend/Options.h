@@ -25,6 +25,7 @@ class Options : public host::ComponentOf<Options> {
   host::TextWidget* SideText = nullptr;  // "Side: White"
   std::shared_ptr<host::Sprite> ChesBoard3D, ChesBoard2D;
   host::ButtonWidget* BoardModeButton = nullptr;
+  host::TextWidget* ViewText = nullptr;  // "View: 3D"
   // The opponent picker: its name and rating (a mark when beaten) and what the rating means.
   host::ButtonWidget* OpponentButton = nullptr;
   host::TextWidget* OpponentText = nullptr;

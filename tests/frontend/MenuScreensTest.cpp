@@ -206,6 +206,13 @@ TEST(OptionsScreen, EachButtonStoresItsChoiceAndComesRoundToTheFirst) {
   EXPECT_EQ(options.SideButton->accessibleName, "Side: Black");
   EXPECT_EQ(t.store().getString("Side"), "Black");
   EXPECT_TRUE(t.h.host->log().contains("2D"));
+  // The view's label names the view shown, as the side's does.
+  const std::string before = options.ViewText->text;
+  t.tapButton("BoardModeButton");
+  const std::string now = t.store().getString("2D") == "True" ? "View: 2D" : "View: 3D";
+  EXPECT_EQ(options.ViewText->text, now);
+  EXPECT_NE(before, now);
+  EXPECT_EQ(options.BoardModeButton->accessibleName, now);
 }
 
 TEST(OptionsScreen, HoldingTheBackKeyReturnsToTheMainMenu) {
