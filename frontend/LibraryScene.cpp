@@ -42,10 +42,11 @@ void BuildLibrary(Scene& scene) {
       button("NewerButton", {0.05f, 0.675f, 0.43f, 0.06f}, {0.7f, 0.16f, 0.25f, 0.09f}, "Newer", "Newer");
   library.OlderButton =
       button("OlderButton", {0.52f, 0.675f, 0.43f, 0.06f}, {0.7f, 0.26f, 0.25f, 0.09f}, "Older", "Older");
+  // Upright, the four buttons pair off over Import and Back, with their gap between the pairs.
   library.ReviewButton =
       button("ReviewButton", {0.05f, 0.83f, 0.205f, 0.06f}, {0.7f, 0.38f, 0.12f, 0.09f}, "Review", "Review");
   library.PlayOnButton =
-      button("PlayOnButton", {0.285f, 0.83f, 0.205f, 0.06f}, {0.83f, 0.38f, 0.12f, 0.09f}, "Play on", "PlayOn");
+      button("PlayOnButton", {0.275f, 0.83f, 0.205f, 0.06f}, {0.83f, 0.38f, 0.12f, 0.09f}, "Play on", "PlayOn");
   library.ExportButton =
       button("ExportButton", {0.52f, 0.83f, 0.205f, 0.06f}, {0.7f, 0.48f, 0.25f, 0.09f}, "Export", "Export");
   library.ExportAllButton =
