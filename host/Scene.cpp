@@ -172,6 +172,7 @@ void Scene::forEachLiveComponent(Call call, bool widgetsOnly, bool skipWidgets) 
 }
 
 void Scene::runStart() {
+  started_ = true;
   forEachLiveComponent([](Component& c) {
     if (!c.started_) {
       c.started_ = true;
@@ -227,6 +228,7 @@ void Scene::clear() {
   for (auto& object : objects_) markDestroyed(*object);
   removeDestroyed();
   routines_.clear();
+  started_ = false;
 }
 
 }  // namespace host

@@ -57,6 +57,9 @@ class Scene {
   void removeDestroyed();  // also carries out delayed destroys that are due
 
   void clear();  // destroys everything now (scene change, shutdown)
+  // False from a scene's build until its first frame has started its components
+  // (and laid its widgets out).
+  bool started() const { return started_; }
 
  private:
   struct Routine {
@@ -76,6 +79,7 @@ class Scene {
   void copyInto(const GameObject& original, GameObject& target);
 
   Host& host_;
+  bool started_ = false;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::deque<Routine> routines_;  // a deque: starting a routine inside a step keeps references valid
   std::uint64_t nextObjectId_ = 1;

@@ -33,7 +33,9 @@ std::string drawnPiece(const host::GameObject& piece) {
 std::string TestState(host::Host& game, float pixelRatio, const std::vector<std::string>& drawnTexts) {
   host::Scene& scene = game.scene();
   auto css = [pixelRatio](float pixels) { return host::json::Number(pixels / pixelRatio); };
-  std::string json = "{\"scene\":" + host::json::Text(game.scenes().currentName());
+  // A scene not yet through a frame has its widgets where they were built, not
+  // where this screen's layout puts them: it is reported as not there yet.
+  std::string json = "{\"scene\":" + host::json::Text(scene.started() ? game.scenes().currentName() : "");
   json += ",\"width\":" + css(static_cast<float>(game.screenWidth()));
   json += ",\"height\":" + css(static_cast<float>(game.screenHeight()));
   // An idle page runs no frames: a test reads both counts before and after a rest.

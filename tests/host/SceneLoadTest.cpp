@@ -37,6 +37,17 @@ TEST_F(ThreeScenes, LoadByNameReplacesEveryObjectAtTheEndOfTheFrame) {
   EXPECT_EQ(h.host->scene().objects().size(), 2u);
 }
 
+TEST_F(ThreeScenes, ALoadedSceneCountsAsStartedOnlyOnceAFrameHasStartedItsComponents) {
+  h.frames(1);
+  EXPECT_TRUE(h.host->scene().started());
+  h.host->loadScene("Options");
+  h.frames(1);
+  ASSERT_EQ(h.host->currentSceneIndex(), 1);
+  EXPECT_FALSE(h.host->scene().started()) << "built at the end of the frame, not started yet";
+  h.frames(1);
+  EXPECT_TRUE(h.host->scene().started());
+}
+
 TEST_F(ThreeScenes, LoadByIndexAndReloadOfTheCurrentScene) {
   EXPECT_TRUE(h.host->loadScene(1));
   h.frames(1);
