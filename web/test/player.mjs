@@ -76,12 +76,19 @@ export class Player {
   }
   // Presses an option's button, which steps through its values, until it shows
   // one that `test` takes; false when none of them does.
+  // Each press waits for the button to change, so a slow frame is never
+  // pressed through twice (a value stepped over).
   async choose(name, test) {
+    const shownOn = s => s.buttons.find(b => b.name === name);
     for (let i = 0; ; ++i) {
-      const shown = test((await this.state()).buttons.find(b => b.name === name));
+      const before = shownOn(await this.state());
+      const shown = test(before);
       if (shown || i === 3) return shown;
       await this.button(name);
-      await this.page.waitForTimeout(100);
+      await this.poll(s => {
+        const now = shownOn(s);
+        return now !== undefined && (before === undefined || now.image !== before.image || now.label !== before.label);
+      }, Date.now() + 5000);
     }
   }
   // Presses a button until `test` holds: pressed again only while the button
