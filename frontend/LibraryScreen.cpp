@@ -1,29 +1,10 @@
 #include "LibraryScreen.h"
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "Ladder.h"
 #include "ReviewScreen.h"
 #include "StoredGame.h"
 #include "host/Host.h"
 #include "host/gui/Design.h"
-
-namespace {
-
-std::string Trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
-std::string FileDate(const std::string& date) {
-  std::string safe;
-  for (char c : date) safe += (c >= '0' && c <= '9') ? c : '-';
-  return safe.empty() ? "undated" : safe;
-}
-
-}  // namespace
 
 std::string LibraryScreen::RowText(const KeptGame& game) {
   const int moves = (game.Plies + 1) / 2;
@@ -31,19 +12,15 @@ std::string LibraryScreen::RowText(const KeptGame& game) {
          (moves == 1 ? " move" : " moves") + (game.Date.empty() ? "" : "  " + game.Date);
 }
 
-std::string LibraryScreen::ExportFolder() {
-  if (const char* folder = std::getenv("POCKET_EXPORT_DIR"); folder != nullptr && folder[0] != '\0') return folder;
-  const char* home = std::getenv("HOME");
-  if (home == nullptr || home[0] == '\0') return ".";
-  std::error_code error;
-  const std::filesystem::path documents = std::filesystem::path(home) / "Documents";
-  return std::filesystem::is_directory(documents, error) ? documents.string() : home;
-}
-
 void LibraryScreen::start() { Refresh(); }
 
 void LibraryScreen::update() {
-  if (host().input().keyPressedThisFrame(host::Key::Escape)) Back();
+  if (!host().input().keyPressedThisFrame(host::Key::Escape)) return;
+  if (chooser_.Shown()) {
+    CloseChooser();
+  } else {
+    Back();
+  }
 }
 
 void LibraryScreen::Refresh() {
@@ -90,71 +67,6 @@ void LibraryScreen::Newer() {
 
 void LibraryScreen::Older() {
   ++page_;
-  Refresh();
-}
-
-bool LibraryScreen::Deliver(const std::string& fileName, const std::string& text,
-                            const std::function<bool(const std::string&, std::string&)>& write) {
-  host::Platform& platform = host().platform();
-  if (platform.offersDownloads()) {
-    const bool offered = platform.download(fileName, text);
-    message_ = offered ? "Downloaded " + fileName : "The download failed";
-    return offered;
-  }
-  const std::string path = (std::filesystem::path(ExportFolder()) / fileName).string();
-  std::string problem;
-  const bool written = write(path, problem);
-  message_ = written ? "Saved to " + path : "Not saved: " + problem;
-  return written;
-}
-
-void LibraryScreen::Export() {
-  GameLibrary library(host().settings());
-  const auto game = chosen_ ? library.Game(*chosen_) : std::nullopt;
-  if (!game) {
-    message_ = "Choose a game first";
-  } else {
-    Deliver("pocket-chess-" + FileDate(game->Date) + "-" + std::to_string(game->Id) + ".pgn",
-            GameLibrary::PgnText(*game), [&game](const std::string& path, std::string& problem) {
-              return GameLibrary::ExportGame(*game, path, problem);
-            });
-  }
-  Refresh();
-}
-
-void LibraryScreen::ExportAll() {
-  GameLibrary library(host().settings());
-  Deliver("pocket-chess-library.pgn", library.PgnTextOfAll(),
-          [&library](const std::string& path, std::string& problem) { return library.ExportAll(path, problem); });
-  Refresh();
-}
-
-void LibraryScreen::Import() {
-  const std::optional<std::string> pasted = host().platform().pastedText();
-  GameLibrary library(host().settings());
-  std::string problem;
-  std::optional<std::uint64_t> imported;
-  const std::string text = pasted ? Trimmed(*pasted) : "";
-  std::error_code error;
-  if (text.empty()) {
-    message_ = host().platform().offersDownloads() ? "Nothing pasted: nothing imported"
-                                                   : "Copy a game's PGN, or a .pgn file's path, then tap Import";
-    Refresh();
-    return;
-  }
-  if (text.find('\n') == std::string::npos && text.size() < 4096 && std::filesystem::is_regular_file(text, error)) {
-    imported = library.ImportFile(text, problem);
-  } else {
-    imported = library.ImportText(text, problem);
-  }
-  if (imported) {
-    chosen_ = *imported;
-    page_ = 0;
-    const auto game = library.Game(*imported);
-    message_ = "Imported: " + (game ? game->Opponent : std::string("a game"));
-  } else {
-    message_ = "Not imported: " + problem;
-  }
   Refresh();
 }
 

@@ -6,6 +6,7 @@ void Input::beginFrame() {
   pressedThisFrame_ = false;
   releasedThisFrame_ = false;
   wheel_ = 0;
+  typed_.clear();
   pressed_.fill(false);
 }
 

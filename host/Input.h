@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "host/Vector.h"
 
@@ -46,6 +48,11 @@ class Input {
     wheel_ += notches;
   }
   void releaseAll();  // focus lost: nothing stays held
+  // Text typed (UTF-8), as the system composes it from the keys, for a field that takes it.
+  void textTyped(std::string_view text) {
+    ++events_;
+    typed_ += text;
+  }
 
   Vec2 pointerPosition() const { return pointer_; }  // last pointer or touch point
   bool pointerHeld() const { return held_; }
@@ -55,6 +62,7 @@ class Input {
   Vec2 releasePosition() const { return releasePosition_; }  // where the last release happened
   bool lastPointerWasTouch() const { return touch_; }
   float wheelThisFrame() const { return wheel_; }  // notches turned this frame
+  const std::string& typedThisFrame() const { return typed_; }
 
   bool keyHeld(Key key) const { return held(key); }
   // Counts every event fed in, so the host can tell a frame that had any.
@@ -74,6 +82,7 @@ class Input {
   bool releasedThisFrame_ = false;
   bool touch_ = false;
   float wheel_ = 0;
+  std::string typed_;
   std::array<bool, static_cast<std::size_t>(Key::Count)> keysHeld_{};
   std::array<bool, static_cast<std::size_t>(Key::Count)> pressed_{};
 };

@@ -1,6 +1,7 @@
 // The library screen as a player uses it: reached from the main menu, the
 // kept games listed newest first a page at a time, a game exported to a file
-// or a download, a pasted game imported, a bad one refused with its reason.
+// (saved from the file chooser) or a download, a pasted game imported, a bad
+// one refused with its reason.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -75,6 +76,10 @@ TEST(LibraryScreen, ExportsAChosenGameAsAFileOrADownload) {
   t.open("Library");
   t.tapButton("GameRow0");
   t.tapButton("ExportButton");
+  ASSERT_TRUE(Screen(t).Chooser().Shown());
+  EXPECT_EQ(Screen(t).Chooser().Listing().folder, folder);
+  ASSERT_TRUE(t.tapText("Save"));
+  EXPECT_FALSE(Screen(t).Chooser().Shown());
   const std::string message = Screen(t).Message();
   ASSERT_EQ(message.rfind("Saved to " + folder.string(), 0), 0u) << message;
   std::ifstream in(message.substr(9));
@@ -101,18 +106,23 @@ TEST(LibraryScreen, ImportsAPastedGameAndRefusesABadOneSayingWhy) {
   t.open("Library");
   t.h.platform.setPastedText("[White \"Anna\"]\n[Black \"Ben\"]\n\n1. e4 e5 2. Nf3 Nc6 *\n");
   t.tapButton("ImportButton");
+  ASSERT_TRUE(t.tapText("Paste a game"));
   EXPECT_EQ(Screen(t).Message(), "Imported: Anna - Ben");
+  EXPECT_FALSE(Screen(t).Chooser().Shown());
   EXPECT_EQ(RowLabel(t, 0), "> *  Anna - Ben  2 moves");
   EXPECT_EQ(Screen(t).Games().size(), 2u);
 
   const auto before = t.store().values();
   t.h.platform.setPastedText("1. e4 e5 2. Xf3 *");
   t.tapButton("ImportButton");
+  ASSERT_TRUE(t.tapText("Paste a game"));
   EXPECT_EQ(Screen(t).Message(), "Not imported: game 1, move 2. Xf3: unknown piece letter 'X'");
   EXPECT_NE(t.last().findText("Not imported: game 1, move 2. Xf3: unknown piece letter 'X'"), nullptr);
   EXPECT_EQ(t.store().values(), before) << "the library as it was";
-  t.tapButton("ImportButton");  // nothing pasted
-  EXPECT_EQ(Screen(t).Message(), "Copy a game's PGN, or a .pgn file's path, then tap Import");
+  EXPECT_TRUE(Screen(t).Chooser().Shown()) << "the chooser stays for another try";
+  t.h.platform.setPastedText("");
+  ASSERT_TRUE(t.tapText("Paste a game"));  // nothing pasted
+  EXPECT_EQ(Screen(t).Message(), "Copy a game's PGN, or a .pgn file's path, then tap Paste");
 }
 
 TEST(LibraryScreen, ImportsTheFileWhosePathIsPasted) {
@@ -123,6 +133,7 @@ TEST(LibraryScreen, ImportsTheFileWhosePathIsPasted) {
   EXPECT_NE(t.last().findText("No games yet: finished games are kept here"), nullptr);
   t.h.platform.setPastedText("  " + file.string() + "\n");
   t.tapButton("ImportButton");
+  ASSERT_TRUE(t.tapText("Paste a game"));
   EXPECT_EQ(Screen(t).Message(), "Imported: C - D");
   EXPECT_EQ(RowLabel(t, 0), "> 1/2-1/2  C - D  1 move");
   std::filesystem::remove(file);

@@ -32,6 +32,10 @@ void HeadlessPlatform::releaseKey(Key key) {
   events_.push_back([key](Input& input) { input.keyReleased(key); });
 }
 
+void HeadlessPlatform::typeText(std::string text) {
+  events_.push_back([text = std::move(text)](Input& input) { input.textTyped(text); });
+}
+
 void HeadlessPlatform::turnWheel(float notches) {
   events_.push_back([notches](Input& input) { input.wheelScrolled(notches); });
 }

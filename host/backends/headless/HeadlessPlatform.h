@@ -46,7 +46,8 @@ class HeadlessPlatform : public Platform, private RenderBackend, private AudioBa
   void tap(Vec2 position, bool touch = false);  // press and release in one frame
   void pressKey(Key key);
   void releaseKey(Key key);
-  void turnWheel(float notches);  // positive away from the user
+  void typeText(std::string text);  // as the system's text input gives it
+  void turnWheel(float notches);    // positive away from the user
 
   // What happened.
   const DrawRecord& lastFrame() const { return record_; }

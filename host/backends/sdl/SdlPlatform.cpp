@@ -151,6 +151,7 @@ bool SdlPlatform::pollEvents(Input& input) {
         break;
       case SDL_KEYDOWN: input.keyPressed(keyOf(event.key.keysym.sym)); break;
       case SDL_KEYUP: input.keyReleased(keyOf(event.key.keysym.sym)); break;
+      case SDL_TEXTINPUT: input.textTyped(event.text.text); break;
       default: break;
     }
   }
