@@ -49,13 +49,8 @@ void MoveListView::takeTap(const Input& input, const Rect& rect, float lineHeigh
   if (!rect.contains(from) || !rect.contains(to) ||
       std::abs(to.x - from.x) + std::abs(to.y - from.y) > 0.5f * lineHeight)
     return;
-  const int top = firstLine();
-  for (std::size_t i = 0; i < cells_.size(); ++i) {
-    const Cell& cell = cells_[i];
-    if (cell.line < top || cell.line >= top + visible_) continue;
-    const Rect box{rect.x + cell.x, rect.y + static_cast<float>(cell.line - top) * lineHeight, cell.width, lineHeight};
-    if (box.contains(to)) tapped_ = i;
-  }
+  for (const auto& [index, box] : drawn_)
+    if (box.contains(to)) tapped_ = index;
 }
 
 void MoveListView::draw(Gui& gui, const Input* input, const Rect& rect, const Font& font,
@@ -90,11 +85,13 @@ void MoveListView::draw(Gui& gui, const Input* input, const Rect& rect, const Fo
 
   GuiDrawList& list = gui.drawList();
   int top = firstLine();
+  drawn_.clear();
   for (std::size_t i = 0; i < cells_.size(); ++i) {
     const Cell& cell = cells_[i];
     if (cell.line < top || cell.line >= top + visible_) continue;
     float y = rect.y + static_cast<float>(cell.line - top) * lineHeight;
     Rect box{rect.x + cell.x, y, cell.width, lineHeight};
+    drawn_.emplace_back(i, box);
     if (IsMarked(i)) {
       float pad = 0.2f * fontLine;
       list.addRect({box.x + cell.prefixWidth - pad, y, cell.width - cell.prefixWidth + 2 * pad, lineHeight},

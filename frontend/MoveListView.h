@@ -30,6 +30,9 @@ class MoveListView {
   // without a drag.
   std::optional<std::size_t> Tapped() { return std::exchange(tapped_, std::nullopt); }
 
+  // The moves in sight at the last draw: each one's index and where it was drawn.
+  const std::vector<std::pair<std::size_t, host::Rect>>& Drawn() const { return drawn_; }
+
   int firstLine() const { return static_cast<int>(scroll_.first); }
   int lineCount() const { return lines_; }
   int visibleLines() const { return visible_; }
@@ -55,4 +58,5 @@ class MoveListView {
   LineScroll scroll_;
   bool markLatest_ = true, markMoved_ = false;
   std::optional<std::size_t> marked_, tapped_;
+  std::vector<std::pair<std::size_t, host::Rect>> drawn_;
 };

@@ -69,6 +69,15 @@ void PaintGraph(host::Texture& texture, const std::vector<std::optional<float>>&
     }
     texture.setPixel(x, height / 2, colors.middle);
   }
+  // A frame: White's share stays apart from a light screen around it.
+  for (int x = 0; x < width; ++x) {
+    texture.setPixel(x, 0, colors.middle);
+    texture.setPixel(x, height - 1, colors.middle);
+  }
+  for (int y = 0; y < height; ++y) {
+    texture.setPixel(0, y, colors.middle);
+    texture.setPixel(width - 1, y, colors.middle);
+  }
   const float radius = std::max(2.0f, static_cast<float>(height) / 12);
   for (int ply = 1; ply <= plies && ply <= static_cast<int>(classes.size()); ++ply) {
     const auto& moveClass = classes[static_cast<std::size_t>(ply - 1)];

@@ -24,7 +24,7 @@ struct GraphColors {
   host::Color white, black, unknown, middle, shown, mistake, blunder;
 };
 // White's share from the bottom, Black's above it, the even line across the
-// middle, a dot on each mistake and blunder (classes[n - 1]: the n-th move's,
+// middle and a frame, a dot on each mistake and blunder (classes[n - 1]: the n-th move's,
 // once judged) and the shown ply's line.
 void PaintGraph(host::Texture& texture, const std::vector<std::optional<float>>& shares,
                 const std::vector<std::optional<MoveClass>>& classes, int shownPly, const GraphColors& colors);

@@ -19,7 +19,7 @@ void BuildReview(Scene& scene) {
   auto& layout = controller.addComponent<ScreenLayout>();
   layout.wideAspect = 1;
   review.BoardRect = {0.06f, 0.1f, 0.5f, 0.86f};
-  review.TallBoardRect = {0.1f, 0.055f, 0.86f, 0.41f};
+  review.TallBoardRect = {0.1f, 0.055f, 0.86f, 0.4f};
   review.PieceSprites = piece_art::Sprites(scene.host().fonts());
 
   auto& title = ui::Text(scene, "Title", {0, 0.01f, 1, 0.07f}, "Review", nullptr, 44);
@@ -46,12 +46,12 @@ void BuildReview(Scene& scene) {
     layout.add(&made, tall, wide);
     return &made;
   };
-  review.MoveText = text("MoveText", {0.04f, 0.53f, 0.92f, 0.03f}, {0.6f, 0.09f, 0.38f, 0.06f}, 24);
-  review.VerdictText = text("VerdictText", {0.04f, 0.56f, 0.92f, 0.055f}, {0.6f, 0.15f, 0.38f, 0.1f}, 20);
+  review.MoveText = text("MoveText", {0.04f, 0.52f, 0.92f, 0.03f}, {0.6f, 0.09f, 0.38f, 0.06f}, 24);
+  review.VerdictText = text("VerdictText", {0.04f, 0.55f, 0.92f, 0.055f}, {0.6f, 0.15f, 0.38f, 0.1f}, 20);
   review.Graph = &ui::Panel(scene, "EvaluationGraph", {}, Color::white());
-  layout.add(review.Graph, {0.04f, 0.47f, 0.92f, 0.055f}, {0.6f, 0.26f, 0.38f, 0.13f});
-  review.ProgressText = text("ProgressText", {0.04f, 0.615f, 0.92f, 0.025f}, {0.6f, 0.4f, 0.38f, 0.04f}, 18);
-  review.SummaryText = text("SummaryText", {0.04f, 0.64f, 0.92f, 0.07f}, {0.6f, 0.44f, 0.38f, 0.1f}, 16);
+  layout.add(review.Graph, {0.04f, 0.465f, 0.92f, 0.05f}, {0.6f, 0.26f, 0.38f, 0.13f});
+  review.ProgressText = text("ProgressText", {0.04f, 0.605f, 0.92f, 0.025f}, {0.6f, 0.4f, 0.38f, 0.04f}, 18);
+  review.SummaryText = text("SummaryText", {0.04f, 0.63f, 0.92f, 0.08f}, {0.6f, 0.44f, 0.38f, 0.1f}, 16);
   review.MoveListPanel = &ui::Panel(scene, "MoveListPanel", {}, design::Current().surface);
   layout.add(review.MoveListPanel, {0.04f, 0.715f, 0.92f, 0.065f}, {0.6f, 0.55f, 0.38f, 0.13f});
 

@@ -162,7 +162,10 @@ void ReviewScreen::onGUI() {
   const int shown = review_->Ply();
   moveList_.Mark(shown > 0 ? std::optional<std::size_t>(static_cast<std::size_t>(shown - 1)) : std::nullopt);
   moveList_.draw(host().gui(), &host().input(), inside, font, moves_);
-  if (const auto tapped = moveList_.Tapped()) review_->JumpTo(static_cast<int>(*tapped) + 1);
+  if (const auto tapped = moveList_.Tapped()) {
+    review_->JumpTo(static_cast<int>(*tapped) + 1);
+    host().wakeWithin(0);  // this frame's widgets are drawn: the next one shows the move
+  }
 }
 
 void ReviewScreen::PlayFromHere() {

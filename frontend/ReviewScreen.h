@@ -63,6 +63,7 @@ class ReviewScreen : public host::ComponentOf<ReviewScreen> {
   int Plies() const { return review_ ? review_->Plies() : 0; }
   int Judged() const { return review_ ? review_->Judged() : 0; }
   host::Rect BoardPixels() const { return boardPixels_; }  // the squares, in pixels
+  const MoveListView& MoveList() const { return moveList_; }
   // A new game from the shown position, in the New Game screen.
   void PlayFromHere();
   // "Judging the moves: 3 of 7", then "Every move judged".

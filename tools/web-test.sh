@@ -43,5 +43,6 @@ node "$root/web/test/a11y.mjs" "$url" "$out"
 node "$root/web/test/movelist.mjs" "$url" "$out"
 node "$root/web/test/clock.mjs" "$url" "$out"
 node "$root/web/test/library.mjs" "$url" "$out"
+node "$root/web/test/review.mjs" "$url" "$out"
 bash "$root/tools/npm-deps.sh" "$root/tests/oracle" >/dev/null
 node "$root/web/test/puzzles.mjs" "$url" "$out"

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "GamePlay.h"
+#include "ReviewScreen.h"
 #include "host/Camera.h"
 #include "host/Host.h"
 #include "host/Renderers.h"
@@ -81,6 +82,29 @@ std::string TestState(host::Host& game, float pixelRatio, const std::vector<std:
     const std::string fen = play->engine()->FEN();
     json += ",\"squares\":{" + squares + "},\"pieces\":{" + pieces + "},\"fen\":" + host::json::Text(fen);
     json += std::string(",\"thinking\":") + (play->ComputerThinking() ? "true" : "false");
+  }
+
+  // The review: the ply shown, how far the judging is, and where the graph,
+  // the board and each move in the list are.
+  host::GameObject* reviewObject = scene.find("Review");
+  ReviewScreen* review = reviewObject != nullptr ? reviewObject->getComponent<ReviewScreen>() : nullptr;
+  if (review != nullptr) {
+    auto rect = [&](const host::Rect& r) {
+      return "[" + css(r.x) + "," + css(r.y) + "," + css(r.width) + "," + css(r.height) + "]";
+    };
+    host::GameObject* graph = scene.find("EvaluationGraph");
+    auto* graphWidget = graph != nullptr ? graph->getComponent<host::Widget>() : nullptr;
+    json += ",\"review\":{\"ply\":" + std::to_string(review->ShownPly()) +
+            ",\"plies\":" + std::to_string(review->Plies()) + ",\"judged\":" + std::to_string(review->Judged()) +
+            ",\"board\":" + rect(review->BoardPixels()) +
+            ",\"graph\":" + rect(graphWidget != nullptr ? graphWidget->pixelRect() : host::Rect{}) + ",\"moves\":[";
+    bool firstMove = true;
+    for (const auto& [index, box] : review->MoveList().Drawn()) {
+      json +=
+          (firstMove ? "" : ",") + std::string("{\"ply\":") + std::to_string(index + 1) + ",\"at\":" + rect(box) + "}";
+      firstMove = false;
+    }
+    json += "]}";
   }
 
   json += ",\"texts\":[";

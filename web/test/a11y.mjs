@@ -189,7 +189,7 @@ await run('a11y', async browser => {
   await untilHeard(/^White wins by checkmate/, 'the end of the game');
   await page.getByRole('button', { name: 'Play the Other Side' }).waitFor({ timeout: 10000 });
   const end = await tree('end panel');
-  for (const button of ['New Game', 'Play the Other Side', 'Show the Board', 'Main Menu']) {
+  for (const button of ['New Game', 'Play the Other Side', 'Review', 'Show the Board', 'Main Menu']) {
     check(end.includes(`button "${button}"`), `the end panel has no ${button} button`);
   }
   check(!/grid "Chess board"/.test(end), 'the board still takes moves under the end panel');
