@@ -4,6 +4,7 @@
 
 #include "GUIHelper.h"
 #include "Globals.h"
+#include "MenuIcons.h"
 #include "MenuLayout.h"
 #include "host/GameObject.h"
 #include "host/Host.h"
@@ -136,13 +137,13 @@ bool BaseMenuState::addButton(const host::Rect& r, const std::string& str, std::
     // A skin without a "Selected" style highlights with its plain button style.
     const host::GuiSkin& skin = gui.skin();
     const host::GuiStyle& style = skin.hasStyle("Selected") ? skin.style("Selected") : skin.button;
-    pressed = gui.button(r, str, style, spoken);
+    pressed = gui.button(r, str, style, spoken, MenuIconFor(str));
     if (m_useSelectedButton) {
       pressed = true;
       m_useSelectedButton = false;
     }
   } else {
-    pressed = gui.button(r, str, gui.skin().button, spoken);
+    pressed = gui.button(r, str, gui.skin().button, spoken, MenuIconFor(str));
   }
   ++m_buttonIndex;
   return pressed;

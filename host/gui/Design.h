@@ -57,6 +57,7 @@ inline constexpr float kHeading = 36;
 inline constexpr float kBody = 26;
 inline constexpr float kCaption = 21;  // the smallest: 14 CSS px on a phone held upright
 inline constexpr const char* kFamily = "DejaVuSans";
+inline constexpr float kReadablePoints = 14;  // no text below this many points (CSS pixels) on a phone
 }  // namespace type
 
 // Spacing, in fractions of the screen's height.

@@ -85,7 +85,8 @@ Gui::Interaction Gui::interact(const Rect& rect) {
   return result;
 }
 
-void Gui::drawStyled(const Rect& rect, std::string_view text, const GuiStyle& style, const GuiStyleState& state) {
+void Gui::drawStyled(const Rect& rect, std::string_view text, const GuiStyle& style, const GuiStyleState& state,
+                     std::string_view icon) {
   if (style.rounded) {
     drawList_.addRaised(rect, faded(state.background), style.name, cornerRadius(), scaled(style.elevation));
   } else {
@@ -97,8 +98,14 @@ void Gui::drawStyled(const Rect& rect, std::string_view text, const GuiStyle& st
   if (!text.empty()) {
     Rect inner{rect.x + style.padding, rect.y + style.padding, std::max(0.0f, rect.width - 2 * style.padding),
                std::max(0.0f, rect.height - 2 * style.padding)};
-    drawList_.addText(inner, text, fittedFont(skin_->fontOf(style), text, style.wordWrap, inner.width),
-                      faded(state.textColor), style.alignment, style.wordWrap, style.name);
+    const Font& font = skin_->fontOf(style);
+    bool withIcon =
+        !icon.empty() && style.alignment == TextAnchor::MiddleCenter &&
+        drawList_.addIconAndText(inner, icon, text, font, faded(state.textColor), style.name, 0.85f * font.size);
+    if (!withIcon) {
+      drawList_.addText(inner, text, fittedFont(font, text, style.wordWrap, inner.width), faded(state.textColor),
+                        style.alignment, style.wordWrap, style.name);
+    }
   }
 }
 
@@ -127,12 +134,13 @@ void Gui::label(const Rect& rect, std::string_view text, const GuiStyle& style) 
 }
 
 bool Gui::button(const Rect& rect, std::string_view text) { return button(rect, text, skin_->button); }
-bool Gui::button(const Rect& rect, std::string_view text, const GuiStyle& style, std::string_view spoken) {
+bool Gui::button(const Rect& rect, std::string_view text, const GuiStyle& style, std::string_view spoken,
+                 std::string_view icon) {
   ++controlIndex_;
   accessible_.addButton(rect, spoken.empty() ? text : spoken, enabled, dialogLastPass_ != nullptr);
   Interaction i = interact(rect);
   const GuiStyleState& state = i.held ? style.active : i.hovered ? style.hover : style.normal;
-  drawStyled(rect, text, style, state);
+  drawStyled(rect, text, style, state, icon);
   // Immediate-mode buttons belong to no dialog.
   return keyboardButton(rect, true, dialogLastPass_ == nullptr) || i.clicked;
 }

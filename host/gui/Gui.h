@@ -41,8 +41,10 @@ class Gui {
   void label(const Rect& rect, std::string_view text);
   void label(const Rect& rect, std::string_view text, const GuiStyle& style);
   bool button(const Rect& rect, std::string_view text);
-  // `spoken`, when given, is what a screen reader gets instead of `text` ("+" means "Louder").
-  bool button(const Rect& rect, std::string_view text, const GuiStyle& style, std::string_view spoken = {});
+  // `spoken`, when given, is what a screen reader gets instead of `text` ("+" means "Louder");
+  // `icon` is drawn before the words while both fit (never spoken).
+  bool button(const Rect& rect, std::string_view text, const GuiStyle& style, std::string_view spoken = {},
+              std::string_view icon = {});
   // Shows `text` wrapped in a panel and returns it; typed text is not taken in.
   // `wholeText`, when given, is what a screen reader gets: the whole of which
   // `text` shows a part (a scrolled panel).
@@ -101,7 +103,8 @@ class Gui {
   Vec2 screenSize() const { return screen_; }
 
  private:
-  void drawStyled(const Rect& rect, std::string_view text, const GuiStyle& style, const GuiStyleState& state);
+  void drawStyled(const Rect& rect, std::string_view text, const GuiStyle& style, const GuiStyleState& state,
+                  std::string_view icon = {});
   void walkButtons(const Input& input);  // the keyboard's button for this pass
   Font fittedFont(Font font, std::string_view text, bool wordWrap, float width);
   Color faded(Color c) const { return enabled ? c : Color{c.r, c.g, c.b, c.a * 0.5f}; }

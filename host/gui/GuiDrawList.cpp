@@ -1,6 +1,7 @@
 #include "host/gui/GuiDrawList.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "host/gui/Design.h"
 
@@ -56,6 +57,44 @@ void GuiDrawList::addText(const Rect& rect, std::string_view text, const Font& f
   c.anchor = anchor;
   c.wordWrap = wordWrap;
   c.styleName = styleName;
+}
+
+bool GuiDrawList::addIconAndText(const Rect& rect, std::string_view icon, std::string_view text, Font font, Color color,
+                                 std::string_view textStyle, float smallest, bool wrap) {
+  if (icon.empty() || text.empty() || !font.isSet()) return false;
+  float iconWidth = textWidth(font, icon), gap = 0.4f * font.size, wordsWidth = textWidth(font, text);
+  bool wrapped = false;
+  if (iconWidth + gap + wordsWidth > rect.width) {
+    Font smaller = font;
+    smaller.size = std::floor(font.size * rect.width / (iconWidth + gap + wordsWidth));
+    float smallerWidth = textWidth(smaller, icon) + 0.4f * smaller.size + textWidth(smaller, text);
+    if (smaller.size >= smallest && smallerWidth <= rect.width) {
+      font = smaller;
+      iconWidth = textWidth(font, icon);
+      gap = 0.4f * font.size;
+      wordsWidth = textWidth(font, text);
+    } else {
+      // Two lines of words beside the icon, where they fit the button's height.
+      if (!wrap) return false;
+      const float room = rect.width - iconWidth - gap;
+      // Only between words: a word broken in two reads worse than no icon.
+      for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = std::min(text.find(' ', start), text.size());
+        if (textWidth(font, text.substr(start, end - start)) > room) return false;
+        start = end + 1;
+      }
+      layoutText(font, text, room, scratch_);
+      if (scratch_.lines.size() > 2 || scratch_.height > rect.height || scratch_.width + iconWidth + gap > rect.width)
+        return false;
+      wordsWidth = scratch_.width;
+      wrapped = true;
+    }
+  }
+  float left = rect.x + (rect.width - iconWidth - gap - wordsWidth) / 2;
+  addText({left, rect.y, iconWidth + 1, rect.height}, icon, font, color, TextAnchor::MiddleLeft, false, "Icon");
+  addText({left + iconWidth + gap, rect.y, wordsWidth + 1, rect.height}, text, font, color, TextAnchor::MiddleLeft,
+          wrapped, textStyle);
+  return true;
 }
 
 void GuiDrawList::offsetAll(Vec2 by) {

@@ -57,6 +57,14 @@ class GuiDrawList {
   void addText(const Rect& rect, std::string_view text, const Font& font, Color color, TextAnchor anchor, bool wordWrap,
                std::string_view styleName);
 
+  // A button's icon before its words, centred as one group in `rect` on one
+  // line (styles "Icon" and `textStyle`), drawn smaller down to `smallest`
+  // pixels where that makes it fit, or else, when `wrap`, with the words on
+  // two lines beside it; false, drawing nothing, when the group still does
+  // not fit: the words alone matter more.
+  bool addIconAndText(const Rect& rect, std::string_view icon, std::string_view text, Font font, Color color,
+                      std::string_view textStyle, float smallest, bool wrap = false);
+
   // Moves everything drawn so far (a screen coming in).
   void offsetAll(Vec2 by);
 
@@ -68,6 +76,7 @@ class GuiDrawList {
  private:
   std::vector<GuiDrawCommand> commands_;
   std::string text_;
+  TextLayout scratch_;  // for measuring wrapped words, keeping its memory
 };
 
 }  // namespace host

@@ -1,11 +1,18 @@
 #include "host/widgets/TextWidget.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "host/Host.h"
 #include "host/widgets/ButtonWidget.h"
 
 namespace host {
+
+float TextWidget::SmallestWithIcon(float size) const {
+  // A little smaller keeps the icon, but never below the phone's readable size.
+  const float readable = design::type::kReadablePoints * host().pixelRatio();
+  return std::max(0.85f * size, std::min(size, readable));
+}
 
 void TextWidget::onGUI() {
   Font font = host().fonts().font(fontName, std::round(scaledToScreen(fontSize)));
@@ -15,19 +22,8 @@ void TextWidget::onGUI() {
   shown.a *= opacity();
   // The icon and the words are centred as one group while both fit on one line;
   // otherwise the words alone are drawn, as they matter more.
-  bool withIcon = false;
-  if (!icon.empty() && !text.empty() && alignment == TextAnchor::MiddleCenter) {
-    float iconWidth = textWidth(font, icon), gap = 0.4f * font.size, wordsWidth = textWidth(font, text);
-    float group = iconWidth + gap + wordsWidth;
-    if (group <= rect.width) {
-      withIcon = true;
-      float left = rect.x + (rect.width - group) / 2;
-      list.addText({left, rect.y, iconWidth + 1, rect.height}, icon, font, shown, TextAnchor::MiddleLeft, false,
-                   "Icon");
-      list.addText({left + iconWidth + gap, rect.y, wordsWidth + 1, rect.height}, text, font, shown,
-                   TextAnchor::MiddleLeft, false, "Text");
-    }
-  }
+  bool withIcon = alignment == TextAnchor::MiddleCenter &&
+                  list.addIconAndText(rect, icon, text, font, shown, "Text", SmallestWithIcon(font.size), wordWrap);
   if (!withIcon) list.addText(rect, text, font, shown, alignment, wordWrap, "Text");
   // A button's label is the button's name, not a text of its own.
   GameObject* parent = gameObject().parent();

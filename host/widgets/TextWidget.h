@@ -26,6 +26,10 @@ class TextWidget : public ComponentOf<TextWidget, Widget> {
   std::string spoken;  // what a screen reader gets instead, when the text is figures rather than words
 
   void onGUI() override;
+
+ private:
+  // The smallest a label of `size` pixels may be drawn to keep its icon.
+  float SmallestWithIcon(float size) const;
 };
 
 }  // namespace host

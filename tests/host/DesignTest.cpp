@@ -119,14 +119,18 @@ TEST(DesignTest, AScreenIsMadeAndDrawnInTheStoredThemeOrTheSystemsPreference) {
 }
 
 // An icon and its words are centred together inside the button; the screen
-// reader hears the words; a button too narrow for both shows the words alone.
+// reader hears the words; words too wide for one line beside the icon go on
+// two (broken between words only); a button too narrow for both shows the
+// words alone.
 TEST(DesignTest, AButtonsIconStandsBeforeItsWordsAndIsNotSpoken) {
   HeadlessHost h;
   struct Case {
     float width;  // of the button, in screen fractions
+    const char* words;
     bool iconShown;
   };
-  for (const Case& c : {Case{0.4f, true}, Case{0.05f, false}}) {
+  for (const Case& c : {Case{0.4f, "Undo", true}, Case{0.05f, "Undo", false}, Case{0.14f, "Play the Other Side", true},
+                        Case{0.06f, "Play the Other Side", false}}) {
     h.loadScene("Icons", [&](Scene& scene) {
       GameObject& object = scene.createObject("UndoButton");
       auto& button = object.addComponent<ButtonWidget>();
@@ -134,14 +138,14 @@ TEST(DesignTest, AButtonsIconStandsBeforeItsWordsAndIsNotSpoken) {
       GameObject& label = scene.createObject("UndoButtonText", &object);
       auto& text = label.addComponent<TextWidget>();
       text.screenFraction = button.screenFraction;
-      text.text = "Undo";
+      text.text = c.words;
       text.icon = "\u21B6";
     });
     const DrawRecord& record = h.frame();
-    const auto* words = record.findText("Undo");
+    const auto* words = record.findText(c.words);
     const auto* icon = record.findText("\u21B6");
     ASSERT_NE(words, nullptr);
-    ASSERT_EQ(icon != nullptr, c.iconShown) << c.width;
+    ASSERT_EQ(icon != nullptr, c.iconShown) << c.width << " " << c.words;
     const Rect button = h.host->scene().find("UndoButton")->getComponent<ButtonWidget>()->pixelRect();
     if (c.iconShown) {
       EXPECT_LT(icon->rect.right(), words->rect.x);  // a gap between them
@@ -153,7 +157,7 @@ TEST(DesignTest, AButtonsIconStandsBeforeItsWordsAndIsNotSpoken) {
     bool spoken = false;
     for (const auto& item : h.host->gui().accessible().controls()) {
       EXPECT_EQ(item.name.find("\u21B6"), std::string::npos) << item.name;
-      spoken = spoken || item.name == "Undo";
+      spoken = spoken || item.name == c.words;
     }
     EXPECT_TRUE(spoken);
   }
