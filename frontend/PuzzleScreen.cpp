@@ -339,9 +339,16 @@ void PuzzleScreen::Next() {
 void PuzzleScreen::Back() { host().loadScene("MainMenu"); }
 
 void PuzzleScreen::Refresh() {
-  if (RatingText != nullptr)
-    RatingText->text = "Your rating " + std::to_string(rating_.rating) + "   Streak " + std::to_string(rating_.streak) +
-                       (session_ ? "   Puzzle " + std::to_string(session_->Puzzle().rating) : "");
+  if (RatingText != nullptr) {
+    // No-break spaces in each figure and its word: a narrow column wraps between the figures, never inside one.
+    auto line = [&](const std::string& space) {
+      return "Your" + space + "rating" + space + std::to_string(rating_.rating) + "   Streak" + space +
+             std::to_string(rating_.streak) +
+             (session_ ? "   Puzzle" + space + std::to_string(session_->Puzzle().rating) : "");
+    };
+    RatingText->text = line("\u00A0");
+    RatingText->spoken = line(" ");
+  }
   if (MessageText != nullptr) MessageText->text = message_;
   if (ThemeText != nullptr) ThemeText->text = session_ ? ThemeWords(session_->Puzzle()) : "";
 }

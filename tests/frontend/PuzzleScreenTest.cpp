@@ -2,6 +2,8 @@
 // on the game's board, a wrong move refused with "Not quite" and the position
 // kept for a retry, a right one answered with the defence's reply in standard
 // notation, a promotion asked for, and the rating and streak kept.
+#include <cctype>
+#include <cmath>
 #include <regex>
 
 #include "FenCounters.h"
@@ -255,3 +257,23 @@ TEST(PuzzleScreen, APromotionAsksForThePieceAndOnlyTheLinesPieceIsRight) {
 }
 
 }  // namespace
+
+TEST(PuzzleScreen, TheRatingLineWrapsBetweenItsFiguresNeverInsideOne) {
+  // Beside the board of a 16:9 window the column is narrower than the line.
+  GameHarness t(1280, 720);
+  t.open("Puzzles");
+  Settle(t);
+  const host::TextWidget& rating = *Screen(t).RatingText;
+  const host::Font font =
+      t.h.host->fonts().font(rating.fontName, std::round(host::Widget::scaledToScreen(rating.fontSize)));
+  const host::TextLayout layout = host::layoutText(font, rating.text, rating.pixelRect().width);
+  ASSERT_GT(layout.lines.size(), 1u) << "the column no longer makes the line wrap: the check would hold anyway";
+  for (const host::TextLine& line : layout.lines) {
+    std::string_view shown = std::string_view(rating.text).substr(line.begin, line.end - line.begin);
+    while (!shown.empty() && shown.back() == ' ') shown.remove_suffix(1);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(shown.back()))) << "a line ends on a word: " << shown;
+  }
+  EXPECT_EQ(rating.spoken.find("\u00A0"), std::string::npos) << "a screen reader gets plain spaces";
+  EXPECT_EQ(rating.spoken.rfind("Your rating ", 0), 0u) << rating.spoken;
+}
