@@ -19,8 +19,8 @@ source "$(dirname "$0")/scripted-chess.sh"
 pictures_folder "${1:-all-screens}"
 : > "$work/frames.txt"
 
-# One native session: "shot NAME" lines become a numbered picture and a
-# second's idle count.
+# One native session: "shot NAME" lines become a numbered picture, once the
+# screen has come in, and a second's idle count.
 native_session() {  # theme size
   local s="$out/native-$2-$1" n=0 line
   while IFS= read -r line; do
@@ -29,6 +29,7 @@ native_session() {  # theme size
         n=$((n + 1))
         local name
         name=$(printf '%02d-%s' "$n" "${line#shot }")
+        echo "seconds 0.4"  # screens and panels fade in over a fifth of a second
         echo "shot $s-$name.png"
         echo "idle 1 native-$2-$1-$name"
         ;;
