@@ -4,12 +4,13 @@
 // notation, a promotion asked for, and the rating and streak kept.
 #include <cctype>
 #include <cmath>
-#include <regex>
 
 #include "FenCounters.h"
 #include "GameLibrary.h"
 #include "GameTestSupport.h"
+#include "LegalMoves.h"
 #include "PuzzleScreen.h"
+#include "SanMove.h"
 #include "StoredGame.h"
 #include "strong/MoveGen.h"
 
@@ -73,6 +74,27 @@ std::string WrongMove(const TacticSession& session) {
   return {};
 }
 
+// "Right! Black plays Nf6. Your move.": the reply named as standard notation names it, which the PGN reader's
+// matcher finds to be the reply in the position before it.
+void ExpectReplyNamed(const std::string& said, const TacticSession& session) {
+  const std::string start = said.substr(0, 19), end = ". Your move.";
+  ASSERT_TRUE(start == "Right! White plays " || start == "Right! Black plays ") << said;
+  ASSERT_GT(said.size(), start.size() + end.size()) << said;
+  ASSERT_EQ(said.compare(said.size() - end.size(), end.size(), end), 0) << said;
+  const std::string named = said.substr(start.size(), said.size() - start.size() - end.size());
+  const std::vector<std::string>& played = session.Played();
+  std::string before;
+  for (std::size_t i = 0; i + 1 < played.size(); ++i) before += (i == 0 ? "" : " ") + played[i];
+  const std::string fen = EngineFenFromStandard(session.Puzzle().fen);
+  Engine replay(fen);
+  ASSERT_TRUE(replay.ReplayGame(fen, before));
+  Board position = replay.GetBoard();
+  Engine::Regenerate(position);
+  const SanMatch match = MatchSan(position, named);
+  ASSERT_TRUE(match.Move.has_value()) << said << ": " << match.Problem;
+  EXPECT_EQ(ToCoordinate(*match.Move), played.back()) << said;
+}
+
 void SolveRest(GameHarness& t) {
   for (int guard = 0; guard < 8 && !Screen(t).Session()->Solved(); ++guard) {
     const std::string move = Screen(t).Session()->NextMove();
@@ -91,9 +113,7 @@ void SolveRest(GameHarness& t) {
     Settle(t);
     const std::string reply = session.Played().back();
     const std::string& said = Screen(t).Message();
-    static const std::regex kSaid(
-        "Right! (White|Black) plays (O-O(-O)?|[KQRBN]?[a-h]?[1-8]?x?[a-h][1-8](=[QRBN])?)[+#]?\\. Your move\\.");
-    EXPECT_TRUE(std::regex_match(said, kSaid)) << said;
+    ExpectReplyNamed(said, session);
     EXPECT_EQ(said.find(reply.substr(0, 4)), std::string::npos) << said;
     ExpectBoardShowsSession(t);
   }
