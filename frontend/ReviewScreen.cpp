@@ -92,6 +92,9 @@ void ReviewScreen::update() {
   const host::Input& input = host().input();
   TakePointer();
   if (review_) {
+    // The arrows step through the game, not round the buttons.
+    for (host::Key key : {host::Key::Left, host::Key::Right, host::Key::Up, host::Key::Down})
+      if (input.keyPressedThisFrame(key)) host().gui().claimKeys();
     if (input.keyPressedThisFrame(host::Key::Right)) review_->Next();
     if (input.keyPressedThisFrame(host::Key::Left)) review_->Previous();
     if (input.keyPressedThisFrame(host::Key::Home) || input.keyPressedThisFrame(host::Key::Up)) review_->ToStart();

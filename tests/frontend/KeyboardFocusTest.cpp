@@ -3,10 +3,12 @@
 // inside itself and gives it back when it closes, and the board's cursor moves
 // exactly as the arrows say from either side of the board.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "GameTestSupport.h"
+#include "ReviewScreen.h"
 
 namespace {
 
@@ -162,6 +164,37 @@ TEST(BoardKeys, WithNoMarkTheFirstArrowShowsTheCursorAndTheNextOnesCountExactly)
   for (Key k : {Key::Left, Key::Left, Key::Left, Key::Left, Key::Left, Key::Down, Key::Down}) key(t, k);
   key(t, Key::Return);  // a1, past the edge the cursor stops
   EXPECT_EQ(t.game().SelectedSquare(), GameHarness::square("a1"));
+}
+
+// On the review the arrows step through the game; only Tab walks its buttons.
+TEST(MenuKeys, TheReviewsArrowsStepThroughTheGameAndLeaveTheButtonsFrame) {
+  GameHarness t(390, 844);
+  ReviewScreen::Open(*t.h.host, Engine::StartFen, "e2e4 e7e5 g1f3 b8c6", "Library");
+  t.frames(2);
+  const ReviewScreen& screen = *t.h.host->scene().find("Review")->getComponent<ReviewScreen>();
+  auto ring = [&]() -> std::pair<float, float> {
+    const host::DrawRecord::GuiRect* frame = t.last().findRect("focus");
+    return frame != nullptr ? std::pair{frame->rect.x, frame->rect.y} : std::pair{-1.0f, -1.0f};
+  };
+  key(t, Key::Tab);
+  t.frames(30);  // the frame's move to its button settles
+  const auto first = ring();
+  ASSERT_GE(first.first, 0) << "Tab frames a button";
+  struct Step {
+    Key key;
+    int ply;
+  };
+  for (const Step& step :
+       {Step{Key::Left, 3}, Step{Key::Left, 2}, Step{Key::Up, 0}, Step{Key::Right, 1}, Step{Key::Down, 4}}) {
+    key(t, step.key);
+    t.frames(30);
+    EXPECT_EQ(screen.ShownPly(), step.ply);
+    EXPECT_NEAR(ring().first, first.first, 4);
+    EXPECT_NEAR(ring().second, first.second, 4) << "the frame stays on its button";
+  }
+  key(t, Key::Tab);
+  t.frames(30);
+  EXPECT_GT(std::abs(ring().first - first.first) + std::abs(ring().second - first.second), 20) << "Tab still walks";
 }
 
 }  // namespace
