@@ -46,26 +46,26 @@ void BuildReview(Scene& scene) {
     layout.add(&made, tall, wide);
     return &made;
   };
-  review.MoveText = text("MoveText", {0.04f, 0.52f, 0.92f, 0.03f}, {0.6f, 0.09f, 0.38f, 0.06f}, 24);
-  review.VerdictText = text("VerdictText", {0.04f, 0.55f, 0.92f, 0.055f}, {0.6f, 0.15f, 0.38f, 0.1f}, 20);
+  review.MoveText = text("MoveText", {0.04f, 0.52f, 0.92f, 0.03f}, {0.575f, 0.08f, 0.405f, 0.06f}, 24);
+  review.VerdictText = text("VerdictText", {0.04f, 0.55f, 0.92f, 0.055f}, {0.575f, 0.14f, 0.405f, 0.11f}, 20);
   review.Graph = &ui::Panel(scene, "EvaluationGraph", {}, Color::white());
-  layout.add(review.Graph, {0.04f, 0.465f, 0.92f, 0.05f}, {0.6f, 0.26f, 0.38f, 0.13f});
-  review.ProgressText = text("ProgressText", {0.04f, 0.605f, 0.92f, 0.025f}, {0.6f, 0.4f, 0.38f, 0.04f}, 18);
-  review.SummaryText = text("SummaryText", {0.04f, 0.63f, 0.92f, 0.08f}, {0.6f, 0.44f, 0.38f, 0.1f}, 16);
+  layout.add(review.Graph, {0.04f, 0.465f, 0.92f, 0.05f}, {0.575f, 0.26f, 0.405f, 0.11f});
+  review.ProgressText = text("ProgressText", {0.04f, 0.605f, 0.92f, 0.025f}, {0.575f, 0.375f, 0.405f, 0.04f}, 18);
+  review.SummaryText = text("SummaryText", {0.04f, 0.63f, 0.92f, 0.08f}, {0.575f, 0.415f, 0.405f, 0.1f}, 16);
   review.MoveListPanel = &ui::Panel(scene, "MoveListPanel", {}, design::Current().surface);
-  layout.add(review.MoveListPanel, {0.04f, 0.715f, 0.92f, 0.065f}, {0.6f, 0.55f, 0.38f, 0.13f});
+  layout.add(review.MoveListPanel, {0.04f, 0.715f, 0.92f, 0.065f}, {0.575f, 0.525f, 0.405f, 0.14f});
 
   auto button = [&](const char* name, Rect tall, Rect wide, const char* label, const char* operation) {
     auto made = ui::Button(scene, name, wide, label, "Review", operation);
     layout.add(made, tall, wide);
     return made;
   };
-  button("FirstButton", {0.04f, 0.79f, 0.21f, 0.06f}, {0.6f, 0.7f, 0.087f, 0.09f}, "Start", "First");
-  button("PreviousButton", {0.275f, 0.79f, 0.21f, 0.06f}, {0.697f, 0.7f, 0.087f, 0.09f}, "Previous", "Previous");
-  button("NextButton", {0.51f, 0.79f, 0.21f, 0.06f}, {0.794f, 0.7f, 0.087f, 0.09f}, "Next", "Next");
-  button("LastButton", {0.745f, 0.79f, 0.21f, 0.06f}, {0.891f, 0.7f, 0.087f, 0.09f}, "End", "Last");
-  button("BackButton", {0.04f, 0.87f, 0.44f, 0.065f}, {0.6f, 0.82f, 0.185f, 0.09f}, "Back", "Back");
+  button("FirstButton", {0.04f, 0.79f, 0.21f, 0.06f}, {0.575f, 0.68f, 0.094f, 0.09f}, "Start", "First");
+  button("PreviousButton", {0.275f, 0.79f, 0.21f, 0.06f}, {0.679f, 0.68f, 0.094f, 0.09f}, "Previous", "Previous");
+  button("NextButton", {0.51f, 0.79f, 0.21f, 0.06f}, {0.783f, 0.68f, 0.094f, 0.09f}, "Next", "Next");
+  button("LastButton", {0.745f, 0.79f, 0.21f, 0.06f}, {0.886f, 0.68f, 0.094f, 0.09f}, "End", "Last");
+  button("BackButton", {0.04f, 0.87f, 0.44f, 0.065f}, {0.575f, 0.8f, 0.1975f, 0.09f}, "Back", "Back");
   review.PlayFromHereButton = &button("PlayFromHereButton", {0.52f, 0.87f, 0.44f, 0.065f},
-                                      {0.795f, 0.82f, 0.185f, 0.09f}, "Play from here", "PlayFromHere")
+                                      {0.7825f, 0.8f, 0.1975f, 0.09f}, "Play from here", "PlayFromHere")
                                    .button->gameObject();
 }

@@ -208,12 +208,18 @@ std::string ReviewScreen::VerdictWords(const GameReview& review, int ply) {
 }
 
 std::string ReviewScreen::SummaryWords(const GameReview& review) {
+  // Only the classes a side has: a line each that fits a phone.
   auto side = [&](const char* name, ChessPieceColor color) {
     const SideSummary s = review.Summary(color);
-    return std::string(name) + ": " + std::to_string(s.Blunders) + (s.Blunders == 1 ? " blunder, " : " blunders, ") +
-           std::to_string(s.Mistakes) + (s.Mistakes == 1 ? " mistake, " : " mistakes, ") +
-           std::to_string(s.Inaccuracies) + (s.Inaccuracies == 1 ? " inaccuracy, " : " inaccuracies, ") + "accuracy " +
-           Percent(s.Accuracy);
+    std::string words = std::string(name) + ": ";
+    auto count = [&](int n, const char* one, const char* many) {
+      if (n > 0) words += std::to_string(n) + " " + (n == 1 ? one : many) + ", ";
+    };
+    count(s.Blunders, "blunder", "blunders");
+    count(s.Mistakes, "mistake", "mistakes");
+    count(s.Inaccuracies, "inaccuracy", "inaccuracies");
+    if (s.Blunders + s.Mistakes + s.Inaccuracies == 0) words += "no mistakes, ";
+    return words + "accuracy " + Percent(s.Accuracy);
   };
   return side("White", ChessPieceColor::White) + "\n" + side("Black", ChessPieceColor::Black);
 }

@@ -72,6 +72,7 @@ class ReviewScreen : public host::ComponentOf<ReviewScreen> {
   static std::string MoveWords(const GameReview& review, int ply);
   // "Blunder. Better was Bc5 (then ...)", or what is still missing.
   static std::string VerdictWords(const GameReview& review, int ply);
+  // "White: 1 inaccuracy, accuracy 96%" over "Black: 1 blunder, accuracy 66%".
   static std::string SummaryWords(const GameReview& review);
 
  private:

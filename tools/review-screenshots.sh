@@ -15,7 +15,7 @@ for size in ${REVIEW_SIZES:-1280x720 720x1280}; do
   s="$out/$size"
   # The graph's point for the second move and the board's middle, in fractions of the screen.
   width=${size%x*} height=${size#*x}
-  if [ "$width" -gt "$height" ]; then graph=0.709,0.325 board=0.31,0.53 left=0.15,0.53; else graph=0.303,0.49 board=0.53,0.26 left=0.2,0.26; fi
+  if [ "$width" -gt "$height" ]; then graph=0.691,0.315 board=0.31,0.53 left=0.15,0.53; else graph=0.303,0.49 board=0.53,0.26 left=0.2,0.26; fi
   {
     between_games=EndMainMenuButton two_player_games "e2 e4 e7 e5 d1 h5 b8 c6 f1 c4 g8 f6 h5 f7"
     echo "button LibraryButton"

@@ -51,6 +51,8 @@ TEST(ReviewScreen, OpensFromTheLibraryAndNamesTheBlunderWithTheBetterMove) {
     spoken = spoken || control.name == verdict;
   EXPECT_TRUE(spoken) << "a screen reader reads the class and the better move";
   EXPECT_NE(Text(t, "SummaryText").find("Black: 1 blunder"), std::string::npos) << Text(t, "SummaryText");
+  EXPECT_EQ(Text(t, "SummaryText").find(": 0 "), std::string::npos) << "only the classes a side has";
+  EXPECT_EQ(Text(t, "SummaryText").find(", 0 "), std::string::npos) << "only the classes a side has";
   t.tapButton("FirstButton");
   EXPECT_EQ(Text(t, "MoveText"), "The start");
   t.tapButton("NextButton");
