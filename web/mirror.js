@@ -28,7 +28,10 @@
   // a board square, the move field), so that it can be given back.
   let lastFocus = null;
   let openers = [];      // what had the focus when each open panel opened
-  let boardWanted = 0;   // until then a square of the board takes the focus (a move, Undo, Hint...)
+  // A button that acts on the board was pressed (a move's piece, Undo, Hint, Change Sides...): the
+  // board takes the focus once it shows with no panel over it. Not a time limit: under load the game
+  // may answer seconds later. A panel that the press opens, or a screen without the board, ends the wish.
+  let boardWanted = false;
   // Buttons that act on the board: the focus goes back to it after them.
   const kBoardButtons = new Set(['Undo', 'Hint', 'New Game', 'Play the Other Side', 'Change Sides', 'Show the Board',
                                  'Queen', 'Rook', 'Bishop', 'Knight', 'Cancel']);
@@ -60,10 +63,10 @@
   let pending = null;
   function settle() {
     settling = false;
-    if (boardWanted && Date.now() > boardWanted) boardWanted = 0;
     if (boardWanted && !grid.hidden && cells.length && !openers.length) {
-      boardWanted = 0;
-      const typed = pending && pending.field;  // a typed move's chooser gives it back to the field
+      boardWanted = false;
+      // Only a typed move's chooser gives it back to the field; a panel opened from the field does not.
+      const typed = pending && pending.typed;
       pending = null;
       return typed ? field.focus() : focusCell(focusIndex);
     }
@@ -101,7 +104,7 @@
       if (tag === 'BUTTON') {
         made.type = 'button';
         made.addEventListener('click', () => {
-          if (kBoardButtons.has(made.textContent)) boardWanted = Date.now() + 3000;
+          if (kBoardButtons.has(made.textContent)) boardWanted = true;
           tapAt(made.rect);
         });
       }
@@ -136,9 +139,11 @@
     if (!wasDialog && isDialog) {
       // A panel opened: it takes the focus on its first button and gives it back when it closes.
       openers.push(lastFocus);
+      boardWanted = false;
       if (inPanel[0]) inPanel[0].focus();
     } else if (wasDialog && isDialog && !inPanel.includes(document.activeElement)) {
-      if (inPanel[0]) inPanel[0].focus();  // another panel took its place (the menu's PGN)
+      boardWanted = false;
+      if (inPanel[0]) inPanel[0].focus();  // another panel took its place (the menu's PGN, the end card)
     } else if (wasDialog && !isDialog) {
       pending = openers.shift() || lastFocus;
       openers = [];
@@ -155,6 +160,7 @@
 
   function board(b) {
     if (!b) {
+      boardWanted = false;
       grid.hidden = true;
       form.hidden = true;
       later();
@@ -243,7 +249,7 @@
     const piece = ['', 'Queen', 'Rook', 'Bishop', 'Knight'][Math.floor(move / 4096)];
     if (!piece) return;
     // The chooser gives the focus back to the field it was typed in.
-    openers.push({ field: true });
+    openers.push({ field: true, typed: true });
     const end = Date.now() + 3000;
     const choose = () => {
       const button = [...controls.children].find(b => b.tagName === 'BUTTON' && b.textContent === piece);
