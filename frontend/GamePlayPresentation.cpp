@@ -10,6 +10,7 @@
 #include "GUIHelper.h"
 #include "GamePlay.h"
 #include "GameScreenLayout.h"
+#include "MenuToggleNames.h"
 #include "Opponent.h"
 #include "PGN.h"
 #include "Search.h"
@@ -215,6 +216,7 @@ void GamePlay::lateUpdate() {
   DrawBoard();
   RefreshPlayerBars();
   RefreshMoveList();
+  NameMenuToggles(scene_);
   std::string status = StatusText();
   if (TextWidget* turn = scene_.TurnStateText) {
     std::string state = TurnState();

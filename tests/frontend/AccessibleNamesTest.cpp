@@ -40,7 +40,21 @@ const Screen kScreens[] = {
        Game(t);
        t.tapButton("MenuButton");
      },
-     {"^Change Sides$", "^PGN$", "^Close$"}},
+     {"^Change Sides$", "^PGN$", "^Close$", "^Difficulty: Easy$", "^Players: 2$", "^View: 3D$", "^Sound: On$"}},
+    // Each toggle's name follows the game's state, whatever its label shows ("3D Mode" in 2D).
+    {"in-game menu, toggled",
+     [](GameHarness& t) {
+       t.store().setString("2D", "True");
+       Game(t);
+       t.tapButton("MenuButton");
+       t.tapButton("PlayerButton");
+       t.tapButton("MenuButton");
+       t.tapButton("SoundButton");
+       t.tapButton("MenuButton");
+       t.tapButton("DifficultyButton");
+       t.tapButton("MenuButton");
+     },
+     {"^Difficulty: Hard$", "^Players: 1$", "^View: 2D$", "^Sound: Off$"}},
     {"PGN panel",
      [](GameHarness& t) {
        Game(t);

@@ -76,15 +76,18 @@ await run('names', async browser => {
 
   await press('Menu');
   await waitFor('Change Sides');
-  await checkScreen('in-game menu', [/^Change Sides$/, /^PGN$/, /^Resign$/, /^Close$/]);
+  await checkScreen('in-game menu', [/^Change Sides$/, /^PGN$/, /^Resign$/, /^Close$/, /^Difficulty: (Easy|Hard)$/,
+                                     /^Players: 1$/, /^View: (2D|3D)$/, /^Sound: (On|Off)$/]);
   await press('PGN');
   await waitFor('Copy');
   await checkScreen('PGN panel', [/^Copy$/, /^Close$/]);
   await press('Close');
+  // Gone before the next press: the buttons behind it take presses only then.
+  await page.getByRole('button', { name: 'Copy' }).waitFor({ state: 'detached', timeout: 30000 });
 
   // Both sides by hand, to the quickest mate: the end card.
   await press('Menu');
-  await pressByName(page, /Player/, false);
+  await press('Players: 1');
   for (const m of ['f3', 'e5', 'g4', 'Qh4']) await move(m);
   await untilTree(page, /Play the Other Side/, 'the end card');
   await checkScreen('end card', [/^New Game$/, /^Play the Other Side$/, /^Show the Board$/, /^Main Menu$/]);
