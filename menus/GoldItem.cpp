@@ -28,7 +28,7 @@ void GoldItem::purchaseItem(const std::string& pid) {
 host::Rect GoldItem::onGUI(host::Rect r, BaseMenuState& bms) {
   host::Gui& gui = host::Host::current().gui();
   const ShopRow row = ShopRowBelow(r);
-  gui.box(GUIHelper::screenRect(row.name), upgradeName);
+  ShopRowName(gui, GUIHelper::screenRect(row.name), upgradeName);
   if (bms.addButton(GUIHelper::screenRect(row.button), "Cost $" + costInUSD,
                     "Buy " + upgradeName + " for $" + costInUSD)) {
     attemptUpgrade();

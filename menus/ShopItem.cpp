@@ -10,7 +10,7 @@ host::Rect ShopItem::onGUI(host::Rect r, BaseMenuState& bms) {
   const ShopRow row = ShopRowBelow(r);
   int level = getCurrentLevel();
   const std::string of = " / " + std::to_string(maxLevel + offset);
-  gui.box(GUIHelper::screenRect(row.name), upgradeName + " " + std::to_string(level + offset) + of);
+  ShopRowName(gui, GUIHelper::screenRect(row.name), upgradeName + " " + std::to_string(level + offset) + of);
   if (level < maxLevel) {
     const std::string spoken = "Buy " + upgradeName + " " + std::to_string(level + 1 + offset) + of + " for " +
                                std::to_string(getGoldCost()) + " gold";

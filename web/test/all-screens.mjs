@@ -70,6 +70,13 @@ async function screens(theme, width, height) {
     await button(offered.includes(wanted) ? 'CameraButton' : 'CloseMenuButton');
     await rest(600);
   };
+  // An option's button pressed until it shows what `test` takes (the clock has six values).
+  const choose = async (id, test) => {
+    for (let i = 0; i < 8 && !test((await p.state()).buttons.find(b => b.name === id)); ++i) {
+      await p.button(id);
+      await rest(150);
+    }
+  };
   const put = (key, value) => page.evaluate(([k, v]) => localStorage.setItem(`pocket-chess/${k}`, `s:${v}`), [key, value]);
 
   await page.goto(url);
@@ -87,8 +94,8 @@ async function screens(theme, width, height) {
 
   await button('NewGameButton');
   await p.until('the options', s => s.scene === 'Options');
-  await p.choose('SideButton', b => b.image.startsWith('White'));
-  await p.choose('TimeControlButton', b => b.label.includes('5+0'));
+  await choose('SideButton', b => b.image.startsWith('White'));
+  await choose('TimeControlButton', b => b.label.includes('5+0'));
   await shot('new-game');
   await button('StartButton');
   await p.until('the game', s => s.scene === 'MainScene' && s.squares);
@@ -124,7 +131,7 @@ async function screens(theme, width, height) {
   // A mate by two players in 3D.
   await button('NewGameButton');
   await p.until('the options', s => s.scene === 'Options');
-  await p.choose('TimeControlButton', b => b.label.includes('None'));
+  await choose('TimeControlButton', b => /none/i.test(b.label));
   await button('StartButton');
   await p.until('the game', s => s.scene === 'MainScene' && s.squares);
   await view('3D');
