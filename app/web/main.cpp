@@ -1,7 +1,8 @@
 // The game in the browser: the same scenes as the native program on the web
 // back end. The browser owns the loop, so each frame is one callback.
-// index.html?bench instead times the computer's move (MoveTiming) and shows
-// the figures on the page.
+// index.html?bench instead times the computer's move (MoveTiming: ?bench=5 the
+// game's search at depth 5, ?bench=strong:N the strong search to N nodes) and
+// shows the figures on the page.
 #include <emscripten.h>
 #include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
@@ -134,9 +135,9 @@ void benchFrame() {
   emscripten_cancel_main_loop();
 }
 
-int startBench(int depth) {
+int startBench(MoveTiming::Budget budget) {
   std::ifstream in("/bench/positions.txt");
-  g_timing = new MoveTiming(MoveTiming::ReadPositions(in), depth);
+  g_timing = new MoveTiming(MoveTiming::ReadPositions(in), budget);
   emscripten_set_main_loop(benchFrame, 0, 0);
   return 0;
 }
@@ -202,8 +203,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE int pocket_answer_question() {
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::string_view(argv[1]) == "--bench") {
-    int depth = argc > 2 ? std::atoi(argv[2]) : 5;
-    return startBench(depth >= 1 && depth <= 7 ? depth : 5);
+    const auto budget = MoveTiming::ParseBudget(argc > 2 ? argv[2] : "5");
+    return startBench(budget.value_or(MoveTiming::Budget{}));
   }
   try {
     const char* settingsFile = "/pocket-chess/settings.txt";  // in memory, filled from localStorage
