@@ -23,9 +23,9 @@ if [ "$mode" != build ]; then
 fi
 if [ "$mode" = test ]; then
   # The fuzzers' compiler, the browser build (its font cut by fonttools'
-  # pyftsubset, its files precompressed with gzip and brotli) and the headless
-  # browser its end-to-end test drives.
-  packages+=(clang libclang-rt-14-dev emscripten fonttools brotli chromium)
+  # pyftsubset, its scripts shrunk by terser, its files precompressed with gzip
+  # and brotli) and the headless browser its end-to-end test drives.
+  packages+=(clang libclang-rt-14-dev emscripten fonttools node-terser brotli chromium)
 fi
 
 missing=()

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Builds the browser version into a static folder (default build-web/site):
 #   tools/web-build.sh [SITE_DIR]      (build folder: $POCKET_WEB_BUILD, default build-web)
-# Needs Debian's emscripten and python3. Serve the folder over HTTPS (or from
+# Needs Debian's emscripten, python3, brotli and node-terser. Serve the folder over HTTPS (or from
 # localhost); web/sw.js adds the cross-origin isolation headers threads need.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -22,6 +22,9 @@ mkdir -p "$site/icons"
 cp "$build/bin/pocket-chess.js" "$build/bin/pocket-chess.wasm" "$build/bin/pocket-chess.data" "$site/"
 [ -f "$build/bin/pocket-chess.worker.js" ] && cp "$build/bin/pocket-chess.worker.js" "$site/"
 cp "$root/web/index.html" "$root/web/mirror.js" "$root/web/manifest.webmanifest" "$site/"
+scripts="$site/pocket-chess.js $site/mirror.js"
+[ -f "$site/pocket-chess.worker.js" ] && scripts="$scripts $site/pocket-chess.worker.js"
+node "$root/tools/web-minify.js" $scripts
 python3 "$root/web/make-icons.py" "$site/icons"
 # The service worker keeps every file of the site; its cache name carries a
 # hash of them, so a new build replaces the old cache instead of mixing with it.

@@ -68,8 +68,8 @@ def main():
     font, out, folders = sys.argv[1], sys.argv[2], sys.argv[3:]
     wanted = {c for low, high in BASE for c in range(low, high + 1)} | source_characters(folders)
     pathlib.Path(out).parent.mkdir(parents=True, exist_ok=True)
-    # No hinting: the game rasterizes the outlines itself and never reads it.
-    subprocess.run(['pyftsubset', font, f'--output-file={out}', '--no-hinting', '--layout-features=', '--drop-tables+=FFTM',
+    # No hinting and no math layout: the game rasterizes the outlines itself and reads neither.
+    subprocess.run(['pyftsubset', font, f'--output-file={out}', '--no-hinting', '--layout-features=', '--drop-tables+=FFTM,MATH',
                     '--unicodes=' + ','.join(f'U+{c:04X}' for c in sorted(wanted))], check=True)
 
 

@@ -4,7 +4,8 @@
     make-icons.py OUT_DIR
 
 Standard library only: the shapes are tested per pixel with 3x3 samples for
-smooth edges, and the PNG is written by hand (zlib + CRC chunks).
+smooth edges, and the PNG is written by hand (zlib + CRC chunks), with a
+palette: the few colours of the edges' blends take a third of the bytes of RGBA.
 """
 import math
 import os
@@ -74,9 +75,19 @@ def render(size, maskable):
 def png(size, rows):
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)  # 8-bit RGBA
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(b"".join(rows), 9))
-            + chunk(b"IEND", b""))
+    pixels = [[row[i:i + 4] for i in range(1, len(row), 4)] for row in rows]
+    palette = sorted({pixel for row in pixels for pixel in row})
+    if len(palette) > 256:
+        header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)  # 8-bit RGBA
+        chunks = chunk(b"IHDR", header)
+        data = b"".join(rows)
+    else:
+        header = struct.pack(">IIBBBBB", size, size, 8, 3, 0, 0, 0)  # 8-bit palette indices
+        chunks = (chunk(b"IHDR", header) + chunk(b"PLTE", b"".join(c[:3] for c in palette))
+                  + chunk(b"tRNS", bytes(c[3] for c in palette)))
+        index = {colour: i for i, colour in enumerate(palette)}
+        data = b"".join(b"\0" + bytes(index[pixel] for pixel in row) for row in pixels)  # filter: none
+    return b"\x89PNG\r\n\x1a\n" + chunks + chunk(b"IDAT", zlib.compress(data, 9)) + chunk(b"IEND", b"")
 
 
 def main():
