@@ -40,7 +40,7 @@ ctest --preset release -j "$jobs"
 [ "$quick" = 1 ] && exit 0
 
 step "Browser build (emscripten), its start-up and end-to-end tests in headless Chromium"
-POCKET_WEB_BUILD="$PWD/build-test-web" bash tools/web-test.sh
+POCKET_WEB_BUILD="$PWD/build-test-web" POCKET_NATIVE_BUILD="$PWD/build-test" bash tools/web-test.sh
 
 # Any sanitizer report fails its test.
 export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1"

@@ -1,15 +1,24 @@
 #!/usr/bin/env bash
-# Builds the browser version and checks it in headless Chromium (Debian's
-# chromium, driven by playwright-core from web/test): the start-up check, then
+# Builds the browser version, holds what a phone downloads under 400 KB as
+# Brotli, and checks it in headless Chromium (Debian's chromium, driven by
+# playwright-core from web/test): the strong search on the page's worker
+# against the native one (the same moves), the start-up check, then
 # the end-to-end games as a phone and a desktop and the small-phone layouts,
 # two tabs sharing the store, the notices when the store fails, the
 # accessibility tree, the move list with the captured pieces, the clock and
 # the library.
 #   tools/web-test.sh [OUT_DIR]     (screenshots; default <build>/screenshots)
-# The build folder is $POCKET_WEB_BUILD (default build-web).
+# The build folder is $POCKET_WEB_BUILD (default build-web); the native build
+# with chess-move-bench, built from the same sources, is $POCKET_NATIVE_BUILD
+# (default build when it has one, else build-test).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 export POCKET_WEB_BUILD=${POCKET_WEB_BUILD:-"$root/build-web"}
+native=${POCKET_NATIVE_BUILD:-}
+if [ -z "$native" ]; then
+  native="$root/build"
+  [ -x "$native/bin/chess-move-bench" ] || native="$root/build-test"
+fi
 out=${1:-"$POCKET_WEB_BUILD/screenshots"}
 
 # The build's own output only when it fails: the compiler's errors are on its standard output.
@@ -21,6 +30,7 @@ if ! bash "$root/tools/web-build.sh" >"$build_log" 2>&1; then
   exit 1
 fi
 rm -f "$build_log"
+node "$root/web/test/size.mjs" "$POCKET_WEB_BUILD/site" 400
 bash "$root/tools/npm-deps.sh" "$root/web/test"
 
 log=$(mktemp)
@@ -35,6 +45,13 @@ for _ in $(seq 100); do
 done
 [ -n "$url" ] || { echo "web-test: the server did not start" >&2; cat "$log" >&2; exit 1; }
 
+# A few thousand nodes a position: the same search, not its speed (node web/test/bench.mjs URL strong times it).
+if [ -x "$native/bin/chess-move-bench" ]; then
+  node "$root/web/test/bench.mjs" "$url" strong:20000 "$native/bin/chess-move-bench" | tail -n 1
+else
+  echo "web-test: no $native/bin/chess-move-bench (POCKET_NATIVE_BUILD): the browser's search is not compared" >&2
+  exit 1
+fi
 node "$root/web/test/smoke.mjs" "$url" "$out"
 node "$root/web/test/e2e.mjs" "$url" "$out"
 node "$root/web/test/tabs.mjs" "$url" "$out"
