@@ -8,6 +8,7 @@
 #include "host/Camera.h"
 #include "host/Host.h"
 #include "host/Renderers.h"
+#include "host/gui/Design.h"
 
 using namespace host;
 
@@ -228,11 +229,12 @@ void BoardView::DrawCoordinates(Host& h) const {
   Camera* camera = h.activeCamera();
   if (camera == nullptr) return;
   Vec2 screen{static_cast<float>(h.screenWidth()), static_cast<float>(h.screenHeight())};
-  // A letter a third of a square high, never under 12 CSS pixels; light on a dark chip, so it reads on both colours.
+  // A letter a third of a square high, never under the readable size; light on a dark chip, so it reads on both
+  // colours.
   Vec2 a = camera->worldToScreenPoint(SquareCentre(56), screen),
        b = camera->worldToScreenPoint(SquareCentre(57), screen);
   float square = std::hypot(b.x - a.x, b.y - a.y);
-  float size = std::round(std::max(12 * h.pixelRatio(), 0.3f * square));
+  float size = std::round(std::max(design::type::kReadablePoints * h.pixelRatio(), 0.3f * square));
   Font font = h.fonts().font("DejaVuSans", size);
   GuiDrawList& list = h.gui().drawList();
   for (int i = 0; i < 16; ++i) {

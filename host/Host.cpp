@@ -184,7 +184,7 @@ bool Host::runFrame() {
   scene_->removeDestroyed();
 
   Vec2 screen{static_cast<float>(screenWidth()), static_cast<float>(screenHeight())};
-  gui_.beginFrame(input_, screen);
+  gui_.beginFrame(input_, screen, pixelRatio());
   scene_->runGui();
   drawEntrance(screen);
   if (gui_.accessible() != published_) {

@@ -27,7 +27,8 @@ std::shared_ptr<host::GuiSkin> MenuSkin(Scene& scene) {
   // The screens are laid out for landscape: on a portrait screen the text is
   // sized for its narrow buttons (a shop's price on a phone), not its height.
   float reference = std::min(static_cast<float>(h.screenHeight()), static_cast<float>(h.screenWidth()) * 1.4f);
-  auto skin = std::make_shared<host::GuiSkin>(host::GuiSkin::standard(h.fonts(), reference));
+  auto skin = std::make_shared<host::GuiSkin>(
+      host::GuiSkin::standard(h.fonts(), reference, host::design::type::kReadablePoints * h.pixelRatio()));
   host::GuiStyle selected = skin->button;
   selected.name = "Selected";
   selected.normal.background = selected.hover.background = host::design::Current().controlChosen;

@@ -10,7 +10,7 @@ namespace host {
 Gui::Gui(FontLibrary& fonts)
     : fonts_(fonts), standard_(GuiSkin::standard(fonts, 720)), standardHeight_(720), skin_(&standard_) {}
 
-void Gui::beginFrame(const Input& input, Vec2 screenSize) {
+void Gui::beginFrame(const Input& input, Vec2 screenSize, float pixelRatio) {
   input_ = &input;
   accessible_.clear();
   buttonsLastPass_ = buttonsThisPass_;
@@ -20,8 +20,10 @@ void Gui::beginFrame(const Input& input, Vec2 screenSize) {
   // The text size follows the height, but no further than a 2:3 portrait
   // screen's: on a taller phone lines would break inside a narrow screen.
   float basis = std::min(screenSize.y, 1.5f * screenSize.x);
-  if (standardHeight_ != basis || standardPalette_ != &design::Current()) {
-    standard_ = GuiSkin::standard(fonts_, basis);
+  float readable = design::type::kReadablePoints * std::max(pixelRatio, 1.0f);
+  if (standardHeight_ != basis || readable_ != readable || standardPalette_ != &design::Current()) {
+    readable_ = readable;
+    standard_ = GuiSkin::standard(fonts_, basis, readable);
     standardHeight_ = basis;
     standardPalette_ = &design::Current();
   }
@@ -115,7 +117,9 @@ void Gui::drawStyled(const Rect& rect, std::string_view text, const GuiStyle& st
 Font Gui::fittedFont(Font font, std::string_view text, bool wordWrap, float width) {
   if (wordWrap || !font.isSet() || width <= 0) return font;
   layoutText(font, text, 0, layout_);
-  if (layout_.width > width) font.size = std::max(font.size * width / layout_.width, font.size * 0.5f);
+  // Never below the readable size (a text that is already smaller stays as it is).
+  float smallest = std::min(font.size, std::max(font.size * 0.5f, readable_));
+  if (layout_.width > width) font.size = std::max(font.size * width / layout_.width, smallest);
   return font;
 }
 

@@ -25,7 +25,8 @@ class Gui {
 
   // Called by the host before the GUI pass: resets the skin to the standard one,
   // enables the GUI and clears the draw list.
-  void beginFrame(const Input& input, Vec2 screenSize);
+  // `pixelRatio`: pixels to a CSS pixel (a point), for the readable minimum of text.
+  void beginFrame(const Input& input, Vec2 screenSize, float pixelRatio = 1);
 
   // The skin used by the calls that follow; nullptr returns to the standard skin.
   // The skin must outlive the frame (a component's field is fine).
@@ -112,7 +113,8 @@ class Gui {
   FontLibrary& fonts_;
   GuiSkin standard_;
   float standardHeight_ = -1;
-  const void* standardPalette_ = nullptr;  // the theme the standard skin was made in
+  float readable_ = design::type::kReadablePoints;  // the smallest text in pixels on this screen
+  const void* standardPalette_ = nullptr;           // the theme the standard skin was made in
   const GuiSkin* skin_;
   const Input* input_ = nullptr;
   Vec2 screen_;

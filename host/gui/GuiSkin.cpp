@@ -28,11 +28,11 @@ bool GuiSkin::hasStyle(std::string_view styleName) const {
   return false;
 }
 
-GuiSkin GuiSkin::standard(FontLibrary& fonts, float screenHeight) {
+GuiSkin GuiSkin::standard(FontLibrary& fonts, float screenHeight, float smallest) {
   GuiSkin skin;
   skin.name = "standard";
   // About 30 lines of text fit the screen's height, whatever its pixel count.
-  float size = std::max(12.0f, std::round(screenHeight / 30));
+  float size = std::max(std::ceil(smallest), std::round(screenHeight / 30));
   skin.font = fonts.font(design::type::kFamily, size);
   const design::Palette& p = design::Current();
   float pad = std::max(2.0f, std::round(size / 4));

@@ -53,7 +53,8 @@ class GuiSkin {
   const Font& fontOf(const GuiStyle& style) const { return style.font.isSet() ? style.font : font; }
 
   // The current theme's colours (design::Current), sized for a screen `screenHeight` pixels high.
-  static GuiSkin standard(FontLibrary& fonts, float screenHeight);
+  // Its text is never smaller than `smallest` pixels.
+  static GuiSkin standard(FontLibrary& fonts, float screenHeight, float smallest = 12);
 
  private:
   std::map<std::string, GuiStyle, std::less<>> custom_;

@@ -193,7 +193,7 @@ TEST_F(GuiTest, TheRecordHoldsTextsRectanglesAndTexturesInOrder) {
   EXPECT_EQ(record.rects[2].rect, (Rect{20, 20, 50, 10}));
 }
 
-TEST_F(GuiTest, ALineTooWideForItsControlIsDrawnSmallerDownToHalfSize) {
+TEST_F(GuiTest, ALineTooWideForItsControlIsDrawnSmallerDownToHalfSizeButNoSmallerThanReadable) {
   const std::string name = "Chest of Gold", longName = "Chest of Gold, the largest pack";
   script->draw = [&](Gui& gui) {
     gui.button({0, 0, 400, 60}, "Reset");
@@ -211,19 +211,31 @@ TEST_F(GuiTest, ALineTooWideForItsControlIsDrawnSmallerDownToHalfSize) {
   EXPECT_EQ(texts[0].font.size, standard);  // fits: unchanged
   EXPECT_LT(texts[1].font.size, standard);
   EXPECT_LE(textWidth(texts[1].font, name), texts[1].rect.width + 0.5f);
-  EXPECT_FLOAT_EQ(texts[2].font.size, standard / 2);  // no smaller than half
+  EXPECT_FLOAT_EQ(texts[2].font.size, std::max(standard / 2, design::type::kReadablePoints));  // no smaller than half
   EXPECT_EQ(texts[3].font.size, gui.skin().fontOf(gui.skin().textArea).size);
+  // On a phone two pixels make a point: half the size would be below the readable 14.
+  h.platform.setPixelRatio(2);
+  h.frames(1);
+  texts.clear();
+  for (const GuiDrawCommand& c : gui.drawList().commands())
+    if (c.kind == GuiDrawCommand::Kind::Text) texts.push_back(c);
+  ASSERT_EQ(texts.size(), 4u);
+  EXPECT_FLOAT_EQ(texts[2].font.size, std::min(gui.skin().font.size, 2 * design::type::kReadablePoints));
 }
 
 TEST_F(GuiTest, TheStandardFontGrowsWithTheScreen) {
   float small = 0, large = 0;
-  h.platform.setScreenSize(640, 360);
+  h.platform.setScreenSize(960, 540);
   script->draw = [&](Gui& gui) { small = gui.skin().font.size; };
   h.frames(1);
   h.platform.setScreenSize(2560, 1440);
   script->draw = [&](Gui& gui) { large = gui.skin().font.size; };
   h.frames(1);
-  EXPECT_NEAR(large / small, 4, 0.3);
+  EXPECT_NEAR(large / small, 2560.0f / 960, 0.15);
+  // A small screen keeps the readable size.
+  h.platform.setScreenSize(320, 240);
+  h.frames(1);
+  EXPECT_GE(h.host->gui().skin().font.size, design::type::kReadablePoints);
 }
 
 TEST_F(GuiTest, OnATallScreenTheStandardFontFollowsTheWidth) {

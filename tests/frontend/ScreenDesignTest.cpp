@@ -1,5 +1,6 @@
-// Every action of every screen shows an icon before its words, in the game's
-// screens (retained buttons) and the Extras' menus (immediate buttons) alike.
+// The design on every screen: each action shows an icon before its words, in
+// the game's screens (retained buttons) and the Extras' menus (immediate
+// buttons) alike; no text on a phone is below the readable size; figures line up.
 #include <functional>
 #include <regex>
 #include <string>
@@ -139,6 +140,38 @@ TEST(ButtonIcons, EveryButtonWithWordsShowsAnIconBeforeThem) {
       }
       EXPECT_GT(checked, 0);
     }
+  }
+}
+
+// On a phone held either way (390 x 844 and 844 x 390 CSS pixels, two pixels
+// each) no text of any screen is drawn below 14 CSS pixels.
+TEST(TypeScale, NoTextOnAPhoneIsSmallerThanFourteenCssPixels) {
+  for (auto [width, height] : {std::pair{780, 1688}, std::pair{1688, 780}}) {
+    for (const Screen& screen : kScreens) {
+      SCOPED_TRACE(std::string(screen.what) + " at " + std::to_string(width) + "x" + std::to_string(height));
+      GameHarness t(width, height);
+      t.h.platform.setPixelRatio(2);
+      screen.reach(t);
+      t.frames(2);
+      ASSERT_FALSE(t.last().texts.empty());
+      for (const host::DrawRecord::GuiText& text : t.last().texts)
+        EXPECT_GE(text.font.size, 2 * host::design::type::kReadablePoints)
+            << "\"" << text.text << "\" (" << text.style << ")";
+    }
+  }
+}
+
+// The clocks and the move list's numbers keep their places as they change:
+// every figure of the type is as wide as every other.
+TEST(TypeScale, FiguresAreAllOneWidthSoClocksAndMoveNumbersLineUp) {
+  GameHarness t;
+  for (float size : {host::design::type::kCaption, host::design::type::kBody, host::design::type::kHeading}) {
+    host::Font font = t.h.host->fonts().font(host::design::type::kFamily, size);
+    const float zero = host::textWidth(font, "0");
+    EXPECT_GT(zero, 0);
+    for (char figure = '1'; figure <= '9'; ++figure)
+      EXPECT_FLOAT_EQ(host::textWidth(font, std::string(1, figure)), zero) << figure << " at " << size;
+    EXPECT_FLOAT_EQ(host::textWidth(font, "10:00"), host::textWidth(font, "4:59") + zero) << size;
   }
 }
 
