@@ -242,9 +242,9 @@ void BoardView::DrawCoordinates(Host& h) const {
     if (label == nullptr || !label->activeInHierarchy()) continue;
     Vec2 at = camera->worldToScreenPoint(label->worldPosition(), screen);
     Rect chip{at.x - size * 0.45f, at.y - size * 0.6f, size * 0.9f, size * 1.2f};
-    list.addRect(chip, Color::rgb(0x1a120a, 0.62f), "coordinate");
+    list.addRect(chip, kCoordinateChip, "coordinate");
     char text[2] = {i < 8 ? static_cast<char>('a' + i) : static_cast<char>('1' + i - 8), 0};
-    list.addText(chip, text, font, Color::rgb(0xfff8e6), TextAnchor::MiddleCenter, false, "coordinate");
+    list.addText(chip, text, font, kCoordinateText, TextAnchor::MiddleCenter, false, "coordinate");
   }
 }
 

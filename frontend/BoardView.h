@@ -9,6 +9,7 @@
 #include "BoardMotion.h"
 #include "Engine.h"
 #include "GameSceneContent.h"
+#include "host/Color.h"
 #include "host/Scene.h"
 
 // The board as the player sees it: the 64 piece objects drawn from the
@@ -16,6 +17,11 @@
 // piece, the marks (last move, hint, check, selection, pointer, legal
 // targets), the coordinates along the edges, and the camera of the view and
 // side. Drawing only. Main thread only.
+// The board's coordinates: a light letter on a translucent dark chip, so it
+// reads on the light and the dark squares of every board art.
+inline constexpr host::Color kCoordinateText = host::Color::rgb(0xfff8e6);
+inline constexpr host::Color kCoordinateChip = host::Color::rgb(0x1a120a, 0.62f);
+
 class BoardView {
  public:
   // What the board shows besides the position, this frame.

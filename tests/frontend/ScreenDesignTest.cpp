@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "BoardArt.h"
+#include "BoardView.h"
 #include "GameTestSupport.h"
 
 namespace {
@@ -172,6 +174,22 @@ TEST(TypeScale, FiguresAreAllOneWidthSoClocksAndMoveNumbersLineUp) {
     for (char figure = '1'; figure <= '9'; ++figure)
       EXPECT_FLOAT_EQ(host::textWidth(font, std::string(1, figure)), zero) << figure << " at " << size;
     EXPECT_FLOAT_EQ(host::textWidth(font, "10:00"), host::textWidth(font, "4:59") + zero) << size;
+  }
+}
+
+// The texts drawn in colours of their own keep WCAG's 4.5:1 on what lies
+// under them: the board's coordinates on their chip over the light and the
+// dark squares of every board art.
+TEST(TextContrast, TheCoordinatesReadOnEverySquareOfEveryBoardArt) {
+  auto over = [](host::Color top, host::Color under) {
+    auto mix = [&](float a, float b) { return a * top.a + b * (1 - top.a); };
+    return host::Color{mix(top.r, under.r), mix(top.g, under.g), mix(top.b, under.b), 1};
+  };
+  for (const BoardTheme& theme : BoardArt::themes()) {
+    for (host::Color square : {theme.light, theme.dark}) {
+      EXPECT_GE(host::design::ContrastRatio(kCoordinateText, over(kCoordinateChip, square)), 4.5f)
+          << theme.name << (square == theme.light ? " light" : " dark");
+    }
   }
 }
 
