@@ -83,9 +83,10 @@ await run('review', async browser => {
     await page.touchscreen.tap(x + w / 2, y + h / 2);
     r = await untilPly(6, 'a tap on 3... Nf6 in the list');
   }
-  const s = await p.state();
-  check(s.texts.some(t => t.startsWith('Blunder') && t.includes('Better was')),
-        `the blunder and its better move in words: ${s.texts.join(' | ')}`);
+  // The words come with the next frame drawn.
+  const blunder = t => t.startsWith('Blunder') && t.includes('Better was');
+  const s = await p.until('the blunder in words', s => s.texts.some(blunder), 5000).catch(() => p.state());
+  check(s.texts.some(blunder), `the blunder and its better move in words: ${s.texts.join(' | ')}`);
   await shot('blunder-arrow');
   // Across the board: to the left the next move, to the right back.
   const [bx, by, bw, bh] = r.board;
