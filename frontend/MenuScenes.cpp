@@ -133,7 +133,7 @@ void BuildOptions(Scene& scene) {
     layout.add(&made, tall, wide);
     return made;
   };
-  text("Title", {0, 0.02f, 1, 0.07f}, {0, 0.02f, 1, 0.09f}, "New Game", 48);
+  options.TitleText = &text("Title", {0, 0.02f, 1, 0.07f}, {0, 0.02f, 1, 0.09f}, "New Game", 48);
 
   // The opponent: a step either way, five at a time, or a tap on the name for the next one up.
   text("OpponentLabel", {0, 0.095f, 1, 0.04f}, {0, 0.12f, 1, 0.05f}, "Opponent", 28);

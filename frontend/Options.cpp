@@ -69,8 +69,7 @@ void Options::StartFromPosition() {
   } else {
     SetWhite();
   }
-  if (host::GameObject* title = host().scene().find("Title"))
-    if (auto* text = title->getComponent<host::TextWidget>()) text->text = "Play from here";
+  if (TitleText != nullptr) TitleText->text = "Play from here";
 }
 
 void Options::RestoreSideChoice() {

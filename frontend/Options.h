@@ -20,6 +20,7 @@
 class Options : public host::ComponentOf<Options> {
  public:
   static constexpr std::string_view kKind = "Options";
+  host::TextWidget* TitleText = nullptr;  // "New Game", or "Play from here" on a reviewed position
   std::shared_ptr<host::Sprite> WhitePawn, BlackPawn, RandomPawn;
   host::ButtonWidget* SideButton = nullptr;
   host::TextWidget* SideText = nullptr;  // "Side: White"
