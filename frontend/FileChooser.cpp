@@ -6,9 +6,27 @@
 
 #include "host/Host.h"
 #include "host/gui/Design.h"
+#include "host/gui/TextLayout.h"
 #include "host/widgets/Widget.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// A long text (a deep folder, a long name) by its end, "\u2026" before it, where the whole would not fit.
+std::string EndThatFits(const host::Font& font, const std::string& head, const std::string& text, float width) {
+  if (!font.isSet()) return head + text;
+  const host::Font& small = font;
+  if (host::textWidth(small, head + text) <= width) return head + text;
+  std::size_t start = 0;
+  while (start < text.size() && host::textWidth(small, head + "\u2026" + text.substr(start)) > width) {
+    ++start;
+    while (start < text.size() && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) ++start;
+  }
+  return head + "\u2026" + text.substr(start);
+}
+
+}  // namespace
 
 void FileChooser::Show(Mode mode, const fs::path& folder, std::string name) {
   mode_ = mode;
@@ -117,13 +135,14 @@ FileChooser::Action FileChooser::Draw(host::Host& h) {
   Action action = Action::None;
 
   gui.label(line(1), mode_ == Mode::Open ? "Import a game from a file" : "Export to a file");
-  gui.label(line(0.8f), "Folder: " + listing_.folder.string());
+  const host::Font& font = gui.skin().label.font.isSet() ? gui.skin().label.font : gui.skin().font;
+  gui.label(line(0.8f), EndThatFits(font, "Folder: ", listing_.folder.string(), columnWidth));
   const host::Rect moves = line(1);
   const int movesCount = mode_ == Mode::Open ? 3 : 2;
   if (gui.button(across(moves, movesCount, 0), "Up")) Up();
   if (gui.button(across(moves, movesCount, 1), "Home")) Home();
   if (mode_ == Mode::Open && gui.button(across(moves, movesCount, 2), "Paste a game")) action = Action::Paste;
-  if (mode_ == Mode::Save) gui.box(line(1), "File name: " + name_ + "_");
+  if (mode_ == Mode::Save) gui.box(line(1), EndThatFits(font, "File name: ", name_ + "_", columnWidth * 0.95f));
 
   // The entries fill what the message and the last row leave.
   const float bottom = height - side - row - gap - row * 0.8f - gap;

@@ -11,6 +11,7 @@
 #include "GameLibrary.h"
 #include "GameTestSupport.h"
 #include "LibraryScreen.h"
+#include "host/gui/TextLayout.h"
 
 namespace {
 
@@ -31,6 +32,21 @@ std::string Read(const fs::path& file) {
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+// The folder line names the folder shown, by its end when the whole is too wide, and fits its place.
+void ExpectFolderShown(GameHarness& t, const fs::path& folder) {
+  const host::DrawRecord::GuiText* line = t.last().findTextContaining("Folder: ");
+  ASSERT_NE(line, nullptr);
+  const std::string whole = folder.string();
+  if (line->text != "Folder: " + whole) {
+    const std::string start = "Folder: \u2026";
+    ASSERT_EQ(line->text.rfind(start, 0), 0u) << line->text;
+    const std::string end = line->text.substr(start.size());
+    EXPECT_GE(end.size(), 20u) << line->text;
+    EXPECT_EQ(whole.substr(whole.size() - std::min(whole.size(), end.size())), end) << line->text;
+  }
+  EXPECT_LE(host::textWidth(line->font, line->text), line->rect.width) << line->text;
 }
 
 class LibraryFilesTest : public ::testing::Test {
@@ -64,7 +80,7 @@ TEST_F(LibraryFilesTest, ImportOpensAPgnFileChosenInAFolderAndRefusesABadOneLeav
   t.tapButton("ImportButton");
   ASSERT_TRUE(Screen(t).Chooser().Shown());
   EXPECT_FALSE(t.active("BackButton")) << "the library's buttons take no taps under the chooser";
-  EXPECT_NE(t.last().findText("Folder: " + root_.string()), nullptr);
+  ExpectFolderShown(t, root_);
   ASSERT_TRUE(t.tapText("\u25B8 games/"));
   EXPECT_EQ(Screen(t).Chooser().Listing().folder, root_ / "games");
   EXPECT_EQ(t.last().findText("notes.txt"), nullptr) << "only .pgn files are listed";
@@ -165,6 +181,35 @@ TEST_F(LibraryFilesTest, ExportSavesUnderATypedNameAsksBeforeReplacingAndRefuses
   EXPECT_TRUE(Screen(t).Chooser().Shown());
   ASSERT_TRUE(t.tapText("Cancel"));
   EXPECT_FALSE(Screen(t).Chooser().Shown());
+}
+
+TEST_F(LibraryFilesTest, AFullFolderIsShownAPageAtATimeAndADeepOneByItsEnd) {
+  const fs::path many = root_ / "many";
+  fs::create_directories(many);
+  for (int i = 0; i < 30; ++i) std::ofstream(many / ("game-" + std::to_string(10 + i) + ".pgn")) << "1. e4 *\n";
+  const std::string deepName(40, 'd');
+  const fs::path deep = root_ / deepName / deepName / deepName;
+  fs::create_directories(deep);
+  GameHarness t(390, 844);
+  t.open("Library");
+  t.tapButton("ImportButton");
+  ASSERT_TRUE(t.tapText("\u25B8 many/"));
+  EXPECT_NE(t.last().findText("game-10.pgn"), nullptr);
+  EXPECT_EQ(t.last().findText("game-39.pgn"), nullptr) << "the page holds what fits";
+  EXPECT_EQ(t.last().findText("Previous"), nullptr) << "nothing before the first page";
+  int pages = 1;
+  while (t.last().findText("game-39.pgn") == nullptr && pages < 30 && t.tapText("More")) ++pages;
+  EXPECT_GT(pages, 1);
+  EXPECT_NE(t.last().findText("game-39.pgn"), nullptr);
+  EXPECT_EQ(t.last().findText("More"), nullptr) << "nothing after the last page";
+  ASSERT_TRUE(t.tapText("Previous"));
+  EXPECT_EQ(t.last().findText("game-39.pgn"), nullptr);
+
+  ASSERT_TRUE(t.tapText("Up"));
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(t.tapText("\u25B8 " + deepName + "/")) << i;
+  EXPECT_EQ(Screen(t).Chooser().Listing().folder, deep);
+  // The folder line keeps its end, where the player is.
+  ExpectFolderShown(t, deep);
 }
 
 }  // namespace
