@@ -146,13 +146,23 @@ bool Gui::button(const Rect& rect, std::string_view text, const GuiStyle& style,
   const GuiStyleState& state = i.held ? style.active : i.hovered ? style.hover : style.normal;
   drawStyled(rect, text, style, state, icon);
   // Immediate-mode buttons belong to no dialog.
-  return keyboardButton(rect, true, dialogLastPass_ == nullptr) || i.clicked;
+  return keyboardButton(rect, true, dialogLastPass_ == nullptr, state.background) || i.clicked;
 }
 
-bool Gui::keyboardButton(const Rect& rect, bool usable, bool focusable) {
+bool Gui::keyboardButton(const Rect& rect, bool usable, bool focusable, Color under) {
   if (!focusable || buttonsThisPass_++ != focused_) return false;
-  // A ring inside the button's edge, following its corners.
-  drawList_.addRect(rect, design::Current().accent, "focus", {cornerRadius(), 0, std::max(3.0f, scaled(3))});
+  // A ring inside the button's edge, following its corners; an accent ring on an
+  // accent button (the main menu's first) would not show.
+  const design::Palette& palette = design::Current();
+  auto near = [](Color a, Color b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 0.15f; };
+  const float width = std::max(3.0f, scaled(3));
+  if (near(under, palette.accent)) {
+    // Inset by its width, so that an edge of the accent shows outside it.
+    drawList_.addRect({rect.x + width, rect.y + width, rect.width - 2 * width, rect.height - 2 * width},
+                      palette.onAccent, "focus", {std::max(0.0f, cornerRadius() - width), 0, width});
+  } else {
+    drawList_.addRect(rect, palette.accent, "focus", {cornerRadius(), 0, width});
+  }
   return pressedByKey_ && usable && enabled;
 }
 

@@ -68,8 +68,9 @@ class Gui {
   // drawn with a frame from the first key; the pointer's next press leaves it.
   // A button control calls this once per pass after drawing itself: true when
   // the keyboard pressed it this frame. `focusable` false (a button behind an
-  // open dialog) leaves it out of the walk.
-  bool keyboardButton(const Rect& rect, bool usable, bool focusable = true);
+  // open dialog) leaves it out of the walk. `under` is the button's own colour:
+  // on a button in the accent the frame is drawn in the colour of text on it.
+  bool keyboardButton(const Rect& rect, bool usable, bool focusable = true, Color under = Color::clear());
   bool keyboardOnButton() const { return focused_ >= 0; }
   void leaveKeyboardButton() { focused_ = -1; }  // the keyboard went elsewhere (the board)
   // The arrows of this frame belong to the screen (the board's cursor, a menu's

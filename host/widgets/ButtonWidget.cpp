@@ -61,7 +61,7 @@ void ButtonWidget::onGUI() {
       gui.drawList().addRect(rect, tint, "Button");
     }
   }
-  bool keyed = gui.keyboardButton(rect, interactable, inDialog);
+  bool keyed = gui.keyboardButton(rect, interactable, inDialog, tint);
   if ((interaction.clicked && armed_) || keyed) click();
   if (!input.pointerHeld()) armed_ = false;
 }

@@ -28,8 +28,10 @@ std::string framed(GameHarness& t) {
   const host::DrawRecord::GuiRect* ring = t.last().findRect("focus");
   if (ring == nullptr) return "";
   for (const host::AccessibleControl& c : t.h.platform.screen().controls()) {
-    if (c.kind == host::AccessibleControl::Kind::Button && c.rect.x == ring->rect.x && c.rect.y == ring->rect.y &&
-        c.rect.width == ring->rect.width) {
+    // The frame lies on the button's edge, or just inside it on a button in the accent.
+    const host::Rect& r = ring->rect;
+    if (c.kind == host::AccessibleControl::Kind::Button && r.x >= c.rect.x && r.y >= c.rect.y &&
+        r.right() <= c.rect.right() && r.bottom() <= c.rect.bottom() && r.width >= c.rect.width - 12) {
       return c.name;
     }
   }
