@@ -19,6 +19,7 @@ void BuildLibrary(Scene& scene) {
   layout.wideAspect = 1;
 
   auto& title = ui::Text(scene, "Title", {0, 0.02f, 1, 0.08f}, "Library", nullptr, 48);
+  title.accessibleRole.kind = AccessibleRole::Kind::Heading;
   layout.add(&title, {0, 0.02f, 1, 0.06f}, {0, 0.02f, 1, 0.08f});
   library.CountText = &ui::Text(scene, "CountText", {0.05f, 0.1f, 0.6f, 0.05f}, "", nullptr, 22);
   layout.add(library.CountText, {0.05f, 0.09f, 0.9f, 0.04f}, {0.05f, 0.1f, 0.6f, 0.05f});
@@ -29,6 +30,7 @@ void BuildLibrary(Scene& scene) {
     const std::string name = "GameRow" + std::to_string(row);
     auto made = ui::Button(scene, name, wide, "", "Library", "Choose" + std::to_string(row));
     made.label->fontSize = 20;
+    made.button->accessibleRole = {AccessibleRole::Kind::ListItem, "Games", false, ""};
     layout.add(made, tall, wide);
     library.Rows[static_cast<std::size_t>(row)] = made;
   }
@@ -55,5 +57,6 @@ void BuildLibrary(Scene& scene) {
   button("BackButton", {0.52f, 0.91f, 0.43f, 0.06f}, {0.7f, 0.82f, 0.25f, 0.09f}, "Back", "Back");
 
   library.MessageText = &ui::Text(scene, "MessageText", {0.05f, 0.87f, 0.6f, 0.11f}, "", nullptr, 18);
+  library.MessageText->accessibleRole.kind = AccessibleRole::Kind::Status;
   layout.add(library.MessageText, {0.05f, 0.745f, 0.9f, 0.08f}, {0.05f, 0.87f, 0.6f, 0.11f});
 }

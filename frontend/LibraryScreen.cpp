@@ -1,15 +1,43 @@
 #include "LibraryScreen.h"
 
+#include <algorithm>
+
 #include "Ladder.h"
 #include "ReviewScreen.h"
 #include "StoredGame.h"
 #include "host/Host.h"
 #include "host/gui/Design.h"
 
+namespace {
+
+// "2027.01.02" as "2 January 2027"; a date PGN leaves partly unknown ("2027.??.??") as it stands.
+std::string SpokenDate(const std::string& date) {
+  static constexpr const char* kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                                            "July",    "August",   "September", "October", "November", "December"};
+  const bool digits = date.size() == 10 && date[4] == '.' && date[7] == '.' &&
+                      std::all_of(date.begin(), date.end(), [](char c) { return c == '.' || (c >= '0' && c <= '9'); });
+  if (!digits) return date;
+  const int month = std::stoi(date.substr(5, 2)), day = std::stoi(date.substr(8, 2));
+  if (month < 1 || month > 12 || day < 1 || day > 31) return date;
+  return std::to_string(day) + " " + kMonths[month - 1] + " " + date.substr(0, 4);
+}
+
+}  // namespace
+
 std::string LibraryScreen::RowText(const KeptGame& game) {
   const int moves = (game.Plies + 1) / 2;
   return game.Result + "  " + (game.Opponent.empty() ? "?" : game.Opponent) + "  " + std::to_string(moves) +
          (moves == 1 ? " move" : " moves") + (game.Date.empty() ? "" : "  " + game.Date);
+}
+
+std::string LibraryScreen::RowSpoken(const KeptGame& game) {
+  const int moves = (game.Plies + 1) / 2;
+  const std::string result = game.Result == "1-0"       ? "White won"
+                             : game.Result == "0-1"     ? "Black won"
+                             : game.Result == "1/2-1/2" ? "drawn"
+                                                        : "unfinished";
+  return (game.Opponent.empty() ? "Unknown" : game.Opponent) + ", " + result + ", " + std::to_string(moves) +
+         (moves == 1 ? " move" : " moves") + (game.Date.empty() ? "" : ", " + SpokenDate(game.Date));
 }
 
 void LibraryScreen::start() { Refresh(); }
@@ -35,6 +63,8 @@ void LibraryScreen::Refresh() {
     const KeptGame& game = games_[index];
     const bool chosen = chosen_ == game.Id;
     Rows[row].label->text = (chosen ? "> " : "") + RowText(game);
+    Rows[row].button->accessibleName = RowSpoken(game);
+    Rows[row].button->accessibleRole.chosen = chosen;
     Rows[row].button->color = chosen ? host::design::Current().controlChosen : host::design::Current().control;
   }
   if (CountText != nullptr) {
@@ -49,7 +79,12 @@ void LibraryScreen::Refresh() {
   if (ExportAllButton != nullptr) ExportAllButton->setActive(!games_.empty());
   if (PlayOnButton != nullptr) PlayOnButton->setActive(chosen_.has_value());
   if (ReviewButton != nullptr) ReviewButton->setActive(chosen_.has_value());
-  if (MessageText != nullptr) MessageText->text = message_;
+  if (MessageText != nullptr) {
+    MessageText->text = message_;
+    // The chosen row's words as a screen reader hears the row.
+    const auto chosen = std::find_if(games_.begin(), games_.end(), [&](const KeptGame& g) { return chosen_ == g.Id; });
+    MessageText->spoken = chosen != games_.end() && message_ == RowText(*chosen) ? "Chosen: " + RowSpoken(*chosen) : "";
+  }
 }
 
 void LibraryScreen::Choose(int row) {

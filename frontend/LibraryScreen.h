@@ -60,6 +60,8 @@ class LibraryScreen : public host::ComponentOf<LibraryScreen> {
   FileChooser& Chooser() { return chooser_; }
   // A row's words: "0-1  Pip (540)  21 moves  2027.01.02".
   static std::string RowText(const KeptGame& game);
+  // What a screen reader hears for it: "Pip (540), Black won, 21 moves, 2 January 2027".
+  static std::string RowSpoken(const KeptGame& game);
 
  private:
   std::vector<KeptGame> games_;

@@ -23,6 +23,7 @@ void BuildReview(Scene& scene) {
   review.PieceSprites = piece_art::Sprites(scene.host().fonts());
 
   auto& title = ui::Text(scene, "Title", {0, 0.01f, 1, 0.07f}, "Review", nullptr, 44);
+  title.accessibleRole.kind = AccessibleRole::Kind::Heading;
   layout.add(&title, {0, 0.01f, 1, 0.05f}, {0, 0.01f, 1, 0.07f});
 
   review.BarBlack = &ui::Panel(scene, "EvaluationBar", {}, Color::rgb(0x202020));
@@ -55,17 +56,21 @@ void BuildReview(Scene& scene) {
   review.MoveListPanel = &ui::Panel(scene, "MoveListPanel", {}, design::Current().surface);
   layout.add(review.MoveListPanel, {0.04f, 0.715f, 0.92f, 0.065f}, {0.575f, 0.525f, 0.405f, 0.14f});
 
-  auto button = [&](const char* name, Rect tall, Rect wide, const char* label, const char* operation) {
+  // The keys are the ones the screen takes natively, named for the page's mirror.
+  auto button = [&](const char* name, Rect tall, Rect wide, const char* label, const char* operation,
+                    const char* keys) {
     auto made = ui::Button(scene, name, wide, label, "Review", operation);
+    made.button->accessibleRole.keys = keys;
     layout.add(made, tall, wide);
     return made;
   };
-  button("FirstButton", {0.04f, 0.79f, 0.21f, 0.06f}, {0.575f, 0.68f, 0.094f, 0.09f}, "Start", "First");
-  button("PreviousButton", {0.275f, 0.79f, 0.21f, 0.06f}, {0.679f, 0.68f, 0.094f, 0.09f}, "Previous", "Previous");
-  button("NextButton", {0.51f, 0.79f, 0.21f, 0.06f}, {0.783f, 0.68f, 0.094f, 0.09f}, "Next", "Next");
-  button("LastButton", {0.745f, 0.79f, 0.21f, 0.06f}, {0.886f, 0.68f, 0.094f, 0.09f}, "End", "Last");
-  button("BackButton", {0.04f, 0.87f, 0.44f, 0.065f}, {0.575f, 0.8f, 0.1975f, 0.09f}, "Back", "Back");
+  button("FirstButton", {0.04f, 0.79f, 0.21f, 0.06f}, {0.575f, 0.68f, 0.094f, 0.09f}, "Start", "First", "Home ArrowUp");
+  button("PreviousButton", {0.275f, 0.79f, 0.21f, 0.06f}, {0.679f, 0.68f, 0.094f, 0.09f}, "Previous", "Previous",
+         "ArrowLeft");
+  button("NextButton", {0.51f, 0.79f, 0.21f, 0.06f}, {0.783f, 0.68f, 0.094f, 0.09f}, "Next", "Next", "ArrowRight");
+  button("LastButton", {0.745f, 0.79f, 0.21f, 0.06f}, {0.886f, 0.68f, 0.094f, 0.09f}, "End", "Last", "End ArrowDown");
+  button("BackButton", {0.04f, 0.87f, 0.44f, 0.065f}, {0.575f, 0.8f, 0.1975f, 0.09f}, "Back", "Back", "");
   review.PlayFromHereButton = &button("PlayFromHereButton", {0.52f, 0.87f, 0.44f, 0.065f},
-                                      {0.7825f, 0.8f, 0.1975f, 0.09f}, "Play from here", "PlayFromHere")
+                                      {0.7825f, 0.8f, 0.1975f, 0.09f}, "Play from here", "PlayFromHere", "")
                                    .button->gameObject();
 }

@@ -24,17 +24,6 @@ std::string Capitalised(std::string text) {
   return text;
 }
 
-// "White mates in 2", "checkmate", "+0.35" (White's side).
-std::string EvaluationWords(const PositionScore& whiteView) {
-  if (!whiteView.Mate) {
-    const std::string text = EvalText(whiteView);
-    return text[0] == '-' ? text : "+" + text;
-  }
-  if (*whiteView.Mate == 0) return "checkmate";
-  const int moves = *whiteView.Mate > 0 ? *whiteView.Mate : -*whiteView.Mate;
-  return std::string(*whiteView.Mate > 0 ? "White" : "Black") + " mates in " + std::to_string(moves);
-}
-
 constexpr int kArrowSize = 384;
 
 std::shared_ptr<host::Sprite> Picture(const std::string& name, int width, int height) {
@@ -181,6 +170,16 @@ std::string ReviewScreen::ProgressWords(const GameReview& review) {
   return review.Complete()
              ? "Every move judged"
              : "Judging the moves: " + std::to_string(review.Judged()) + " of " + std::to_string(review.Plies());
+}
+
+std::string ReviewScreen::EvaluationWords(const PositionScore& whiteView) {
+  if (!whiteView.Mate) {
+    const std::string text = EvalText(whiteView);
+    return text[0] == '-' ? text : "+" + text;
+  }
+  if (*whiteView.Mate == 0) return "checkmate";
+  const int moves = *whiteView.Mate > 0 ? *whiteView.Mate : -*whiteView.Mate;
+  return std::string(*whiteView.Mate > 0 ? "White" : "Black") + " mates in " + std::to_string(moves);
 }
 
 std::string ReviewScreen::MoveWords(const GameReview& review, int ply) {

@@ -74,6 +74,8 @@ class ReviewScreen : public host::ComponentOf<ReviewScreen> {
   static std::string VerdictWords(const GameReview& review, int ply);
   // "White: 1 inaccuracy, accuracy 96%" over "Black: 1 blunder, accuracy 66%".
   static std::string SummaryWords(const GameReview& review);
+  // "White mates in 2", "checkmate", "+0.35" (White's side).
+  static std::string EvaluationWords(const PositionScore& whiteView);
 
  private:
   std::shared_ptr<GameReview> review_;  // shared only so that the component can be copied

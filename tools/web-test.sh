@@ -5,8 +5,8 @@
 # against the native one (the same moves), the start-up check, then
 # the end-to-end games as a phone and a desktop and the small-phone layouts,
 # two tabs sharing the store, the notices when the store fails, the
-# accessibility tree, the move list with the captured pieces, the clock and
-# the library.
+# accessibility tree, the move list with the captured pieces, the clock, the
+# library, a review and the puzzles.
 #   tools/web-test.sh [OUT_DIR]     (screenshots; default <build>/screenshots)
 # The build folder is $POCKET_WEB_BUILD (default build-web); the native build
 # with chess-move-bench, built from the same sources, is $POCKET_NATIVE_BUILD
@@ -62,5 +62,6 @@ node "$root/web/test/movelist.mjs" "$url" "$out"
 node "$root/web/test/clock.mjs" "$url" "$out"
 node "$root/web/test/library.mjs" "$url" "$out"
 node "$root/web/test/review.mjs" "$url" "$out"
+node "$root/web/test/review-a11y.mjs" "$url" "$out"
 bash "$root/tools/npm-deps.sh" "$root/tests/oracle" >/dev/null
 node "$root/web/test/puzzles.mjs" "$url" "$out"

@@ -1,7 +1,9 @@
 // The screen for a screen reader and the keyboard: the game's buttons and
 // texts as real DOM elements where the canvas draws them (the host sends them
-// whenever they change), the board as an 8 x 8 ARIA grid of squares, a field
-// for typed moves and a live region for what a player should hear. All of it
+// whenever they change; headings, lists of buttons, the keys that press a
+// button and texts whose changes are spoken as the host marks them), the
+// board as an 8 x 8 ARIA grid of squares, a field for typed moves and a live
+// region for what a player should hear. All of it
 // is invisible and lets pointers through to the canvas; a button pressed or a
 // square chosen here becomes a tap on the canvas at its place.
 'use strict';
@@ -32,19 +34,21 @@
   // board takes the focus once it shows with no panel over it. Not a time limit: under load the game
   // may answer seconds later. A panel that the press opens, or a screen without the board, ends the wish.
   let boardWanted = false;
+  let boardLeads = true;    // the board is the screen's first place for the focus (not so beside a review's buttons)
   // Buttons that act on the board: the focus goes back to it after them.
   const kBoardButtons = new Set(['Undo', 'Hint', 'New Game', 'Play the Other Side', 'Change Sides', 'Show the Board',
                                  'Queen', 'Rook', 'Bishop', 'Knight', 'Cancel']);
   const describe = e => {
     if (!e) return null;
-    if (e.tagName === 'BUTTON' && e.parentNode === controls) return { button: e.textContent };
+    if (e.tagName === 'BUTTON' && controls.contains(e)) return { button: e.textContent };
     if (cells.includes(e)) return { cell: true };
     if (e === field) return { field: true };
     return null;
   };
   document.addEventListener('focusin', e => { lastFocus = describe(e.target) || lastFocus; });
   const shown = e => e && e.isConnected && !e.closest('[hidden]') && !e.inert && !e.disabled;
-  const usableButtons = () => [...controls.children].filter(e => e.tagName === 'BUTTON' && shown(e));
+  const mirrored = () => [...controls.querySelectorAll('button, p')];  // in the screen's order, lists' items too
+  const usableButtons = () => [...controls.querySelectorAll('button')].filter(shown);
   function focusFirst() {
     const first = usableButtons()[0];
     if (first) first.focus(); else if (!grid.hidden) focusCell(focusIndex);
@@ -55,7 +59,7 @@
       if (button) return button.focus();
     }
     if (what && what.field && shown(field)) return field.focus();
-    if (!grid.hidden && cells.length) return focusCell(focusIndex);
+    if (!grid.hidden && cells.length && boardLeads) return focusCell(focusIndex);
     focusFirst();
   }
   // After the game's updates of a frame: the focus is never left on the page's body.
@@ -83,9 +87,17 @@
     settling = true;
   };
 
+  // A key a button names (aria-keyshortcuts: a review's arrows) presses it.
+  controls.addEventListener('keydown', e => {
+    if (e.key === 'Tab' || e.ctrlKey || e.altKey || e.metaKey) return;
+    const button = usableButtons().find(b => b.keys && b.keys.includes(e.key));
+    if (!button) return;
+    button.click();
+    e.preventDefault();
+  });
   // Tab goes round an open panel's buttons instead of leaving it for the page.
   controls.addEventListener('keydown', e => {
-    if (e.key !== 'Tab' || ![...controls.children].some(c => c.inert)) return;
+    if (e.key !== 'Tab' || !mirrored().some(c => c.inert)) return;
     const inPanel = usableButtons();
     const at = inPanel.indexOf(document.activeElement);
     if (at < 0 || inPanel.length === 0) return;
@@ -94,9 +106,57 @@
     e.preventDefault();
   });
 
+  const attribute = (element, name, value) => {
+    if (value === null) element.removeAttribute(name);
+    else if (element.getAttribute(name) !== value) element.setAttribute(name, value);
+  };
+  // A list's items each in a list item of one list element, named by the list.
+  function arrange(elements, list) {
+    const lists = new Map([...controls.children].filter(c => c.tagName === 'UL').map(u => [u.getAttribute('aria-label'), u]));
+    const top = [];
+    const items = new Map();
+    elements.forEach((e, i) => {
+      if (list[i].role !== 'listitem') return top.push(e);
+      let ul = lists.get(list[i].list);
+      if (!ul) {
+        ul = document.createElement('ul');
+        ul.setAttribute('role', 'list');
+        ul.setAttribute('aria-label', list[i].list);
+        lists.set(list[i].list, ul);
+      }
+      if (!items.has(ul)) {
+        items.set(ul, []);
+        top.push(ul);
+      }
+      items.get(ul).push(e);
+    });
+    items.forEach((wanted, ul) => {
+      wanted.forEach((e, k) => {
+        let li = e.parentNode && e.parentNode.parentNode === ul ? e.parentNode : null;
+        if (!li) {
+          li = document.createElement('li');
+          li.setAttribute('role', 'listitem');
+          li.appendChild(e);
+        }
+        if (ul.children[k] !== li) ul.insertBefore(li, ul.children[k] || null);
+      });
+      while (ul.children.length > wanted.length) ul.lastChild.remove();
+    });
+    top.forEach((n, i) => { if (controls.children[i] !== n) controls.insertBefore(n, controls.children[i] || null); });
+    while (controls.children.length > top.length) controls.lastChild.remove();
+  }
+
+  // The texts whose changes are spoken (a screen's message line), as last seen.
+  let statuses = [];
+  function speakStatuses(list) {
+    const now = list.filter(c => c.role === 'status').map(c => c.name);
+    now.forEach((text, i) => { if (text !== statuses[i]) announce(text); });
+    statuses = now;
+  }
+
   function screen(list) {
     const focused = document.activeElement;
-    const old = [...controls.children];
+    const old = mirrored();
     const used = new Set();
     const wasDialog = old.some(e => e.inert);
     const make = tag => {
@@ -127,12 +187,19 @@
       if (tag === 'BUTTON') {
         element.disabled = !c.enabled;
         element.inert = !!c.behind;  // an open panel keeps the keyboard inside itself
+        element.keys = c.keys ? c.keys.split(' ') : [];
+        attribute(element, 'aria-keyshortcuts', c.keys || null);
+        attribute(element, 'aria-current', c.chosen ? 'true' : null);
+      } else {
+        attribute(element, 'role', c.role === 'heading' ? 'heading' : null);
+        attribute(element, 'aria-level', c.role === 'heading' ? '1' : null);
       }
       place(element, c);
       return element;
     });
     old.filter(e => !used.has(e)).forEach(e => e.remove());
-    elements.forEach((e, i) => { if (controls.children[i] !== e) controls.insertBefore(e, controls.children[i] || null); });
+    arrange(elements, list);
+    speakStatuses(list);
     if (focused && focused.isConnected && document.activeElement !== focused && shown(focused)) focused.focus();
     const isDialog = list.some(c => c.behind);
     const inPanel = usableButtons();
@@ -162,6 +229,7 @@
     if (!b) {
       boardWanted = false;
       grid.hidden = true;
+      boardLeads = true;
       form.hidden = true;
       later();
       return;
@@ -212,8 +280,10 @@
       place(cell, s);
     });
     // While a panel is open the board takes nothing: the panel's buttons are the screen.
+    // A board without a move field (the review's) only shows a position.
     grid.hidden = b.hidden;
-    form.hidden = b.hidden;
+    form.hidden = b.hidden || b.field === false;
+    boardLeads = b.field !== false;
     later();
   }
 
@@ -252,7 +322,7 @@
     openers.push({ field: true, typed: true });
     const end = Date.now() + 3000;
     const choose = () => {
-      const button = [...controls.children].find(b => b.tagName === 'BUTTON' && b.textContent === piece);
+      const button = [...controls.querySelectorAll('button')].find(b => b.textContent === piece);
       if (button) button.click(); else if (Date.now() < end) setTimeout(choose, 50);
     };
     choose();

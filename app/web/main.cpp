@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "AccessibleGame.h"
+#include "AccessibleReview.h"
 #include "BoardQuestions.h"
 #include "ChessScenes.h"
 #include "GamePlay.h"
@@ -62,6 +63,7 @@ host::WebPlatform* g_platform = nullptr;
 host::Host* g_game = nullptr;
 MoveTiming* g_timing = nullptr;
 AccessibleGame* g_accessible = nullptr;
+AccessibleReview* g_review = nullptr;
 // Frames run from requestAnimationFrame only while something changes; an idle
 // page sleeps until an event, or a timer for the next timed step, wakes it.
 bool g_looping = false;
@@ -106,8 +108,13 @@ void onTimer(void*) {
 EM_BOOL frame(double, void*) {
   g_game->runFrame();
   AccessibleGame::Update accessible = g_accessible->update(*g_game, g_platform->pixelRatio());
-  if (!accessible.board.empty()) g_platform->mirror().boardChanged(accessible.board);
+  AccessibleReview::Update review = g_review->update(*g_game, g_platform->pixelRatio());
+  // One screen has a board at a time: a board beats the other's "null" when the screen changes.
+  const std::string& board =
+      !review.board.empty() && (review.board != "null" || accessible.board.empty()) ? review.board : accessible.board;
+  if (!board.empty()) g_platform->mirror().boardChanged(board);
   for (const std::string& text : accessible.announced) g_platform->mirror().announce(text);
+  for (const std::string& text : review.announced) g_platform->mirror().announce(text);
   // The store has saved by now; the page may be closed before the next frame.
   if (auto saved = g_platform->mirrorSettings(g_game->settings())) g_game->settings().reportSaveResult(*saved);
   double idle = g_game->idleSeconds();
@@ -217,6 +224,7 @@ int main(int argc, char** argv) {
     g_game = new host::Host(*g_platform, options);
     if (g_platform->droppedSettings()) g_game->settings().reportDamaged();
     g_accessible = new AccessibleGame;
+    g_review = new AccessibleReview;
     int menu = RegisterChessScenes(g_game->scenes(), BuiltMenuLinks());
     g_game->loadSceneNow(menu);
   } catch (const std::exception& error) {

@@ -34,7 +34,7 @@ void ButtonWidget::onGUI() {
   const void* dialog = gui.dialog();
   bool inDialog = dialog == nullptr;
   for (const GameObject* o = &gameObject(); o != nullptr && !inDialog; o = o->parent()) inDialog = o == dialog;
-  gui.accessible().addButton(rect, spokenName(), interactable, !inDialog);
+  gui.accessible().addButton(rect, spokenName(), interactable, !inDialog, accessibleRole);
   // Only a press the button was there for is its own: a tap that opened a panel
   // must not also press the button that the panel shows under the finger.
   const Input& input = host().input();

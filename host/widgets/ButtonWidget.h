@@ -5,6 +5,7 @@
 
 #include "host/Color.h"
 #include "host/Sprite.h"
+#include "host/gui/AccessibleScreen.h"
 #include "host/gui/Design.h"
 #include "host/widgets/Widget.h"
 
@@ -27,6 +28,7 @@ class ButtonWidget : public ComponentOf<ButtonWidget, Widget> {
   // What a screen reader calls the button; empty: its label (a child's text),
   // else its object's name.
   std::string accessibleName;
+  AccessibleRole accessibleRole;  // a list's item, the keys that press it
 
   void bind(std::string targetObject, std::string operationName) {
     target = std::move(targetObject);

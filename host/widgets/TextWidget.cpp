@@ -28,7 +28,7 @@ void TextWidget::onGUI() {
   // A button's label is the button's name, not a text of its own.
   GameObject* parent = gameObject().parent();
   if (parent == nullptr || parent->getComponent<ButtonWidget>() == nullptr)
-    host().gui().accessible().addText(rect, spoken.empty() ? text : spoken);
+    host().gui().accessible().addText(rect, spoken.empty() ? text : spoken, accessibleRole);
 }
 
 }  // namespace host

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "host/Color.h"
+#include "host/gui/AccessibleScreen.h"
 #include "host/gui/Design.h"
 #include "host/gui/TextLayout.h"
 #include "host/widgets/Widget.h"
@@ -23,7 +24,8 @@ class TextWidget : public ComponentOf<TextWidget, Widget> {
   // A glyph drawn before the words (a button's icon), in the same font, so it is
   // as sharp as the words at every size; a screen reader hears only the words.
   std::string icon;
-  std::string spoken;  // what a screen reader gets instead, when the text is figures rather than words
+  std::string spoken;             // what a screen reader gets instead, when the text is figures rather than words
+  AccessibleRole accessibleRole;  // a heading, say
 
   void onGUI() override;
 

@@ -66,6 +66,59 @@ TEST(LibraryScreen, ListsTheKeptGamesNewestFirstAPageAtATime) {
   EXPECT_EQ(t.sceneName(), "MainMenu");
 }
 
+// A screen reader hears the rows as one list of games in words, the chosen one
+// marked, and the message line's news.
+TEST(LibraryScreen, ScreenReadersGetTheGamesAsAListWithTheChosenOneMarked) {
+  GameHarness t(390, 844);
+  KeepGames(t, 2);
+  t.open("Library");
+  t.frames(2);
+  t.tapButton("GameRow1");
+  t.frames(1);
+  using Kind = host::AccessibleRole::Kind;
+  std::vector<std::pair<std::string, bool>> items;
+  const host::AccessibleControl* message = nullptr;
+  for (const host::AccessibleControl& c : t.h.platform.screen().controls()) {
+    if (c.role.kind == Kind::ListItem) {
+      EXPECT_EQ(c.role.list, "Games");
+      EXPECT_EQ(c.kind, host::AccessibleControl::Kind::Button);
+      items.emplace_back(c.name, c.role.chosen);
+    }
+    if (c.role.kind == Kind::Status) message = &c;
+  }
+  const std::vector<std::pair<std::string, bool>> expected = {
+      {"Level 1, Black won, 2 moves, 2 January 2027", false},
+      {"Level 0, Black won, 2 moves, 2 January 2027", true},
+  };
+  EXPECT_EQ(items, expected);
+  ASSERT_NE(message, nullptr);
+  EXPECT_EQ(message->name, "Chosen: Level 0, Black won, 2 moves, 2 January 2027");
+}
+
+TEST(LibraryScreen, ARowIsSpokenWithItsResultInWordsAndItsDateAsADate) {
+  struct Case {
+    const char* result;
+    int plies;
+    const char* date;
+    const char* spoken;
+  };
+  const Case cases[] = {
+      {"1-0", 7, "2027.01.02", "Bea, White won, 4 moves, 2 January 2027"},
+      {"0-1", 1, "2026.12.31", "Bea, Black won, 1 move, 31 December 2026"},
+      {"1/2-1/2", 80, "", "Bea, drawn, 40 moves"},
+      {"*", 0, "2027.??.??", "Bea, unfinished, 0 moves, 2027.??.??"},
+      {"1-0", 2, "2027.13.01", "Bea, White won, 1 move, 2027.13.01"},
+  };
+  for (const Case& c : cases) {
+    KeptGame game;
+    game.Opponent = "Bea";
+    game.Result = c.result;
+    game.Plies = c.plies;
+    game.Date = c.date;
+    EXPECT_EQ(LibraryScreen::RowSpoken(game), c.spoken);
+  }
+}
+
 TEST(LibraryScreen, ExportsAChosenGameAsAFileOrADownload) {
   const auto folder = std::filesystem::path(::testing::TempDir()) / "library-export";
   std::filesystem::remove_all(folder);

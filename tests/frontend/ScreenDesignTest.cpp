@@ -133,9 +133,12 @@ TEST(ButtonIcons, EveryButtonWithWordsShowsAnIconBeforeThem) {
             words = &text;
           }
         }
-        // Pictures and figures (the side's pawn, "«", a board square) need no icon; a game's row is its description.
-        static const std::regex kDescribed("^(Opponent: |(> )?(1-0|0-1|1/2-1/2|\\*) )");
-        if (words == nullptr || std::regex_search(c.name, kDescribed)) continue;
+        // Pictures and figures (the side's pawn, "«", a board square) need no icon; a game's row (an item of
+        // the library's list) is its description.
+        static const std::regex kDescribed("^Opponent: ");
+        if (words == nullptr || std::regex_search(c.name, kDescribed) ||
+            c.role.kind == host::AccessibleRole::Kind::ListItem)
+          continue;
         ++checked;
         ASSERT_NE(icon, nullptr) << "\"" << c.name << "\" shows its words only";
         EXPECT_LT(icon->rect.x, words->rect.x) << c.name;

@@ -1,8 +1,9 @@
 // The library in the browser as a 390 x 844 phone, through the accessibility
-// tree alone: reached from the main menu, the kept games read newest first,
-// one chosen and all exported as a download whose text is the games' PGN, a
-// pasted game imported (the page asks for it) and a bad one refused with its
-// reason. Screenshots of the list and of the refusal.
+// tree alone: reached from the main menu, the kept games read newest first
+// (opponent, result, length), all exported as a download whose text is the
+// games' PGN, a pasted game imported (the page asks for it) and a bad one
+// refused with its reason, each heard as it happens. Screenshots of the list
+// and of the refusal.
 //   node web/test/library.mjs URL OUT_DIR      (needs Debian's chromium)
 import path from 'node:path';
 import fs from 'node:fs';
@@ -29,7 +30,7 @@ await run('library', async browser => {
   await page.goto(url);
   await press(page, 'Library');
   let text = await untilTree(page, /2 games, newest first/, 'the library');
-  const bea = text.indexOf('1-0 Bea (570) 4 moves'), pip = text.indexOf('0-1 Pip (540) 2 moves');
+  const bea = text.indexOf('Bea (570), White won, 4 moves'), pip = text.indexOf('Pip (540), Black won, 2 moves');
   check(bea >= 0 && pip > bea, `the rows, newest first:\n${text}`);
   await page.screenshot({ path: path.join(out, 'library-390x844-list.png') });
 
@@ -48,11 +49,17 @@ await run('library', async browser => {
   page.on('dialog', dialog => dialog.accept(answer));
   await press(page, 'Import');
   text = await untilTree(page, /Imported: Anna - Ben/, 'the pasted game imported');
-  check(/3 games, newest first/.test(text) && text.indexOf('Anna - Ben 2 moves') < text.indexOf('Bea (570)'),
+  const anna = text.indexOf('Anna - Ben, unfinished, 2 moves');
+  check(/3 games, newest first/.test(text) && anna >= 0 && anna < text.indexOf('Bea (570)'),
         `the imported game first:\n${text}`);
   answer = '1. e4 e5 2. Ke3 *';
   await press(page, 'Import');
   text = await untilTree(page, /Not imported: game 1, move 2\. Ke3: not a legal move/, 'the bad game refused');
   check(/3 games, newest first/.test(text), `the library as it was:\n${text}`);
+  // The message line's news is heard as it comes.
+  const heard = await page.getByRole('log').locator('p').allTextContents();
+  for (const news of ['Downloaded pocket-chess-library.pgn', 'Imported: Anna - Ben',
+                      'Not imported: game 1, move 2. Ke3: not a legal move'])
+    check(heard.some(l => l.startsWith(news)), `"${news}" heard: ${JSON.stringify(heard)}`);
   await page.screenshot({ path: path.join(out, 'library-390x844-refused.png') });
 });

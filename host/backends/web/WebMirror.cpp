@@ -15,7 +15,20 @@ EM_JS(void, pocket_mirror_call, (const char* method, const char* json), {
 
 namespace host {
 
-namespace {}  // namespace
+namespace {
+
+// Only what differs from a plain control, so the common case stays short.
+std::string RoleJson(const AccessibleRole& role) {
+  std::string json;
+  if (role.kind == AccessibleRole::Kind::Heading) json += ",\"role\":\"heading\"";
+  if (role.kind == AccessibleRole::Kind::ListItem) json += ",\"role\":\"listitem\",\"list\":" + json::Text(role.list);
+  if (role.kind == AccessibleRole::Kind::Status) json += ",\"role\":\"status\"";
+  if (role.chosen) json += ",\"chosen\":true";
+  if (!role.keys.empty()) json += ",\"keys\":" + json::Text(role.keys);
+  return json;
+}
+
+}  // namespace
 
 void WebMirror::screenChanged(const AccessibleScreen& screen, float pixelRatio) {
   screen_ = screen;
@@ -26,7 +39,7 @@ void WebMirror::screenChanged(const AccessibleScreen& screen, float pixelRatio) 
             "\",\"name\":" + json::Text(c.name) + ",\"x\":" + json::Number(c.rect.x / pixelRatio) +
             ",\"y\":" + json::Number(c.rect.y / pixelRatio) + ",\"w\":" + json::Number(c.rect.width / pixelRatio) +
             ",\"h\":" + json::Number(c.rect.height / pixelRatio) + ",\"enabled\":" + (c.enabled ? "true" : "false") +
-            ",\"behind\":" + (c.behindDialog ? "true" : "false") + "}";
+            ",\"behind\":" + (c.behindDialog ? "true" : "false") + RoleJson(c.role) + "}";
   }
   pocket_mirror_call("screen", (json + "]").c_str());
 }
