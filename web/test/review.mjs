@@ -28,7 +28,9 @@ await run('review', async browser => {
   };
   const review = async () => (await p.until('the review', s => s.scene === 'Review' && s.review)).review;
   const untilPly = async (ply, what) => {
-    const s = await p.until(what, s => s.review && s.review.ply === ply, 10000).catch(async e => {
+    // The texts are drawn a frame after a tap on the list moves the review: wait for them too.
+    const shown = s => s.review && s.review.ply === ply && s.texts.some(t => t.startsWith(`Move ${ply} of `));
+    const s = await p.until(what, shown, 10000).catch(async e => {
       check(false, `${what}: ${e.message}`);
       return p.state();
     });
