@@ -238,6 +238,23 @@ TEST_F(GuiTest, TheStandardFontGrowsWithTheScreen) {
   EXPECT_GE(h.host->gui().skin().font.size, design::type::kReadablePoints);
 }
 
+TEST_F(GuiTest, TheStandardFontIsNeverBelowTheReadableSizeInPoints) {
+  struct Case {
+    int width, height;
+    float ratio;
+  };
+  // A phone held sideways (a thirtieth of its height is 13 points) and upright at 2 pixels a point,
+  // one at 3, and a small desktop window.
+  for (const Case& c : {Case{1688, 780, 2}, Case{780, 1688, 2}, Case{2532, 1170, 3}, Case{640, 360, 1}}) {
+    h.platform.setScreenSize(c.width, c.height);
+    h.platform.setPixelRatio(c.ratio);
+    float size = 0;
+    script->draw = [&](Gui& gui) { size = gui.skin().font.size; };
+    h.frames(1);
+    EXPECT_GE(size / c.ratio, design::type::kReadablePoints) << c.width << " x " << c.height << " at " << c.ratio;
+  }
+}
+
 TEST_F(GuiTest, OnATallScreenTheStandardFontFollowsTheWidth) {
   auto sizeAt = [&](int width, int height) {
     float size = 0;
