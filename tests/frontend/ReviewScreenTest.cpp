@@ -216,6 +216,26 @@ TEST(ReviewScreen, PlayFromHereStartsAGameFromTheShownPositionAgainstTheChosenOp
   EXPECT_EQ(t.store().getString("FEN"), position) << "kept at once";
 }
 
+TEST(ReviewScreen, PlayFromHereOnTheOtherSideLetsTheComputerMoveFirst) {
+  GameHarness t(390, 844);
+  ReviewScreen& screen = OpenReview(t);
+  screen.Review()->JumpTo(3);  // Black to move
+  t.frames(1);
+  t.tapButton("PlayFromHereButton");
+  t.frames(2);
+  ASSERT_EQ(t.sceneName(), "Options");
+  t.tapButton("SideButton");  // Random
+  t.tapButton("SideButton");  // White
+  EXPECT_EQ(t.h.host->scene().find("Options")->getComponent<Options>()->SideText->text, "Side: White");
+  t.tapButton("StartButton");
+  t.frames(2);
+  ASSERT_EQ(t.sceneName(), "MainScene");
+  EXPECT_EQ(t.game().engine()->HumanPlayer, ChessPieceColor::White);
+  t.waitForComputer();
+  EXPECT_EQ(t.game().engine()->GetMoveHistory().size(), 1u) << "the computer played Black's move";
+  EXPECT_EQ(t.game().engine()->GetBoard().WhoseMove, ChessPieceColor::White);
+}
+
 TEST(ReviewScreen, PlayFromHereLeftWithBackStartsTheNextNewGameFromTheStart) {
   GameHarness t(390, 844);
   ReviewScreen& screen = OpenReview(t);
