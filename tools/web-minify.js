@@ -7,7 +7,13 @@
 // properties, which keep theirs.
 'use strict';
 const fs = require('fs');
-const { minify } = require('terser');
+let minify;
+try {
+  ({ minify } = require('terser'));
+} catch (error) {
+  console.error('web-minify: no terser (apt-get install node-terser; NODE_PATH=/usr/share/nodejs)');
+  process.exit(1);
+}
 
 (async () => {
   for (const file of process.argv.slice(2)) {
