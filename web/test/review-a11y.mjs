@@ -5,8 +5,9 @@
 // field; the judging's progress heard at quarters of the game, not at every
 // move judged; the moves stepped with Home, the arrows and End, each heard
 // with its verdict (3... Nf6 a blunder, the better move named, White's mate
-// after it); the summary per side; Back to the library. A screenshot of the
-// judged review.
+// after it); the summary per side; Back to the library. Then a game's menu
+// opens the review of its moves and Back gives the grid and the move field
+// back to the game. A screenshot of the judged review.
 //   node web/test/review-a11y.mjs URL OUT_DIR      (needs Debian's chromium)
 import path from 'node:path';
 import { check, outputFolder, phone, pressByName, run, tree, untilTree, url, watchErrors } from './harness.mjs';
@@ -107,4 +108,31 @@ await run('review-a11y', async browser => {
   await untilTree(page, /heading "Library"/, 'back in the library');
   check(await page.getByRole('grid').count() === 0 || !(await page.getByRole('grid').isVisible()),
         'the review\'s board is gone with it');
+
+  // From a game's menu and back: the grid is the game's again, with its move field.
+  const game = await browser.newContext(phone());
+  await game.addInitScript(initialFen => {
+    if (sessionStorage.getItem('review-game-set-up')) return;
+    sessionStorage.setItem('review-game-set-up', '1');
+    const put = (key, value) => localStorage.setItem(`pocket-chess/${key}`, `s:${value}`);
+    put('FEN', 'rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2');
+    put('StartFEN', initialFen);
+    put('Moves', 'e2e4 e7e5');
+    put('2Player', 'True');
+    put('2D', 'True');
+  }, initial);
+  const played = await game.newPage();
+  watchErrors(played, 'review-a11y from the game');
+  await played.goto(url);
+  await pressByName(played, 'Continue');
+  await untilTree(played, /gridcell "e5, black pawn, last move"/, 'the game');
+  await pressByName(played, 'Menu');
+  await pressByName(played, 'Review');
+  text = await untilTree(played, /heading "Review"/, 'the review from the game\'s menu');
+  check(/Move 2 of 2: 1\.\.\. e5/.test(text) && /gridcell "e7, empty, last move"/.test(text) &&
+        await played.getByRole('textbox').isHidden(), `the review's board without a move field:\n${text}`);
+  await pressByName(played, 'Back');
+  text = await untilTree(played, /textbox "Move/, 'the game\'s move field back');
+  check(/gridcell "e5, black pawn, last move"/.test(text) && !/heading "Review"/.test(text),
+        `the game's board again:\n${text}`);
 });
