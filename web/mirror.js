@@ -215,6 +215,7 @@
       pending = openers.shift() || lastFocus;
       openers = [];
     }
+    choosePromotion();
     later();
   }
 
@@ -296,38 +297,63 @@
   }
 
   // "e4", "Nf3" or "e2e4": the game names the squares, the mirror taps them,
-  // then the promotion piece when the chooser shows it.
-  form.addEventListener('submit', e => {
-    e.preventDefault();
-    Module.pocketTypedMove = field.value;
-    // A question ("board", "last", "help") is answered in the log.
-    if (Module._pocket_answer_question()) {
-      announce(Module.pocketAnswer);
-      field.value = '';
+  // then the promotion piece when the chooser shows it. The taps take a few
+  // frames: a move typed before the game has played the last one is judged
+  // once it has (the game announces every move), not on the old position.
+  let typedInFlight = false;
+  const typedWaiting = [];   // moves typed meanwhile, in order
+  let promotionWanted = '';  // the chooser's button to press when it shows
+  function typedMove(text) {
+    if (typedInFlight) {
+      typedWaiting.push(text);
       return;
     }
+    Module.pocketTypedMove = text;
     const move = Module._pocket_resolve_typed_move();
     if (move < 0) {
-      announce(`${field.value || 'Nothing'} is not a move here`);
+      announce(`${text || 'Nothing'} is not a move here`);
+      typedWaiting.length = 0;  // the moves after it were meant after it
+      if (!field.value) field.value = text;  // kept for correcting
       return;
     }
-    field.value = '';
+    typedInFlight = true;
     const cell = sq => squares.find(s => s.sq === sq);
     const name = i => String.fromCharCode(97 + i % 8) + String(8 - Math.floor(i / 8));
     tapAt(cell(name(move % 64)));
     tapAt(cell(name(Math.floor(move / 64) % 64)));
-    const piece = ['', 'Queen', 'Rook', 'Bishop', 'Knight'][Math.floor(move / 4096)];
-    if (!piece) return;
+    promotionWanted = ['', 'Queen', 'Rook', 'Bishop', 'Knight'][Math.floor(move / 4096)];
     // The chooser gives the focus back to the field it was typed in.
-    openers.push({ field: true, typed: true });
-    const end = Date.now() + 3000;
-    const choose = () => {
-      const button = [...controls.querySelectorAll('button')].find(b => b.textContent === piece);
-      if (button) button.click(); else if (Date.now() < end) setTimeout(choose, 50);
-    };
-    choose();
+    if (promotionWanted) openers.push({ field: true, typed: true });
+  }
+  // What the game says: a move played (or anything but the chosen piece's
+  // targets and the promotion question) ends the typed move in flight.
+  function heard(text) {
+    announce(text);
+    if (!typedInFlight || /^\w+ [a-h][1-8]: |^Promote to/.test(text)) return;
+    typedInFlight = false;
+    promotionWanted = '';
+    if (typedWaiting.length) setTimeout(() => typedMove(typedWaiting.shift()), 0);
+  }
+  function choosePromotion() {
+    if (!promotionWanted) return;
+    const button = [...controls.querySelectorAll('button')].find(b => b.textContent === promotionWanted);
+    if (!button) return;
+    promotionWanted = '';
+    button.click();
+  }
+  form.addEventListener('submit', e => {
+    e.preventDefault();
+    const text = field.value;
+    field.value = '';
+    Module.pocketTypedMove = text;
+    // A question ("board", "last", "help") is answered in the log.
+    if (Module._pocket_answer_question()) {
+      announce(Module.pocketAnswer);
+      return;
+    }
+    typedMove(text);
   });
 
-  window.pocketMirror = { screen, board, announce };
+  window.pocketMirror = { screen, board, announce: heard };
   root.hidden = false;
 })();

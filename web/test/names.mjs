@@ -2,8 +2,9 @@
 // changes a value says the value too, as a screen reader finds them in the
 // browser's accessibility tree: the main menu, New Game, the game, its menu,
 // the PGN panel, the end card and the Extras with each of their screens, all
-// reached by the keyboard through the tree alone. A button, square or field
-// without a name, or named only by a symbol ("+", "«"), is a failure.
+// reached by the keyboard through the tree alone (the mate's moves typed one
+// right after another). A button, square or field without a name, or named
+// only by a symbol ("+", "«"), is a failure.
 //   node web/test/names.mjs URL OUT_DIR      (needs Debian's chromium)
 import fs from 'node:fs';
 import path from 'node:path';
@@ -46,16 +47,13 @@ await run('names', async browser => {
     await page.waitForTimeout(800);
   };
   const waitFor = name => page.getByRole('button', { name, exact: true }).waitFor({ timeout: 30000 });
-  const heard = () => page.getByRole('log').evaluate(log => [...log.children].map(p => p.textContent));
-  // A move typed into the move field, then its announcement waited for.
+  // A move typed into the move field; the next may follow at once: the field
+  // holds a move typed before the last one has been played.
   const move = async text => {
-    const before = (await heard()).length;
     const field = page.getByRole('textbox', { name: /^Move/ });
     await field.focus();
     await page.keyboard.type(text);
     await page.keyboard.press('Enter');
-    const end = Date.now() + 20000;
-    while (Date.now() < end && !(await heard()).slice(before).some(s => / plays /.test(s))) await page.waitForTimeout(100);
   };
 
   await page.goto(url);
@@ -85,7 +83,7 @@ await run('names', async browser => {
   // Gone before the next press: the buttons behind it take presses only then.
   await page.getByRole('button', { name: 'Copy' }).waitFor({ state: 'detached', timeout: 30000 });
 
-  // Both sides by hand, to the quickest mate: the end card.
+  // Both sides by hand, to the quickest mate typed as fast as the keys go: the end card.
   await press('Menu');
   await press('Players: 1');
   for (const m of ['f3', 'e5', 'g4', 'Qh4']) await move(m);
