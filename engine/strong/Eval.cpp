@@ -45,6 +45,14 @@ constexpr Score RookOnSeventh = S(10, 25);
 constexpr Score ShieldPawn = S(12, 0);
 constexpr int Tempo = 12;
 constexpr int AttackWeight[6] = {0, 2, 2, 3, 5, 0};
+constexpr int SafeCheck[6] = {0, 5, 3, 5, 6, 0};
+constexpr Score Connected[8] = {S(0, 0), S(2, 1), S(4, 2), S(4, 3), S(8, 6), S(15, 12), S(25, 20), S(0, 0)};
+// By the attacked piece's type (pawn .. king).
+constexpr Score ThreatByMinor[6] = {S(2, 14), S(25, 20), S(30, 22), S(45, 30), S(45, 60), S(0, 0)};
+constexpr Score ThreatByRook[6] = {S(2, 20), S(22, 30), S(25, 28), S(0, 18), S(35, 22), S(0, 0)};
+constexpr Score ThreatByKing = S(12, 40);
+constexpr Score Hanging = S(40, 18);
+constexpr Score ThreatBySafePawn = S(100, 45);
 
 Bitboard AdjacentFiles(int file) { return (file > 0 ? FileBb(file - 1) : 0) | (file < 7 ? FileBb(file + 1) : 0); }
 
@@ -64,17 +72,33 @@ Bitboard PawnAttacksOf(int color, Bitboard pawns) {
   return color == White ? ((pawns & notA) << 7) | ((pawns & notH) << 9) : ((pawns & notA) >> 9) | ((pawns & notH) >> 7);
 }
 
-Score EvaluateSide(const Position& pos, int us, const Bitboard (&pawnAttacks)[2], int& attackUnits) {
+// What both sides' pieces attack, filled by the first pass and read by the second.
+struct Attacks {
+  Bitboard by[2][6] = {};
+  Bitboard all[2] = {};
+  Bitboard twice[2] = {};  // squares attacked by at least two of the side's pieces
+  Bitboard passed[2] = {};
+  int kingAttackers[2] = {};
+  int kingUnits[2] = {};
+  void Add(int color, int type, Bitboard attacks) {
+    by[color][type] |= attacks;
+    twice[color] |= all[color] & attacks;
+    all[color] |= attacks;
+  }
+};
+
+Score EvaluateSide(const Position& pos, int us, Attacks& at) {
   const int them = us ^ 1;
   Score score;
   const Bitboard occupied = pos.Occupied();
   const Bitboard ourPawns = pos.Pieces(us, Pawn), theirPawns = pos.Pieces(them, Pawn);
-  const Bitboard mobilityArea = ~(pos.Pieces(us) & (ourPawns | pos.Pieces(us, King))) & ~pawnAttacks[them];
+  const Bitboard mobilityArea = ~(pos.Pieces(us) & (ourPawns | pos.Pieces(us, King))) & ~at.by[them][Pawn];
   const int theirKing = pos.KingSquare(them) & 63;  // a position has both kings: the mask tells the compiler
   const Bitboard kingZone = KingAttacks[theirKing] | Bit(theirKing);
   int attackers = 0, units = 0;
 
-  // Pawns: doubled, isolated and passed.
+  // Pawns: doubled, isolated, connected and passed.
+  const Bitboard ourPawnAttacks = at.by[us][Pawn];
   Bitboard pawns = ourPawns;
   while (pawns) {
     const int square = PopLsb(pawns);
@@ -82,6 +106,9 @@ Score EvaluateSide(const Position& pos, int us, const Bitboard (&pawnAttacks)[2]
     const int relativeRank = us == White ? RankOf(square) : 7 - RankOf(square);
     if (!(ourPawns & AdjacentFiles(file))) score -= Isolated;
     if (ourPawns & FileBb(file) & ~Bit(square) & FrontSpan(us, square)) score -= Doubled;
+    const bool phalanx = ourPawns & AdjacentFiles(file) & RankBb(RankOf(square));
+    const bool supported = ourPawnAttacks & Bit(square);
+    if (phalanx || supported) score += Connected[relativeRank] * (phalanx ? 3 : 2);
     if (!(theirPawns & FrontSpan(us, square))) {
       Score passed = PassedRank[relativeRank];
       const int stop = us == White ? square + 8 : square - 8;
@@ -89,6 +116,7 @@ Score EvaluateSide(const Position& pos, int us, const Bitboard (&pawnAttacks)[2]
       passed.eg += (Distance(theirKing, stop) * 5 - Distance(pos.KingSquare(us), stop) * 2) * relativeRank;
       if (pos.PieceOn(stop) != NoPiece) passed.eg -= 4 * relativeRank;
       score += passed;
+      at.passed[us] |= Bit(square);
     }
   }
 
@@ -96,6 +124,7 @@ Score EvaluateSide(const Position& pos, int us, const Bitboard (&pawnAttacks)[2]
   while (knights) {
     const int square = PopLsb(knights);
     const Bitboard attacks = KnightAttacks[square];
+    at.Add(us, Knight, attacks);
     score += KnightMobility[Count(attacks & mobilityArea)];
     if (attacks & kingZone) ++attackers, units += AttackWeight[Knight] * Count(attacks & kingZone);
   }
@@ -104,6 +133,7 @@ Score EvaluateSide(const Position& pos, int us, const Bitboard (&pawnAttacks)[2]
   while (bishops) {
     const int square = PopLsb(bishops);
     const Bitboard attacks = BishopAttacks(square, occupied & ~pos.Pieces(us, Queen));
+    at.Add(us, Bishop, attacks);
     score += BishopMobility[std::min(Count(attacks & mobilityArea), 13)];
     if (attacks & kingZone) ++attackers, units += AttackWeight[Bishop] * Count(attacks & kingZone);
   }
@@ -111,6 +141,7 @@ Score EvaluateSide(const Position& pos, int us, const Bitboard (&pawnAttacks)[2]
   while (rooks) {
     const int square = PopLsb(rooks);
     const Bitboard attacks = RookAttacks(square, occupied & ~pos.Pieces(us, Queen) & ~pos.Pieces(us, Rook));
+    at.Add(us, Rook, attacks);
     score += RookMobility[std::min(Count(attacks & mobilityArea), 14)];
     const Bitboard file = FileBb(FileOf(square));
     if (!(file & ourPawns)) score += (file & theirPawns) ? RookHalfOpenFile : RookOpenFile;
@@ -122,12 +153,13 @@ Score EvaluateSide(const Position& pos, int us, const Bitboard (&pawnAttacks)[2]
   while (queens) {
     const int square = PopLsb(queens);
     const Bitboard attacks = QueenAttacks(square, occupied);
+    at.Add(us, Queen, attacks);
     const int mobility = Count(attacks & mobilityArea) - 12;
     score += S(QueenMobilityMg * mobility, QueenMobilityEg * mobility);
     if (attacks & kingZone) ++attackers, units += AttackWeight[Queen] * Count(attacks & kingZone);
   }
-  // An attack counts when two pieces take part and the queen is among the attackers' army.
-  attackUnits = (attackers >= 2 && pos.Pieces(us, Queen)) ? units * attackers : 0;
+  at.kingAttackers[us] = attackers;
+  at.kingUnits[us] = units;
 
   // Our king's shelter: our pawns on the three files before it.
   const int king = pos.KingSquare(us);
@@ -138,16 +170,70 @@ Score EvaluateSide(const Position& pos, int us, const Bitboard (&pawnAttacks)[2]
   return score;
 }
 
+// With both sides' attacks known: threats to pieces, checks against the king, free passed pawns.
+Score EvaluateThreats(const Position& pos, int us, const Attacks& at, int& attackUnits) {
+  const int them = us ^ 1;
+  Score score;
+  const Bitboard occupied = pos.Occupied();
+  const Bitboard theirPieces = pos.Pieces(them);
+  const Bitboard theirNonPawns = theirPieces & ~pos.Pieces(them, Pawn) & ~pos.Pieces(them, King);
+  const Bitboard stronglyProtected = at.by[them][Pawn] | (at.twice[them] & ~at.twice[us]);
+  const Bitboard defended = theirNonPawns & stronglyProtected;
+  const Bitboard weak = theirPieces & ~stronglyProtected & at.all[us];
+
+  Bitboard targets = (defended | weak) & (at.by[us][Knight] | at.by[us][Bishop]);
+  while (targets) score += ThreatByMinor[TypeOf(pos.PieceOn(PopLsb(targets)))];
+  targets = weak & at.by[us][Rook];
+  while (targets) score += ThreatByRook[TypeOf(pos.PieceOn(PopLsb(targets)))];
+  if (weak & at.by[us][King]) score += ThreatByKing;
+  score += Hanging * Count(weak & (~at.all[them] | (theirNonPawns & at.twice[us])));
+
+  const Bitboard ourPawns = pos.Pieces(us, Pawn);
+  const Bitboard safePawns = ourPawns & (~at.all[them] | at.all[us]);
+  score += ThreatBySafePawn * Count(PawnAttacksOf(us, safePawns) & theirNonPawns);
+
+  // Checks the opponent cannot answer by taking the checking piece at once.
+  const int theirKing = pos.KingSquare(them) & 63;
+  const Bitboard safe = ~pos.Pieces(us) & (~at.all[them] | (at.by[them][King] & ~at.twice[them] & at.twice[us]));
+  const Bitboard rookLines = RookAttacks(theirKing, occupied), bishopLines = BishopAttacks(theirKing, occupied);
+  int units = at.kingUnits[us];
+  if (KnightAttacks[theirKing] & at.by[us][Knight] & safe) units += SafeCheck[Knight];
+  if (bishopLines & at.by[us][Bishop] & safe) units += SafeCheck[Bishop];
+  if (rookLines & at.by[us][Rook] & safe) units += SafeCheck[Rook];
+  if ((rookLines | bishopLines) & at.by[us][Queen] & safe & ~at.by[them][Queen]) units += SafeCheck[Queen];
+  // An attack counts when two pieces take part and the queen is among the attackers' army.
+  attackUnits = (at.kingAttackers[us] >= 2 && pos.Pieces(us, Queen)) ? units * at.kingAttackers[us] : 0;
+
+  // A passed pawn whose way to the last rank nobody blocks or guards runs.
+  Bitboard passed = at.passed[us];
+  while (passed) {
+    const int square = PopLsb(passed);
+    const int relativeRank = us == White ? RankOf(square) : 7 - RankOf(square);
+    if (relativeRank < 3) continue;
+    const Bitboard path = FrontSpan(us, square) & FileBb(FileOf(square));
+    const int stop = us == White ? square + 8 : square - 8;
+    const Bitboard unsafe = at.all[them] | pos.Pieces(them);
+    const int k = !(path & unsafe) ? 35 : !(Bit(stop) & unsafe) ? 20 : !(path & occupied) ? 9 : 0;
+    score.eg += k * (5 * relativeRank - 13) / 4;
+  }
+  return score;
+}
+
 }  // namespace
 
 int Evaluate(const Position& pos) {
   if (pos.InsufficientMaterial()) return 0;
-  const Bitboard pawnAttacks[2] = {PawnAttacksOf(White, pos.Pieces(White, Pawn)),
-                                   PawnAttacksOf(Black, pos.Pieces(Black, Pawn))};
-  int whiteAttack = 0, blackAttack = 0;
+  Attacks at;
+  for (int color : {White, Black}) {
+    at.Add(color, Pawn, PawnAttacksOf(color, pos.Pieces(color, Pawn)));
+    at.Add(color, King, KingAttacks[pos.KingSquare(color) & 63]);
+  }
   Score score{pos.PsqMg(), pos.PsqEg()};
-  score += EvaluateSide(pos, White, pawnAttacks, whiteAttack);
-  score -= EvaluateSide(pos, Black, pawnAttacks, blackAttack);
+  score += EvaluateSide(pos, White, at);
+  score -= EvaluateSide(pos, Black, at);
+  int whiteAttack = 0, blackAttack = 0;
+  score += EvaluateThreats(pos, White, at, whiteAttack);
+  score -= EvaluateThreats(pos, Black, at, blackAttack);
   // The danger to a king grows faster than the number of its attackers.
   const auto danger = [](int units) { return std::min(units * units / 8, 600); };
   score.mg += danger(whiteAttack) - danger(blackAttack);
