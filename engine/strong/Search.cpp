@@ -24,6 +24,8 @@ constexpr int Infinite = 32001;
 constexpr int Mate = 32000;
 constexpr int MateBound = Mate - 2 * Position::MaxSearchPly;
 constexpr int MaxPly = Position::MaxSearchPly - 4;
+constexpr int SingularDepth = 8;
+constexpr int SingularMargin = 2;
 
 int ToTT(int score, int ply) { return score >= MateBound ? score + ply : score <= -MateBound ? score - ply : score; }
 int FromTT(int score, int ply) { return score >= MateBound ? score - ply : score <= -MateBound ? score + ply : score; }
@@ -124,6 +126,7 @@ class StrongSearch::Impl {
   Move pv_[MaxPly + 2][MaxPly + 2];
   int pvLength_[MaxPly + 2];
   Move killers_[MaxPly + 2][2];
+  Move excluded_[MaxPly + 2] = {};  // the move a singular search leaves out at that ply
   Move moveStack_[MaxPly + 2];
   int pieceStack_[MaxPly + 2];
   int evalStack_[MaxPly + 2];
@@ -302,9 +305,14 @@ int StrongSearch::Impl::Negamax(int alpha, int beta, int depth, int ply, bool cu
   }
   selDepth_ = std::max(selDepth_, ply);
 
-  const TTEntry* entry = tt_.Probe(pos_.Key());
+  const Move excluded = excluded_[ply];
+  const TTEntry* entry = excluded ? nullptr : tt_.Probe(pos_.Key());
   Move ttMove = entry ? entry->move : NoMove;
   if (rootNode) ttMove = rootMoves_[pvIndex_].move;
+  // Kept by value: the entry may be overwritten by the searches below.
+  const int ttScore = entry ? FromTT(entry->score, ply) : 0;
+  const int ttDepth = entry ? entry->depth : 0;
+  const Bound ttBound = entry ? entry->bound() : BoundNone;
   if (entry && !pvNode && entry->depth >= depth) {
     const int score = FromTT(entry->score, ply);
     if (entry->bound() == BoundExact || (entry->bound() == BoundLower && score >= beta) ||
@@ -314,12 +322,12 @@ int StrongSearch::Impl::Negamax(int alpha, int beta, int depth, int ply, bool cu
 
   int staticEval = -Infinite;
   if (!inCheck) {
-    staticEval = entry ? entry->eval : Evaluate(pos_);
+    staticEval = excluded ? evalStack_[ply] : entry ? entry->eval : Evaluate(pos_);
   }
   evalStack_[ply] = staticEval;
   const bool improving = !inCheck && ply >= 2 && staticEval > evalStack_[ply - 2];
 
-  if (!pvNode && !inCheck) {
+  if (!pvNode && !inCheck && !excluded) {
     // The position is so good that a shallow search would not lose it.
     if (depth <= 7 && staticEval - (improving ? 60 : 80) * depth >= beta && std::abs(beta) < MateBound)
       return staticEval;
@@ -341,7 +349,7 @@ int StrongSearch::Impl::Negamax(int alpha, int beta, int depth, int ply, bool cu
     }
   }
   // Without a move from before, a shallower look first costs less than a wrong order.
-  if (depth >= 4 && ttMove == NoMove && (pvNode || cutNode)) --depth;
+  if (depth >= 4 && ttMove == NoMove && !excluded && (pvNode || cutNode)) --depth;
 
   MoveList list;
   int scores[256];
@@ -363,7 +371,7 @@ int StrongSearch::Impl::Negamax(int alpha, int beta, int depth, int ply, bool cu
   Move quiets[64];
   for (int i = 0; i < list.size; ++i) {
     const Move m = PickNext(list, scores, i);
-    if (!rootNode && !pos_.Legal(m)) continue;
+    if (m == excluded || (!rootNode && !pos_.Legal(m))) continue;
     ++moveCount;
     const bool capture = pos_.PieceOn(To(m)) != NoPiece || Kind(m) == EnPassant;
     const bool quiet = !capture && !IsPromotion(m);
@@ -378,11 +386,25 @@ int StrongSearch::Impl::Negamax(int alpha, int beta, int depth, int ply, bool cu
       }
     }
 
+    // The table's move far better than every other here: searched a ply deeper.
+    int extension = 0;
+    if (!rootNode && m == ttMove && !excluded && depth >= SingularDepth && ttDepth >= depth - 3 &&
+        ttBound == BoundLower && std::abs(ttScore) < MateBound && ply < 2 * rootDepth_) {
+      const int singularBeta = ttScore - SingularMargin * depth;
+      excluded_[ply] = m;
+      const int value = Negamax(singularBeta - 1, singularBeta, (depth - 1) / 2, ply, cutNode, false);
+      excluded_[ply] = NoMove;
+      if (aborted_) return 0;
+      if (value < singularBeta)
+        extension = 1;
+      else if (singularBeta >= beta)
+        return singularBeta;  // more than one move holds beta
+    }
     moveStack_[ply] = m;
     pieceStack_[ply] = pos_.PieceOn(From(m));
     pos_.Make(m);
     const bool givesCheck = checks;
-    const int extension = givesCheck && ply < 2 * rootDepth_ ? 1 : 0;
+    if (givesCheck && ply < 2 * rootDepth_) extension = 1;
     const int newDepth = depth - 1 + extension;
     int score;
     if (moveCount == 1) {
@@ -435,7 +457,8 @@ int StrongSearch::Impl::Negamax(int alpha, int beta, int depth, int ply, bool cu
     }
     if (quiet && quietCount < 64) quiets[quietCount++] = m;
   }
-  if (moveCount == 0) return inCheck ? -Mate + ply : 0;
+  if (moveCount == 0) return excluded ? alpha : inCheck ? -Mate + ply : 0;
+  if (excluded) return best;
   const Bound bound = best >= beta ? BoundLower : (pvNode && best > alphaStart) ? BoundExact : BoundUpper;
   if (!(rootNode && pvIndex_ > 0))
     tt_.Store(pos_.Key(), bestMove, ToTT(best, ply), staticEval == -Infinite ? 0 : staticEval, depth, bound);
