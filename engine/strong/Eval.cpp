@@ -44,6 +44,7 @@ constexpr Score RookHalfOpenFile = S(12, 8);
 constexpr Score RookOnSeventh = S(10, 25);
 constexpr Score ShieldPawn = S(12, 0);
 constexpr int Tempo = 12;
+constexpr Bitboard DarkSquares = 0xAA55AA55AA55AA55ULL;
 constexpr int AttackWeight[6] = {0, 2, 2, 3, 5, 0};
 constexpr int SafeCheck[6] = {0, 5, 3, 5, 6, 0};
 constexpr Score Connected[8] = {S(0, 0), S(2, 1), S(4, 2), S(4, 3), S(8, 6), S(15, 12), S(25, 20), S(0, 0)};
@@ -53,6 +54,11 @@ constexpr Score ThreatByRook[6] = {S(2, 20), S(22, 30), S(25, 28), S(0, 18), S(3
 constexpr Score ThreatByKing = S(12, 40);
 constexpr Score Hanging = S(40, 18);
 constexpr Score ThreatBySafePawn = S(100, 45);
+constexpr Score KnightOutpost = S(28, 14);
+constexpr Score BishopOutpost = S(14, 6);
+constexpr Score Backward = S(8, 12);
+constexpr Score KingOpenFile = S(22, 0);         // a file by the king without a pawn of its own
+constexpr Score BishopPawnSameColour = S(2, 5);  // each of our pawns on the bishop's colour
 
 Bitboard AdjacentFiles(int file) { return (file > 0 ? FileBb(file - 1) : 0) | (file < 7 ? FileBb(file + 1) : 0); }
 
@@ -109,6 +115,10 @@ Score EvaluateSide(const Position& pos, int us, Attacks& at) {
     const bool phalanx = ourPawns & AdjacentFiles(file) & RankBb(RankOf(square));
     const bool supported = ourPawnAttacks & Bit(square);
     if (phalanx || supported) score += Connected[relativeRank] * (phalanx ? 3 : 2);
+    const int ahead = us == White ? square + 8 : square - 8;
+    if (!phalanx && !supported && (ourPawns & AdjacentFiles(file)) &&
+        !(ourPawns & AdjacentFiles(file) & ~FrontSpan(us, square)) && (at.by[them][Pawn] & Bit(ahead)))
+      score -= Backward;
     if (!(theirPawns & FrontSpan(us, square))) {
       Score passed = PassedRank[relativeRank];
       const int stop = us == White ? square + 8 : square - 8;
@@ -120,10 +130,20 @@ Score EvaluateSide(const Position& pos, int us, Attacks& at) {
     }
   }
 
+  // Squares in the opponent's half that its pawns can never attack, guarded by ours.
+  Bitboard theirPawnReach = 0;
+  for (Bitboard b = theirPawns; b;) {
+    const int square = PopLsb(b);
+    theirPawnReach |= FrontSpan(them, square) & AdjacentFiles(FileOf(square));
+  }
+  const Bitboard outpostRanks = us == White ? RankBb(3) | RankBb(4) | RankBb(5) : RankBb(4) | RankBb(3) | RankBb(2);
+  const Bitboard outposts = outpostRanks & ourPawnAttacks & ~theirPawnReach;
+
   Bitboard knights = pos.Pieces(us, Knight);
   while (knights) {
     const int square = PopLsb(knights);
     const Bitboard attacks = KnightAttacks[square];
+    if (outposts & Bit(square)) score += KnightOutpost;
     at.Add(us, Knight, attacks);
     score += KnightMobility[Count(attacks & mobilityArea)];
     if (attacks & kingZone) ++attackers, units += AttackWeight[Knight] * Count(attacks & kingZone);
@@ -134,6 +154,9 @@ Score EvaluateSide(const Position& pos, int us, Attacks& at) {
     const int square = PopLsb(bishops);
     const Bitboard attacks = BishopAttacks(square, occupied & ~pos.Pieces(us, Queen));
     at.Add(us, Bishop, attacks);
+    if (outposts & Bit(square)) score += BishopOutpost;
+    const Bitboard colour = (DarkSquares & Bit(square)) ? DarkSquares : ~DarkSquares;
+    score -= BishopPawnSameColour * Count(ourPawns & colour);
     score += BishopMobility[std::min(Count(attacks & mobilityArea), 13)];
     if (attacks & kingZone) ++attackers, units += AttackWeight[Bishop] * Count(attacks & kingZone);
   }
@@ -167,6 +190,9 @@ Score EvaluateSide(const Position& pos, int us, Attacks& at) {
   const Bitboard nearRows = us == White ? RankBb(std::min(RankOf(king) + 1, 7)) | RankBb(std::min(RankOf(king) + 2, 7))
                                         : RankBb(std::max(RankOf(king) - 1, 0)) | RankBb(std::max(RankOf(king) - 2, 0));
   score += ShieldPawn * Count(ourPawns & shelterFiles & nearRows);
+  if (pos.Pieces(them, Queen))
+    for (int f = std::max(FileOf(king) - 1, 0); f <= std::min(FileOf(king) + 1, 7); ++f)
+      if (!(ourPawns & FileBb(f))) score -= KingOpenFile;
   return score;
 }
 
