@@ -20,7 +20,7 @@ TEST(StrongSearchHotPaths, AllocationsDoNotGrowWithNodes) {
   };
   std::uint64_t shallowNodes = 0, deepNodes = 0;
   const long shallow = measure(3, shallowNodes);
-  const long deep = measure(9, deepNodes);
+  const long deep = measure(12, deepNodes);
   EXPECT_GT(deepNodes, 50 * shallowNodes);
   // A few root vectors per depth and the line's texts: far below one per thousand nodes.
   EXPECT_LT(deep - shallow, 600) << deepNodes << " nodes";
