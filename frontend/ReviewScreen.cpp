@@ -184,8 +184,10 @@ std::string ReviewScreen::EvaluationWords(const PositionScore& whiteView) {
 
 std::string ReviewScreen::MoveWords(const GameReview& review, int ply) {
   if (ply <= 0) return "The start";
-  const int number = (ply + 1) / 2;
-  const bool white = review.PositionAt(ply - 1).WhoseMove == ChessPieceColor::White;
+  // Numbered from the start position's move number: a game from a position need not start at move 1 with White.
+  const Board& before = review.PositionAt(ply - 1);
+  const int number = before.MoveCount + 1;
+  const bool white = before.WhoseMove == ChessPieceColor::White;
   return "Move " + std::to_string(ply) + " of " + std::to_string(review.Plies()) + ": " + std::to_string(number) +
          (white ? ". " : "... ") + review.San(ply);
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ReviewScreen.h"
 #include "ReviewSpeech.h"
 #include "TextFields.h"
 
@@ -127,12 +128,15 @@ TEST(ReviewSpeech, NamesTheBlunderWithTheBetterMoveAndTheMateItAllows) {
   EXPECT_EQ(ReviewSpeech::MoveSpoken(review, 7), "4. Qxf7#, the best move; checkmate");
 }
 
-TEST(ReviewSpeech, NumbersTheMovesFromTheStartPositionsMoveNumber) {
+TEST(ReviewSpeech, TheSpeechAndTheScreenNumberTheMovesFromTheStartPositionsMoveNumber) {
   GameReview review("6k1/5ppp/8/8/8/8/5PPP/6K1 b - - 0 20", Line("g8f8 g1f1"));
   ASSERT_EQ(review.Plies(), 2);
   EXPECT_EQ(ReviewSpeech::MoveSpoken(review, 1), "20... Kf8, not judged yet");
   EXPECT_EQ(ReviewSpeech::MoveSpoken(review, 2), "21. Kf1, not judged yet");
   EXPECT_EQ(ReviewSpeech::MoveSpoken(review, 0), "The start");
+  // The screen's own line numbers them alike.
+  EXPECT_EQ(ReviewScreen::MoveWords(review, 1), "Move 1 of 2: 20... Kf8");
+  EXPECT_EQ(ReviewScreen::MoveWords(review, 2), "Move 2 of 2: 21. Kf1");
 }
 
 }  // namespace
