@@ -145,13 +145,14 @@ void BuildMainScene(Scene& scene) {
   // Whose turn, while the status line shows a message.
   content.TurnStateText = &ui::Text(scene, "TurnStateText", {}, "", nullptr, 26);
   around.turnState = content.TurnStateText;
-  around.menu = ui::Button(scene, "MenuButton", {}, "Menu", "GamePlay", "ToggleMenu");
   around.notice = AddStoreNotice(scene).Button();
-  // Undo and Hint one tap away, beside the Menu button.
+  // Undo and Hint one tap away, beside the Menu button. Made in the order they
+  // stand on screen, left to right, which is the order Tab walks them.
   around.undo = ui::Button(scene, "UndoButton", {}, "Undo", "GamePlay", "Undo");
   content.UndoButton = around.undo.button;
   around.hint = ui::Button(scene, "HintButton", {}, "Hint", "GamePlay", "Hint");
   content.HintButton = around.hint.button;
+  around.menu = ui::Button(scene, "MenuButton", {}, "Menu", "GamePlay", "ToggleMenu");
   // Each side's bar: its name and the pieces it has taken, with the difference in material.
   for (ChessPieceColor side : {ChessPieceColor::White, ChessPieceColor::Black}) {
     std::string colour = side == ChessPieceColor::White ? "White" : "Black";

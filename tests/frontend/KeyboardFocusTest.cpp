@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameTestSupport.h"
@@ -129,6 +130,34 @@ TEST(MenuKeys, AnOpenedPanelTakesTheKeyboardOnItsFirstButtonAndGivesItBackToItsO
   t.frames(2);
   EXPECT_FALSE(t.active("Menu"));
   EXPECT_EQ(framed(t), "Menu");
+}
+
+// The game's buttons stand in a row, Undo, Hint, Menu from the left, on a phone
+// upright and turned: Tab walks them in that order and the screen reader reads
+// them so, and Shift+Tab walks them back.
+TEST(MenuKeys, TabWalksTheGamesButtonsInTheOrderTheyStandOnScreen) {
+  for (auto [w, h] : {std::pair{390, 844}, std::pair{844, 390}}) {
+    GameHarness t(w, h);
+    t.open("MainScene");
+    const std::vector<std::string> row = {"Undo", "Hint", "Menu"};
+    std::vector<std::string> inRow;
+    std::vector<float> lefts;
+    for (const host::AccessibleControl& c : t.h.platform.screen().controls()) {
+      if (std::find(row.begin(), row.end(), c.name) == row.end()) continue;
+      inRow.push_back(c.name);
+      lefts.push_back(c.rect.x);
+    }
+    ASSERT_EQ(inRow, row) << w << " x " << h << ": the screen reader's order";
+    EXPECT_TRUE(std::is_sorted(lefts.begin(), lefts.end())) << w << " x " << h;
+    for (int i = 0; i < 12 && framed(t) != "Undo"; ++i) key(t, Key::Tab);
+    ASSERT_EQ(framed(t), "Undo") << w << " x " << h;
+    key(t, Key::Tab);
+    EXPECT_EQ(framed(t), "Hint") << w << " x " << h;
+    key(t, Key::Tab);
+    EXPECT_EQ(framed(t), "Menu") << w << " x " << h;
+    key(t, Key::Tab, true);
+    EXPECT_EQ(framed(t), "Hint") << w << " x " << h;
+  }
 }
 
 // From a square the pointer marks, Right twice and Down three times land where
