@@ -90,11 +90,13 @@ void BuildConfirmPanel(Scene& scene, GameSceneContent& content, GameScreenLayout
   GameObject& panel = background.gameObject();
   content.ConfirmText = &ui::Text(scene, "ConfirmText", {}, "", &panel, 28);
   GameScreenLayout::Overlay overlay{&background, content.ConfirmText, {}};
-  auto yes = ui::Button(scene, "ConfirmYesButton", {}, "Yes", "GamePlay", "ConfirmYes", &panel);
+  // The answer that changes nothing first, on the left: it takes the keyboard
+  // when the question opens, so Enter alone never resigns.
   auto no = ui::Button(scene, "ConfirmNoButton", {}, "No", "GamePlay", "ConfirmNo", &panel);
+  auto yes = ui::Button(scene, "ConfirmYesButton", {}, "Yes", "GamePlay", "ConfirmYes", &panel);
   content.ConfirmYesText = yes.label;
   content.ConfirmNoText = no.label;
-  overlay.buttons = {yes, no};
+  overlay.buttons = {no, yes};
   layout.overlays.push_back(std::move(overlay));
   content.ConfirmPanel = &panel;
   panel.setActive(false);

@@ -160,6 +160,48 @@ TEST(MenuKeys, TabWalksTheGamesButtonsInTheOrderTheyStandOnScreen) {
   }
 }
 
+// A question from the menu opens with the keyboard on the answer that changes
+// nothing, which stands first, on the left: Enter alone neither resigns nor
+// agrees a draw, and the game goes on.
+TEST(MenuKeys, TheResignAndDrawQuestionsOpenOnTheAnswerThatChangesNothing) {
+  struct Case {
+    const char* entry;
+    bool twoPlayers;
+    const char* safe;
+    const char* other;
+  } cases[] = {{"Resign", false, "Cancel", "Resign"}, {"Offer a Draw", true, "Decline", "Accept"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    GameHarness t(390, 844);
+    t.store().setString("2Player", c.twoPlayers ? "True" : "False");
+    t.open("MainScene");
+    for (int i = 0; i < 5 && framed(t) != "Menu"; ++i) key(t, Key::Tab);
+    ASSERT_EQ(framed(t), "Menu");
+    key(t, Key::Return);
+    t.frames(2);
+    for (int i = 0; i < 15 && framed(t) != c.entry; ++i) key(t, Key::Tab);
+    ASSERT_EQ(framed(t), c.entry);
+    key(t, Key::Return);
+    t.frames(2);
+    ASSERT_TRUE(t.active("ConfirmPanel"));
+    EXPECT_EQ(framed(t), c.safe);
+    const host::AccessibleControl* safe = nullptr;
+    const host::AccessibleControl* other = nullptr;
+    for (const host::AccessibleControl& b : t.h.platform.screen().controls()) {
+      if (b.name == c.safe && safe == nullptr) safe = &b;
+      if (b.name == c.other && other == nullptr) other = &b;
+    }
+    ASSERT_TRUE(safe != nullptr && other != nullptr);
+    EXPECT_LT(safe->rect.x, other->rect.x);
+    EXPECT_LT(safe - t.h.platform.screen().controls().data(), other - t.h.platform.screen().controls().data())
+        << "read before the other answer";
+    key(t, Key::Return);
+    t.frames(2);
+    EXPECT_FALSE(t.active("ConfirmPanel"));
+    EXPECT_FALSE(t.game().GameOver());
+  }
+}
+
 // From a square the pointer marks, Right twice and Down three times land where
 // the player sees them go, on the board as it is shown: from White's side d5
 // goes to f2, from Black's side (turned round) to b8. Enter picks up the piece
