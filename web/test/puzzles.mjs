@@ -1,7 +1,8 @@
 // Puzzles in the browser as a 390 x 844 phone, through the accessibility tree
 // alone: reached from the main menu, the first puzzle's board read as the
 // game's grid of squares with their pieces, a wrong move refused with "Not
-// quite", the line's moves each answered by the defence's reply named in
+// quite" (heard as well as shown), Hint naming the square of the piece to
+// move, the line's moves each answered by the defence's reply named in
 // standard notation ("Black plays Nf6"), the puzzle solved and the rating moved.
 // Screenshots after the wrong and after the right move. chess.js (the
 // oracle's, tests/oracle) finds a legal wrong move.
@@ -50,6 +51,13 @@ await run('puzzles', async browser => {
   await pressSquare(page, wrong.to);
   await untilTree(page, /Not quite\. Try again\./, 'the wrong move refused');
   await page.screenshot({ path: path.join(out, 'puzzles-390x844-wrong.png') });
+  // Heard, not only shown; then Hint names the square of the piece to move.
+  const heard = () => page.getByRole('log').locator('p').allTextContents();
+  check((await heard()).includes('Not quite. Try again.'), `the refusal heard: ${JSON.stringify(await heard())}`);
+  await press(page, 'Hint');
+  const hint = `Hint: move the piece on ${line[0].slice(0, 2)}.`;
+  await untilTree(page, new RegExp(hint.replace(/[.]/g, '\\.')), 'the hint');
+  check((await heard()).includes(hint), `the hint heard: ${JSON.stringify(await heard())}`);
 
   const pieceNames = { q: 'Queen', r: 'Rook', b: 'Bishop', n: 'Knight' };
   for (let i = 0; i < line.length; i += 2) {
@@ -65,6 +73,7 @@ await run('puzzles', async browser => {
     }
   }
   text = await untilTree(page, /Solved, with help\./, 'the puzzle solved');
+  check((await heard()).includes('Solved, with help.'), `the end heard: ${JSON.stringify(await heard())}`);
   check(!/Your rating 1200 /.test(text) && /Streak 0/.test(text), `the rating moved, the streak reset:\n${text}`);
   if (line.length === 1) await page.screenshot({ path: path.join(out, 'puzzles-390x844-right.png') });
 });
