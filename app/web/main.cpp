@@ -28,6 +28,7 @@
 #include "TestHook.h"
 #include "host/Host.h"
 #include "host/backends/web/WebPlatform.h"
+#include "host/gui/Design.h"
 
 // clang-format off
 EM_JS(void, pocket_publish, (const char* name, const char* text), {
@@ -45,6 +46,9 @@ EM_JS(char*, pocket_typed_move, (), {
   const memory = _malloc(size);
   stringToUTF8(text, memory, size);
   return memory;
+});
+EM_JS(void, pocket_theme_shown, (int light), {
+  document.documentElement.dataset.theme = light ? 'light' : 'dark';
 });
 EM_JS(void, pocket_show_report, (const char* text), {
   const message = document.getElementById('message');
@@ -64,6 +68,7 @@ host::Host* g_game = nullptr;
 MoveTiming* g_timing = nullptr;
 AccessibleGame* g_accessible = nullptr;
 AccessibleReview* g_review = nullptr;
+int g_lightTheme = -1;  // the theme the page was last told: 1 light, 0 dark
 // Frames run from requestAnimationFrame only while something changes; an idle
 // page sleeps until an event, or a timer for the next timed step, wakes it.
 bool g_looping = false;
@@ -115,6 +120,9 @@ EM_BOOL frame(double, void*) {
   if (!board.empty()) g_platform->mirror().boardChanged(board);
   for (const std::string& text : accessible.announced) g_platform->mirror().announce(text);
   for (const std::string& text : review.announced) g_platform->mirror().announce(text);
+  // The page's focus ring follows the theme the game draws, which may differ from the system's.
+  if (const int light = &host::design::Current() == &host::design::Light() ? 1 : 0; light != g_lightTheme)
+    pocket_theme_shown(g_lightTheme = light);
   // The store has saved by now; the page may be closed before the next frame.
   if (auto saved = g_platform->mirrorSettings(g_game->settings())) g_game->settings().reportSaveResult(*saved);
   double idle = g_game->idleSeconds();
