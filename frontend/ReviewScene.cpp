@@ -26,6 +26,8 @@ void BuildReview(Scene& scene) {
   title.accessibleRole.kind = AccessibleRole::Kind::Heading;
   layout.add(&title, {0, 0.01f, 1, 0.05f}, {0, 0.01f, 1, 0.07f});
 
+  // A grey rim keeps the bar apart from either theme's screen, whichever side leads.
+  review.BarFrame = &ui::Panel(scene, "EvaluationBarFrame", {}, ReviewScreen::kBarFrameColor);
   review.BarBlack = &ui::Panel(scene, "EvaluationBar", {}, Color::rgb(0x202020));
   review.BarWhite = &ui::Panel(scene, "EvaluationBarWhite", {}, Color::rgb(0xf4f4f4));
   for (int index = 0; index < 64; ++index) {

@@ -246,6 +246,11 @@ void ReviewScreen::LayOutBoard() {
     const float barWidth = std::max(cell / 3, 6.0f);
     BarRect = {(left - barWidth - cell / 4) / width, top / height, barWidth / width, side / height};
     BarBlack->screenFraction = BarRect;
+    if (BarFrame != nullptr) {
+      const float rim = std::max(1.5f, barWidth / 8);
+      BarFrame->screenFraction = {BarRect.x - rim / width, BarRect.y - rim / height, BarRect.width + 2 * rim / width,
+                                  BarRect.height + 2 * rim / height};
+    }
   }
 }
 

@@ -36,8 +36,10 @@ class ReviewScreen : public host::ComponentOf<ReviewScreen> {
   std::array<host::ImageWidget*, 64> Squares{};
   std::array<host::ImageWidget*, 64> Pieces{};
   std::vector<std::shared_ptr<host::Sprite>> PieceSprites;  // White pawn ... king, Black pawn ... king
-  host::ImageWidget* BarBlack = nullptr;                    // the whole bar
-  host::ImageWidget* BarWhite = nullptr;                    // White's share, from the bottom
+  static constexpr host::Color kBarFrameColor = host::Color::rgb(0x808080);
+  host::ImageWidget* BarFrame = nullptr;  // a rim round the bar
+  host::ImageWidget* BarBlack = nullptr;  // the whole bar
+  host::ImageWidget* BarWhite = nullptr;  // White's share, from the bottom
   host::Rect BarRect{};
   host::TextWidget* MoveText = nullptr;
   host::TextWidget* VerdictText = nullptr;

@@ -9,6 +9,7 @@
 #include "ReviewScreen.h"
 #include "host/Host.h"
 #include "host/gui/AccessibleScreen.h"
+#include "host/gui/Design.h"
 
 namespace {
 
@@ -179,6 +180,29 @@ TEST(ReviewScreen, TheBetterMoveIsAnArrowOverTheBoardAtABlunderAndNoneAtTheBestM
   t.tapButton("FirstButton");
   t.frames(1);
   EXPECT_FALSE(t.active("BetterMoveArrow")) << "no move before the start";
+}
+
+TEST(ReviewScreen, TheEvaluationBarHasARimThatStandsOutFromEitherThemeAndFromBothOfItsColours) {
+  for (auto [width, height] : {std::pair{390, 844}, std::pair{1280, 720}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    GameHarness t(width, height);
+    OpenReview(t);
+    t.frames(1);
+    const host::Rect bar = Rect(t, "EvaluationBar"), rim = Rect(t, "EvaluationBarFrame");
+    EXPECT_LT(rim.x, bar.x);
+    EXPECT_LT(rim.y, bar.y);
+    EXPECT_GT(rim.right(), bar.right());
+    EXPECT_GT(rim.bottom(), bar.bottom());
+    auto colour = [&](const char* name) {
+      return t.h.host->scene().find(name)->getComponent<host::ImageWidget>()->color;
+    };
+    const host::Color frame = colour("EvaluationBarFrame");
+    // A graphic's edge wants 3:1 against what is next to it.
+    for (const char* part : {"EvaluationBar", "EvaluationBarWhite"})
+      EXPECT_GE(host::design::ContrastRatio(frame, colour(part)), 3.0f) << part;
+    for (const auto* palette : {&host::design::Dark(), &host::design::Light()})
+      EXPECT_GE(host::design::ContrastRatio(frame, palette->background), 3.0f);
+  }
 }
 
 // Play from here opens the New Game screen on the shown position with the
