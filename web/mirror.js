@@ -25,6 +25,12 @@
     element.style.height = `${Math.max(1, r.h)}px`;
   };
   const tapAt = r => Module._pocket_mirror_tap(r.x + r.w / 2, r.y + r.h / 2);
+  // A button's press acts on that button only: gone from its place by the time
+  // the game takes the press (a second press on a closing panel), it does nothing.
+  const press = (name, r) => {
+    Module.pocketMirrorButton = name;
+    Module._pocket_mirror_press(r.x + r.w / 2, r.y + r.h / 2);
+  };
 
   // Focus, always somewhere sensible: what had it last (a button by its name,
   // a board square, the move field), so that it can be given back.
@@ -165,7 +171,7 @@
         made.type = 'button';
         made.addEventListener('click', () => {
           if (kBoardButtons.has(made.textContent)) boardWanted = true;
-          tapAt(made.rect);
+          press(made.textContent, made.rect);
         });
       }
       return made;

@@ -4,7 +4,6 @@
 
 #include <cstdio>
 
-#include "host/Input.h"
 #include "host/backends/web/JsonText.h"
 
 // clang-format off
@@ -47,19 +46,5 @@ void WebMirror::screenChanged(const AccessibleScreen& screen, float pixelRatio) 
 void WebMirror::boardChanged(const std::string& json) { pocket_mirror_call("board", json.c_str()); }
 
 void WebMirror::announce(const std::string& text) { pocket_mirror_call("announce", json::Text(text).c_str()); }
-
-bool WebMirror::feed(Input& input) {
-  if (releasing_) {
-    input.pointerReleased(at_, false);
-    releasing_ = false;
-  } else if (!taps_.empty()) {
-    at_ = taps_.front();
-    taps_.pop_front();
-    input.pointerMoved(at_);
-    input.pointerPressed(at_, false);
-    releasing_ = true;
-  }
-  return releasing_ || !taps_.empty();
-}
 
 }  // namespace host

@@ -139,6 +139,14 @@ EM_JS(int, pocket_download_text, (const char* name, const char* text), {
   }
 });
 
+// The button the mirror's press names (Module.pocketMirrorButton), malloc'd.
+EM_JS(char*, pocket_mirror_button, (), {
+  const text = String(Module.pocketMirrorButton || "");
+  const size = lengthBytesUTF8(text) + 1;
+  const memory = _malloc(size);
+  stringToUTF8(text, memory, size);
+  return memory;
+});
 EM_JS(int, pocket_focus_in_mirror, (), {
   const mirror = document.getElementById('mirror');
   return !!mirror && mirror.contains(document.activeElement);
@@ -456,4 +464,13 @@ std::optional<bool> WebPlatform::mirrorSettings(const SettingsStore& store) {
 // The page's mirror (web/mirror.js) taps here, in CSS pixels.
 extern "C" EMSCRIPTEN_KEEPALIVE void pocket_mirror_tap(float x, float y) {
   if (g_mirrored != nullptr) g_mirrored->mirrorTap({x, y});
+}
+
+// A button of the mirror pressed (its name in Module.pocketMirrorButton): a tap
+// at its place that acts on it only while the screen shows it there.
+extern "C" EMSCRIPTEN_KEEPALIVE void pocket_mirror_press(float x, float y) {
+  char* name = pocket_mirror_button();
+  std::string button = name != nullptr ? name : "";
+  std::free(name);
+  if (g_mirrored != nullptr) g_mirrored->mirrorTap({x, y}, std::move(button));
 }

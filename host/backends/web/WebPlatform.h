@@ -83,11 +83,11 @@ class WebPlatform : public Platform, private RenderBackend {
   bool redrawRequested() const override { return redraw_; }
 
   // The accessible mirror of the screen (WebMirror.h); a tap there comes back
-  // as a tap on the canvas at `css` (CSS pixels).
+  // as a tap on the canvas at `css` (CSS pixels); one naming its `button` acts on that button only.
   void screenChanged(const AccessibleScreen& screen) override { mirror_.screenChanged(screen, ratio_); }
   WebMirror& mirror() { return mirror_; }
-  void mirrorTap(Vec2 css) {
-    mirror_.tap({css.x * ratio_, css.y * ratio_});
+  void mirrorTap(Vec2 css, std::string button = {}) {
+    mirror_.tap({css.x * ratio_, css.y * ratio_}, std::move(button));
     wake();
   }
 
