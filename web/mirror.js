@@ -165,6 +165,7 @@
     const old = mirrored();
     const used = new Set();
     const wasDialog = old.some(e => e.inert);
+    const wasInPanel = usableButtons().map(b => b.textContent);
     const make = tag => {
       const made = document.createElement(tag);
       if (tag === 'BUTTON') {
@@ -214,7 +215,7 @@
       openers.push(lastFocus);
       boardWanted = false;
       if (inPanel[0]) inPanel[0].focus();
-    } else if (wasDialog && isDialog && !inPanel.includes(document.activeElement)) {
+    } else if (wasDialog && isDialog && (!inPanel.includes(document.activeElement) || (!boardWanted && otherPanel(wasInPanel, inPanel)))) {
       boardWanted = false;
       if (inPanel[0]) inPanel[0].focus();  // another panel took its place (the menu's PGN, the end card)
     } else if (wasDialog && !isDialog) {
@@ -223,6 +224,13 @@
     }
     choosePromotion();
     later();
+  }
+
+  // A panel in the place of another (the menu's Resign asking first): few of its buttons' names
+  // were the last one's, so a focused button whose name both share does not keep the focus.
+  function otherPanel(wasNames, now) {
+    const shared = now.filter(b => wasNames.includes(b.textContent)).length;
+    return 2 * shared < Math.max(wasNames.length, now.length);
   }
 
   function focusCell(index) {

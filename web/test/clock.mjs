@@ -73,6 +73,10 @@ await run('clock', async browser => {
   await press(page, 'Menu');
   await press(page, 'Resign');
   await page.getByRole('button', { name: 'Cancel', exact: true }).waitFor({ timeout: 10000 });
+  // The question opens on the answer that changes nothing, though the menu's Resign had the focus.
+  await page.waitForTimeout(300);
+  const focus = await page.evaluate(() => document.activeElement && document.activeElement.textContent);
+  check(focus === 'Cancel', `the resignation's question opens with the focus on "${focus}", not Cancel`);
   const question = await page.locator('body').ariaSnapshot();
   check(question.includes('Resign as White?'), `the question is not in the tree:\n${question}`);
   await page.screenshot({ path: path.join(out, 'clock-phone-resign-confirm.png') });
