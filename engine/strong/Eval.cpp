@@ -220,7 +220,7 @@ int Evaluate(const Position& pos) {
   score += EvaluateThreats(pos, White, at, whiteAttack);
   score -= EvaluateThreats(pos, Black, at, blackAttack);
   // The danger to a king grows faster than the number of its attackers.
-  const auto danger = [&w](int units) { return std::min(units * units * w.dangerScale / 64, w.dangerCap); };
+  const auto danger = [&](int units) { return std::min(units * units * w.dangerScale / 64, w.dangerCap); };
   score.mg += danger(whiteAttack) - danger(blackAttack);
 
   const int phase = std::min(pos.Phase(), 24);
