@@ -26,6 +26,7 @@
 #include "MoveWords.h"
 #include "PuzzleScreen.h"
 #include "TestHook.h"
+#include "host/FrameRequests.h"
 #include "host/Host.h"
 #include "host/backends/web/WebPlatform.h"
 #include "host/gui/Design.h"
@@ -71,7 +72,7 @@ AccessibleReview* g_review = nullptr;
 int g_lightTheme = -1;  // the theme the page was last told: 1 light, 0 dark
 // Frames run from requestAnimationFrame only while something changes; an idle
 // page sleeps until an event, or a timer for the next timed step, wakes it.
-bool g_looping = false;
+host::FrameRequests g_frames;
 long g_timer = 0;
 
 void printOwnedLine(char* line) {
@@ -111,6 +112,7 @@ void onTimer(void*) {
 }
 
 EM_BOOL frame(double, void*) {
+  g_frames.frameStarts();
   g_game->runFrame();
   AccessibleGame::Update accessible = g_accessible->update(*g_game, g_platform->pixelRatio());
   AccessibleReview::Update review = g_review->update(*g_game, g_platform->pixelRatio());
@@ -126,17 +128,15 @@ EM_BOOL frame(double, void*) {
   // The store has saved by now; the page may be closed before the next frame.
   if (auto saved = g_platform->mirrorSettings(g_game->settings())) g_game->settings().reportSaveResult(*saved);
   double idle = g_game->idleSeconds();
-  if (idle <= 0) return EM_TRUE;
-  g_looping = false;
+  if (g_frames.frameEnds(idle > 0)) return EM_TRUE;
   if (std::isfinite(idle)) g_timer = emscripten_set_timeout(onTimer, idle * 1000, nullptr);
   return EM_FALSE;
 }
 
 void requestFrames() {
-  if (g_looping) return;
+  if (!g_frames.wake()) return;
   if (g_timer != 0) emscripten_clear_timeout(g_timer);
   g_timer = 0;
-  g_looping = true;
   emscripten_request_animation_frame_loop(frame, nullptr);
 }
 
