@@ -5,8 +5,8 @@
 # against the native one (the same moves), the start-up check, then
 # the end-to-end games as a phone and a desktop and the small-phone layouts,
 # two tabs sharing the store, the notices when the store fails, the
-# accessibility tree, the move list with the captured pieces, the clock, the
-# library, a review and the puzzles.
+# accessibility tree, buttons pressed faster than the game answers, the move
+# list with the captured pieces, the clock, the library, a review and the puzzles.
 #   tools/web-test.sh [OUT_DIR]     (screenshots; default <build>/screenshots)
 # The build folder is $POCKET_WEB_BUILD (default build-web); the native build
 # with chess-move-bench, built from the same sources, is $POCKET_NATIVE_BUILD
@@ -58,6 +58,7 @@ node "$root/web/test/tabs.mjs" "$url" "$out"
 node "$root/web/test/storage.mjs" "$url" "$out"
 node "$root/web/test/a11y.mjs" "$url" "$out"
 node "$root/web/test/double-press.mjs" "$url" "$out"
+node "$root/web/test/quick-presses.mjs" "$url" "$out"
 node "$root/web/test/names.mjs" "$url" "$out"
 node "$root/web/test/movelist.mjs" "$url" "$out"
 node "$root/web/test/clock.mjs" "$url" "$out"

@@ -51,20 +51,30 @@
     if (e === field) return { field: true };
     return null;
   };
-  document.addEventListener('focusin', e => { lastFocus = describe(e.target) || lastFocus; });
+  // The mirror's own moves of the focus, told from the player's.
+  let placing = false;
+  const giveFocus = e => {
+    placing = true;
+    try { e.focus(); } finally { placing = false; }
+  };
+  document.addEventListener('focusin', e => {
+    lastFocus = describe(e.target) || lastFocus;
+    // The player went elsewhere before the game answered (Tab to Menu): the board keeps its hands off.
+    if (boardWanted && !placing && !cells.includes(e.target)) boardWanted = false;
+  });
   const shown = e => e && e.isConnected && !e.closest('[hidden]') && !e.inert && !e.disabled;
   const mirrored = () => [...controls.querySelectorAll('button, p')];  // in the screen's order, lists' items too
   const usableButtons = () => [...controls.querySelectorAll('button')].filter(shown);
   function focusFirst() {
     const first = usableButtons()[0];
-    if (first) first.focus(); else if (!grid.hidden) focusCell(focusIndex);
+    if (first) giveFocus(first); else if (!grid.hidden) focusCell(focusIndex);
   }
   function restore(what) {
     if (what && what.button) {
       const button = usableButtons().find(b => b.textContent === what.button);
-      if (button) return button.focus();
+      if (button) return giveFocus(button);
     }
-    if (what && what.field && shown(field)) return field.focus();
+    if (what && what.field && shown(field)) return giveFocus(field);
     if (!grid.hidden && cells.length && boardLeads) return focusCell(focusIndex);
     focusFirst();
   }
@@ -78,7 +88,7 @@
       // Only a typed move's chooser gives it back to the field; a panel opened from the field does not.
       const typed = pending && pending.typed;
       pending = null;
-      return typed ? field.focus() : focusCell(focusIndex);
+      return typed ? giveFocus(field) : focusCell(focusIndex);
     }
     if (pending) {
       const what = pending;
@@ -207,17 +217,17 @@
     old.filter(e => !used.has(e)).forEach(e => e.remove());
     arrange(elements, list);
     speakStatuses(list);
-    if (focused && focused.isConnected && document.activeElement !== focused && shown(focused)) focused.focus();
+    if (focused && focused.isConnected && document.activeElement !== focused && shown(focused)) giveFocus(focused);
     const isDialog = list.some(c => c.behind);
     const inPanel = usableButtons();
     if (!wasDialog && isDialog) {
       // A panel opened: it takes the focus on its first button and gives it back when it closes.
       openers.push(lastFocus);
       boardWanted = false;
-      if (inPanel[0]) inPanel[0].focus();
+      if (inPanel[0]) giveFocus(inPanel[0]);
     } else if (wasDialog && isDialog && (!inPanel.includes(document.activeElement) || (!boardWanted && otherPanel(wasInPanel, inPanel)))) {
       boardWanted = false;
-      if (inPanel[0]) inPanel[0].focus();  // another panel took its place (the menu's PGN, the end card)
+      if (inPanel[0]) giveFocus(inPanel[0]);  // another panel took its place (the menu's PGN, the end card)
     } else if (wasDialog && !isDialog) {
       pending = openers.shift() || lastFocus;
       openers = [];
@@ -237,7 +247,7 @@
     if (!cells.length) return;
     focusIndex = Math.max(0, Math.min(63, index));
     cells.forEach((cell, i) => { cell.tabIndex = i === focusIndex ? 0 : -1; });
-    cells[focusIndex].focus();
+    giveFocus(cells[focusIndex]);
   }
 
   function board(b) {
