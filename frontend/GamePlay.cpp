@@ -122,6 +122,9 @@ void GamePlay::update() {
   FollowClock();
   RunClock();
   FollowComputer(false);
+  // Asked before the buttons read the searches: one that ends between the two still brings the
+  // frame that shows the buttons usable again.
+  if (WorkerInFlight()) host().wakeWithin(1.0 / 30);
   RefreshHelpButtons();
   // While the computer thinks the board is shown, and no move is taken.
   input_.Update(host(), *this, !computer_.Thinking());

@@ -101,6 +101,10 @@ class GamePlay : public host::ComponentOf<GamePlay>, private BoardInput::Game {
   bool PlayedSound() const { return computer_.PlayedSound(); }
   // Any of those, or any search in the process (a hint's).
   bool ComputerBusy() const { return computer_.Busy() || hint_.Running(); }
+  // A search runs in the process, or a search's end (the computer's move, a hint, a draw's answer) is not yet taken in.
+  bool WorkerInFlight() const {
+    return computer_.Thinking() || hint_.Running() || drawOffer_.Running() || ThreadedJob::LastJobRunning();
+  }
   // The move the computer's worker plays instead of the engine's; a seam for the tests.
   void SetComputerMove(EngineThread::MoveFunction move) { computer_.move = std::move(move); }
 

@@ -201,8 +201,9 @@ void GamePlay::RefreshMoveList() {
 }
 
 void GamePlay::lateUpdate() {
-  // The worker's progress and its move come without an event: look again soon.
-  if (computer_.Thinking() || ThreadedJob::LastJobRunning()) host().wakeWithin(1.0 / 30);
+  // The worker's progress and its move come without an event: look again soon (a search the
+  // frame's routines started, or one whose end is not yet taken in).
+  if (WorkerInFlight()) host().wakeWithin(1.0 / 30);
   if (clock_ && !declared_ && isEndGamePopup_ == 0) {
     // The running clock's next change on the screen: a second, or a tenth below ten seconds.
     const ChessPieceColor toMove = Reading([](const Engine& e) { return e.GetBoard().WhoseMove; });

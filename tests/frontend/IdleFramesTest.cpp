@@ -114,6 +114,57 @@ TEST(IdleFrames, TheComputersStartItsSearchAndItsMoveWakeTheLoopWithoutAnEvent) 
   EXPECT_TRUE(std::isinf(t.h.host->idleSeconds()));
 }
 
+// Lets a held search end from inside a frame: after the game has read its buttons, before the frame ends.
+struct EndsTheSearchInTheFrame : host::Component {
+  std::atomic<bool>* release = nullptr;
+  bool armed = false;
+  std::string_view kindName() const override { return "EndsTheSearchInTheFrame"; }
+  std::unique_ptr<host::Component> clone() const override { return std::make_unique<EndsTheSearchInTheFrame>(*this); }
+  void update() override {
+    if (!armed) return;
+    armed = false;
+    *release = true;
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (ThreadedJob::LastJobRunning() && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+};
+
+TEST(IdleFrames, ASearchThatEndsWhileAFrameRunsStillBringsTheFrameThatMakesHintUsable) {
+  GameHarness t;
+  t.store().setString("FEN", Engine::StartFen);
+  t.store().setString("Side", "Black");
+  t.open("MainScene");
+  // The computer's search, dropped by Change Sides, runs on until released.
+  std::atomic<bool> release{false};
+  t.game().SetComputerMove([&release](ComputerSearch& search) {
+    while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return search.Run();
+  });
+  t.h.platform.advanceClock(0.1);
+  t.frames(1);
+  ASSERT_TRUE(t.game().ComputerThinking());
+  t.game().receiveMessage("ChangeSides", {});
+  t.waitForMotion();
+  t.frames(3);
+  host::ButtonWidget* hint = t.game().SceneContent().HintButton;
+  ASSERT_NE(hint, nullptr);
+  ASSERT_FALSE(hint->interactable) << "one search at a time";
+  auto& ender = t.h.host->scene().createObject("SearchEnder").addComponent<EndsTheSearchInTheFrame>();
+  ender.release = &release;
+  t.frames(1);  // it starts
+  ender.armed = true;
+  t.frames(1);
+  ASSERT_FALSE(ThreadedJob::LastJobRunning());
+  if (!hint->interactable) {
+    EXPECT_LE(t.h.host->idleSeconds(), 0.05) << "Hint stays unusable with no frame to come";
+    t.h.platform.advanceClock(0.05);
+    t.frames(1);
+  }
+  EXPECT_TRUE(hint->interactable);
+  ThreadedJob::WaitForLast();
+}
+
 TEST(IdleFrames, TheReviewLooksForVerdictsWithoutAnEventUntilEveryMoveIsJudgedThenSleeps) {
   GameHarness t(390, 844);
   ReviewScreen::Open(*t.h.host, Engine::StartFen, "e2e4 e7e5 g1f3", "Library");
