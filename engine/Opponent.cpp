@@ -51,11 +51,11 @@ constexpr std::array<OpponentLevel, Opponent::LevelCount> kLevels{{
     {29, "Rosa",      1610, 5, 0, 0, 0},
     {30, "Kasimir",   1800, 5, 0, 0, 0, 200000},
     // Above: the strong search within a node budget a move, the last at its best.
-    {31, "Odile",     1780, 64, 0, 0, 0, 0, 4000},
-    {32, "Bruno",     1890, 64, 0, 0, 0, 0, 16000},
-    {33, "Selma",     2080, 64, 0, 0, 0, 0, 60000},
-    {34, "Taro",      2310, 64, 0, 0, 0, 0, 240000},
-    {35, "Wanda",     2380, 64, 0, 0, 0, 0, 1000000},
+    {31, "Odile",     1840, 64, 0, 0, 0, 0, 8000},
+    {32, "Bruno",     2000, 64, 0, 0, 0, 0, 28000},
+    {33, "Selma",     2120, 64, 0, 0, 0, 0, 60000},
+    {34, "Taro",      2280, 64, 0, 0, 0, 0, 240000},
+    {35, "Wanda",     2420, 64, 0, 0, 0, 0, 1000000},
 }};
 // clang-format on
 
