@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "../ToolArguments.h"
 #include "strong/Position.h"
 #include "strong/StrongSearch.h"
 #include "tactics/Tactic.h"
@@ -166,15 +167,7 @@ void PlayGames(Shared& shared, int games, unsigned seed) {
   }
 }
 
-int Number(const char* text, const char* what) {
-  char* end = nullptr;
-  const long value = std::strtol(text, &end, 10);
-  if (end == text || *end != '\0' || value < 0 || value > 1000000) {
-    std::cerr << "chess-make-puzzles: " << what << " wants a number\n";
-    std::exit(2);
-  }
-  return static_cast<int>(value);
-}
+int Number(const char* text, const char* what) { return NumberArgument("chess-make-puzzles", text, what, 1000000); }
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "../ToolArguments.h"
 #include "strong/Eval.h"
 #include "strong/MoveGen.h"
 #include "strong/Position.h"
@@ -132,15 +133,7 @@ void PlayGames(Shared& shared, int games, int nodes, unsigned seed) {
   }
 }
 
-int Number(const char* text, const char* what) {
-  char* end = nullptr;
-  const long value = std::strtol(text, &end, 10);
-  if (end == text || *end != '\0' || value < 0 || value > 100000000) {
-    std::cerr << "chess-tuning-data: " << what << " wants a number\n";
-    std::exit(2);
-  }
-  return static_cast<int>(value);
-}
+int Number(const char* text, const char* what) { return NumberArgument("chess-tuning-data", text, what, 100000000); }
 
 }  // namespace
 

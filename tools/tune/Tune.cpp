@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "../ToolArguments.h"
 #include "strong/Eval.h"
 #include "strong/EvalWeights.h"
 #include "strong/Position.h"
@@ -292,15 +293,7 @@ void Print(std::ostream& out) {
   });
 }
 
-int Number(const char* text, const char* what) {
-  char* end = nullptr;
-  const long value = std::strtol(text, &end, 10);
-  if (end == text || *end != '\0' || value < 0 || value > 1000) {
-    std::cerr << "chess-tune: " << what << " wants a number\n";
-    std::exit(2);
-  }
-  return static_cast<int>(value);
-}
+int Number(const char* text, const char* what) { return NumberArgument("chess-tune", text, what, 1000); }
 
 }  // namespace
 
