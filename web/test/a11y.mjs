@@ -12,7 +12,7 @@
 //   node web/test/a11y.mjs URL OUT_DIR      (needs Debian's chromium)
 import fs from 'node:fs';
 import path from 'node:path';
-import { check, outputFolder, run, url, watchErrors } from './harness.mjs';
+import { check, outputFolder, run, url, watchErrors, storeOnce } from './harness.mjs';
 
 const out = outputFolder();
 
@@ -21,16 +21,7 @@ const kPosition = '7k/P7/6K1/8/8/8/8/8 b - - 0 1';
 
 await run('a11y', async browser => {
   const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
-  await context.addInitScript(fen => {
-    if (sessionStorage.getItem('a11y-set-up')) return;
-    sessionStorage.setItem('a11y-set-up', '1');
-    const put = (key, value) => localStorage.setItem(`pocket-chess/${key}`, `s:${value}`);
-    put('FEN', fen);
-    put('Side', 'White');
-    put('2D', 'True');
-    put('2Player', 'False');
-    put('Easy', 'True');
-  }, kPosition);
+  await storeOnce(context, 'a11y', { FEN: kPosition, Side: 'White', '2D': 'True', '2Player': 'False', Easy: 'True' });
   const page = await context.newPage();
   watchErrors(page, 'a11y');
   // Where the focus went, for a failure's message.

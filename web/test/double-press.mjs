@@ -5,7 +5,7 @@
 // (the game's buttons, the menu's view toggle).
 //   node web/test/double-press.mjs URL OUT_DIR      (needs Debian's chromium)
 import path from 'node:path';
-import { check, outputFolder, phone, run, url, watchErrors } from './harness.mjs';
+import { check, outputFolder, phone, run, url, watchErrors, storeOnce } from './harness.mjs';
 
 const out = outputFolder();
 const kPosition = 'r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3';
@@ -13,15 +13,7 @@ const kPosition = 'r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 
 await run('double-press', async browser => {
   for (const [screen, options] of [['phone', phone()], ['desktop', { viewport: { width: 1280, height: 800 } }]]) {
     const context = await browser.newContext(options);
-    await context.addInitScript(fen => {
-      if (sessionStorage.getItem('double-set-up')) return;
-      sessionStorage.setItem('double-set-up', '1');
-      const put = (key, value) => localStorage.setItem(`pocket-chess/${key}`, `s:${value}`);
-      put('FEN', fen);
-      put('Side', 'White');
-      put('2D', 'False');
-      put('2Player', 'True');
-    }, kPosition);
+    await storeOnce(context, 'double', { FEN: kPosition, Side: 'White', '2D': 'False', '2Player': 'True' });
     const page = await context.newPage();
     watchErrors(page, `double-press ${screen}`);
     await page.goto(url);

@@ -52,6 +52,14 @@ export function watchErrors(page, name) {
   page.on('pageerror', e => failures.push(`${name}: page error: ${e.message}`));
 }
 
+// Puts settings in the game's store before a tab's first load only, so that a
+// reload finds what the game itself kept.
+export const storeOnce = (context, tag, settings) => context.addInitScript(([key, values]) => {
+  if (sessionStorage.getItem(key)) return;
+  sessionStorage.setItem(key, '1');
+  for (const [name, value] of Object.entries(values)) localStorage.setItem(`pocket-chess/${name}`, `s:${value}`);
+}, [`${tag}-set-up`, settings]);
+
 // Runs `body` with the browser that `start` launches; what it throws is one
 // more failure. Then prints the failures and exits 1, or says that all passed.
 export async function run(name, body, start = launch) {

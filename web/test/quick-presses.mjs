@@ -9,7 +9,7 @@
 //   several times: each press is taken and the game keeps drawing frames.
 //   node web/test/quick-presses.mjs URL OUT_DIR      (needs Debian's chromium)
 import path from 'node:path';
-import { check, outputFolder, run, url, watchErrors } from './harness.mjs';
+import { check, outputFolder, run, url, watchErrors, storeOnce } from './harness.mjs';
 
 const out = outputFolder();
 // White to move against the easy level; its replies come from the book or a short search.
@@ -18,16 +18,7 @@ const kRounds = 4;
 
 await run('quick-presses', async browser => {
   const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
-  await context.addInitScript(fen => {
-    if (sessionStorage.getItem('quick-set-up')) return;
-    sessionStorage.setItem('quick-set-up', '1');
-    const put = (key, value) => localStorage.setItem(`pocket-chess/${key}`, `s:${value}`);
-    put('FEN', fen);
-    put('Side', 'White');
-    put('2D', 'True');
-    put('2Player', 'False');
-    put('Easy', 'True');
-  }, kPosition);
+  await storeOnce(context, 'quick', { FEN: kPosition, Side: 'White', '2D': 'True', '2Player': 'False', Easy: 'True' });
   const page = await context.newPage();
   watchErrors(page, 'quick-presses');
   await page.goto(url);
